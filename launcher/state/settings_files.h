@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The settings, option, statistics and save files in the launcher folder, read into and written
+// from shared(). Text files are one decimal value a line, CR LF; readers throw EInOutError.
+
+// "launcher_p.dat": GameIndex and Settings (12 lines). ReadLauncherSettingsFile returns false when
+// the file is missing.
+bool ReadLauncherSettingsFile();
+void WriteLauncherSettingsFile();
+void SetDefaultSettings();
+
+// Option files: a missing file gets its defaults written first, then it is read.
+void LoadMirrorOptions();
+void SaveMirrorOptions();
+void LoadOmfOptions();
+void SaveOmfOptions();
+void LoadVezeOptions();
+void SaveVezeOptions();
+void LoadRandomOptions();
+void SaveRandomOptions();
+
+// "os.ini" item texts and "oe.ini" language name (stores shared().LanguageName).
+QStringList ReadOperatingEnvironments();
+QString LoadLanguageNameFile();
+
+// Run statistics in PackDir + "launcher\stat\": a missing file gives 0 and is created with 0.
+void LoadRunCount(int game_index);
+void SaveRunCount(int game_index);
+void LoadPlayTime(int game_index);
+void SavePlayTime(int game_index);
+
+// The 8-byte save at shared().SaveFilePath. A file shorter than 8 bytes is no save.
+void LoadSaveRecord();
+void StoreSaveRecord();
+void CopyCustomLevelSave();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// File system access for pack paths. Pack paths are written with "\" (and may use "/"), and may
+// differ in letter case from what is on disk, since packs are copied from Windows. Every call here
+// resolves them: each existing component is matched case-insensitively, trailing dots and blanks
+// are stripped as Windows does ("VEZE2." is "VEZE2"), and a component that does not exist yet keeps
+// the spelling the caller gave.
+namespace platform::fs
+{
+
+// Native absolute path for a pack path. Existing components get their on-disk spelling; relative
+// paths are taken against the current folder.
+QString Resolve(const QString& path);
+
+bool Exists(const QString& path);      // a file or a folder
+bool FileExists(const QString& path);  // an ordinary file
+bool DirExists(const QString& path);
+
+// Names of the ordinary files in dir matching mask ("*.png;*.jpg"; "*.*" and "*" match every file),
+// without hidden dot files and folders, sorted case-insensitively as a sorted list box shows them.
+QStringList ListFiles(const QString& dir, const QString& mask);
+// Names of the sub-folders of dir, sorted the same way.
+QStringList ListDirs(const QString& dir);
+
+// Copies src over dst through a temporary file and a rename, keeping src's modification time; a
+// failed copy leaves dst as it was. With fail_if_exists an existing dst is not touched (false).
+// An existing dst whose name differs only in case is overwritten, never duplicated.
+bool CopyFile(const QString& src, const QString& dst, bool fail_if_exists = false);
+
+bool DeleteFile(const QString& path);
+bool RenameFile(const QString& from, const QString& to);
+bool MakePath(const QString& dir);  // creates the folder and its parents
+bool RemoveDir(const QString& dir); // an empty folder
+
+std::optional<QByteArray> ReadFile(const QString& path);
+// Writes the whole file through a temporary file and a rename: whole or not at all.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+std::optional<QDateTime> ModificationTime(const QString& path);
+bool SetModificationTime(const QString& path, const QDateTime& time);
+qint64 FileSize(const QString& path);  // -1 when the file cannot be opened for reading
+
+QString CurrentDir();                   // native absolute path, no trailing separator
+bool SetCurrentDir(const QString& dir); // resolved first
+
+}  // namespace platform::fs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <utility>
+
+// The one guard around every slot: the design's run-time errors are shown in a message box and
+// the rest of the handler is skipped. Exceptions never cross Qt's event loop.
+namespace platform
+{
+
+// Runs handler; returns false when it ended in an error that was shown.
+template <typename Handler>
+bool Guarded(Handler&& handler)
+{
+    try
+    {
+        std::forward<Handler>(handler)();
+        return true;
+    }
+    catch (const EInOutError& error)
+    {
+        dialogs::ShowMessage(error.Message());
+    }
+    catch (const EConvertError& error)
+    {
+        dialogs::ShowMessage(error.Message());
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Quorvid and starts it on the bundled demo pack. The pack is laid out once in a writable
+# work folder (QUORVID_DEMO_DIR, default ~/.local/share/quorvid-demo); later runs reuse it, so
+# settings and statistics persist. Remove that folder to start afresh.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+bash scripts/install-deps.sh
+
+build=${QUORVID_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVID_BUILD_TESTS=OFF \
+    -DQUORVID_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+cmake --build "$build" -j "$(nproc)"
+
+demo=${QUORVID_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvid-demo}
+if [ ! -d "$demo" ]; then
+    echo "Laying out the demo pack in $demo"
+    mkdir -p "$demo"
+    cp -a "$build/packs/demo/." "$demo/"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display: set DISPLAY (or run under xvfb-run) to see the launcher's window." >&2
+    exit 1
+fi
+
+cd "$demo"
+exec "$here/$build/app/quorvid" "$@"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport
+{
+
+// A temporary folder for one test, removed with its content when the test ends. Paths given to
+// its helpers are relative to the folder and may use "\" or "/".
+class TempDir
+{
+public:
+    TempDir();
+
+    QString Path() const;                      // native absolute path, no trailing separator
+    QString Native(const QString& rel) const;  // absolute path of rel ("launcher\x.ini")
+    QString WithBackslash() const;             // Path() + "\", as the program's roots end
+
+    void Write(const QString& rel, const QByteArray& bytes) const;   // creates parent folders
+    void WriteLines(const QString& rel, const QStringList& lines) const;  // CR LF after each line
+    QByteArray Read(const QString& rel) const;
+    bool Exists(const QString& rel) const;
+    void MakeDir(const QString& rel) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Restores the process's current folder when it goes out of scope.
+class CurrentDirGuard
+{
+public:
+    explicit CurrentDirGuard(const QString& new_dir);
+    ~CurrentDirGuard();
+
+private:
+    QString m_old;
+};
+
+}  // namespace testsupport
