@@ -63,8 +63,9 @@ public:
     struct Shown
     {
         QString kind;  // "message", "yesno", "input", "open"
-        QString caption;
-        QString text;
+        QString caption;  // a message's caption is ApplicationTitle() at the time
+        QString text;     // as the code passed it (a CR stays a CR); the prompt of an input box,
+                          // the folder of a file dialog
     };
 
     void ShowMessage(const QString& text) override;

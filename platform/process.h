@@ -20,8 +20,9 @@ struct ResolvedProgram
 
 // Resolves a pack's program name ("dosbox\dosbox.exe", relative names against the current
 // folder): a native executable of the same name without the suffix in that folder; else the file
-// itself when it is natively executable; else, for a Windows executable that exists, `wine` when
-// installed; else nullopt (the program cannot be started).
+// itself when it is natively executable (a Windows "MZ" image never is, whatever its mode bits);
+// else, for a Windows executable that exists, `wine` when installed; else nullopt (the program
+// cannot be started).
 std::optional<ResolvedProgram> ResolveProgram(const QString& path);
 
 struct RunResult
@@ -32,7 +33,8 @@ struct RunResult
 };
 
 // Starts the program in working_dir (empty: the current folder) with the inherited environment and
-// blocks until it ends. Its output goes to log_file when given, else to the null device.
+// blocks until it ends. Its output (stdout and stderr) replaces log_file when given, else goes to
+// the null device. A crash gives crashed with exit_code -1.
 RunResult RunAndWait(const QString& program, const QStringList& args,
                      const QString& working_dir = {}, const QString& log_file = {});
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Text files as the design reads and writes them: Windows-1252, CR LF line ends on write; readers
 // accept CR LF, LF and a lone CR. Failures raise EInOutError, like the design's run-time I/O error.
 namespace platform

@@ -1,0 +1,353 @@
+#include "platform/fs.h"
+
+#include "platform/wildcard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::fs {
+
+namespace {
+
+// Windows ignores trailing dots and blanks of every path component ("VEZE2." is "VEZE2").
+QString StripTrailingDotsAndBlanks(const QString& component)
+{
+    qsizetype end = component.size();
+    while (end > 0 && (component[end - 1] == u'.' || component[end - 1] == u' '))
+        --end;
+    return component.left(end);
+}
+
+// The components of a pack path, with "." and ".." applied lexically as Windows does.
+QStringList Components(const QString& path, bool* absolute)
+{
+    QString normal = path;
+    normal.replace(u'\\', u'/');
+    *absolute = normal.startsWith(u'/');
+    QStringList result;
+    for (const QString& raw : normal.split(u'/', Qt::SkipEmptyParts))
+    {
+        if (raw == QLatin1String("."))
+            continue;
+        if (raw == QLatin1String(".."))
+        {
+            if (!result.isEmpty())
+                result.removeLast();
+            continue;
+        }
+        const QString component = StripTrailingDotsAndBlanks(raw);
+        if (!component.isEmpty())
+            result.append(component);
+    }
+    return result;
+}
+
+QString Join(const QString& dir, const QString& name)
+{
+    return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
+}
+
+// The on-disk spelling of name inside dir: the exact name when it exists, else the first entry
+// (in byte order) equal to it ignoring case; empty when there is none.
+QString MatchEntry(const QString& dir, const QString& name)
+{
+    const QString exact = Join(dir, name);
+    struct stat st;
+    if (::lstat(QFile::encodeName(exact).constData(), &st) == 0)
+        return name;
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QString found;
+    for (const QString& entry : entries)
+    {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found))
+            found = entry;
+    }
+    return found;
+}
+
+bool IsDir(const QString& native)
+{
+    return QFileInfo(native).isDir();
+}
+
+} // namespace
+
+QString Resolve(const QString& path)
+{
+    bool absolute = false;
+    const QStringList components = Components(path, &absolute);
+    QString result = absolute ? QStringLiteral("/") : CurrentDir();
+    bool existing = IsDir(result);
+    for (const QString& component : components)
+    {
+        if (existing)
+        {
+            const QString entry = MatchEntry(result, component);
+            if (!entry.isEmpty())
+            {
+                result = Join(result, entry);
+                existing = IsDir(result);
+                continue;
+            }
+            existing = false;
+        }
+        result = Join(result, component);
+    }
+    return result;
+}
+
+bool Exists(const QString& path)
+{
+    return QFileInfo::exists(Resolve(path));
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(Resolve(path)).isFile();
+}
+
+bool DirExists(const QString& path)
+{
+    return IsDir(Resolve(path));
+}
+
+namespace {
+
+// Case-insensitive first, byte order among names that differ only in case, so the order is total.
+void SortNames(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        if (folded != 0)
+            return folded < 0;
+        return a < b;
+    });
+}
+
+} // namespace
+
+QStringList ListFiles(const QString& dir, const QString& mask)
+{
+    QStringList masks;
+    for (const QString& part : mask.split(u';'))
+    {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            masks.append(trimmed);
+    }
+    QStringList names;
+    const QString native = Resolve(dir);
+    if (masks.isEmpty() || !IsDir(native))
+        return names;
+    const QFileInfoList entries = QDir(native).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+    {
+        const QString name = entry.fileName();
+        if (name.startsWith(u'.') || !entry.isFile())
+            continue;
+        const bool matches = std::any_of(masks.cbegin(), masks.cend(),
+                                         [&](const QString& m) { return MatchesMask(name, m); });
+        if (matches)
+            names.append(name);
+    }
+    SortNames(names);
+    return names;
+}
+
+QStringList ListDirs(const QString& dir)
+{
+    QStringList names;
+    const QString native = Resolve(dir);
+    if (!IsDir(native))
+        return names;
+    names = QDir(native).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString& n) { return n.startsWith(u'.'); }),
+                names.end());
+    SortNames(names);
+    return names;
+}
+
+bool CopyFile(const QString& src, const QString& dst, bool fail_if_exists)
+{
+    const QString from = Resolve(src);
+    const QString to = Resolve(dst);
+    const QByteArray from_name = QFile::encodeName(from);
+    struct stat from_stat;
+    if (::stat(from_name.constData(), &from_stat) != 0 || !S_ISREG(from_stat.st_mode))
+        return false;
+    struct stat to_stat;
+    const bool target_exists = ::stat(QFile::encodeName(to).constData(), &to_stat) == 0;
+    if (target_exists && (fail_if_exists || S_ISDIR(to_stat.st_mode)))
+        return false;
+    if (target_exists && to_stat.st_dev == from_stat.st_dev && to_stat.st_ino == from_stat.st_ino)
+        return true; // the same file: nothing to copy
+
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo target_info(to);
+    // The temporary file lives in the target folder, so the final rename cannot cross devices.
+    QTemporaryFile temp(
+        Join(target_info.absolutePath(),
+             QStringLiteral(".") + target_info.fileName() + QStringLiteral(".XXXXXX")));
+    if (!temp.open())
+        return false;
+    char buffer[64 * 1024];
+    for (;;)
+    {
+        const qint64 got = source.read(buffer, sizeof buffer);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (temp.write(buffer, got) != got)
+            return false;
+    }
+    if (!temp.flush())
+        return false;
+    const int fd = temp.handle();
+    ::fchmod(fd, from_stat.st_mode & 07777);
+    const struct timespec times[2] = {from_stat.st_atim, from_stat.st_mtim};
+    if (::futimens(fd, times) != 0 || ::fsync(fd) != 0)
+        return false;
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(to).constData()) != 0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+bool DeleteFile(const QString& path)
+{
+    const QString native = Resolve(path);
+    QFileInfo info(native);
+    if (info.isDir() || !(info.exists() || info.isSymLink()))
+        return false;
+    return QFile::remove(native);
+}
+
+bool RenameFile(const QString& from, const QString& to)
+{
+    const QString source = Resolve(from);
+    QString target = Resolve(to);
+    struct stat st;
+    if (::lstat(QFile::encodeName(source).constData(), &st) != 0)
+        return false;
+    if (target == source)
+    {
+        // Only the letter case changes: the target resolved to the source itself.
+        bool absolute = false;
+        const QStringList parts = Components(to, &absolute);
+        if (parts.isEmpty())
+            return false;
+        target = Join(QFileInfo(source).absolutePath(), parts.last());
+        if (target == source)
+            return true;
+    }
+    else if (::lstat(QFile::encodeName(target).constData(), &st) == 0)
+    {
+        return false; // as on Windows, a rename never replaces an existing entry
+    }
+    return std::rename(QFile::encodeName(source).constData(),
+                       QFile::encodeName(target).constData()) == 0;
+}
+
+bool MakePath(const QString& dir)
+{
+    return QDir().mkpath(Resolve(dir));
+}
+
+bool RemoveDir(const QString& dir)
+{
+    const QString native = Resolve(dir);
+    return IsDir(native) && QDir().rmdir(native);
+}
+
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    const QString native = Resolve(path);
+    if (!QFileInfo(native).isFile())
+        return std::nullopt;
+    QFile file(native);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    const QString native = Resolve(path);
+    if (IsDir(native))
+        return false;
+    QSaveFile file(native);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size())
+    {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<QDateTime> ModificationTime(const QString& path)
+{
+    const QFileInfo info(Resolve(path));
+    if (!info.exists())
+        return std::nullopt;
+    const QDateTime time = info.lastModified();
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+bool SetModificationTime(const QString& path, const QDateTime& time)
+{
+    if (!time.isValid())
+        return false;
+    const qint64 ms = time.toMSecsSinceEpoch();
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
+    times[1].tv_nsec = static_cast<long>(((ms % 1000) + 1000) % 1000) * 1000000L;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(Resolve(path)).constData(), times, 0) == 0;
+}
+
+qint64 FileSize(const QString& path)
+{
+    const QString native = Resolve(path);
+    if (!QFileInfo(native).isFile())
+        return -1;
+    QFile file(native);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.size();
+}
+
+QString CurrentDir()
+{
+    return QDir::currentPath();
+}
+
+bool SetCurrentDir(const QString& dir)
+{
+    return QDir::setCurrent(Resolve(dir));
+}
+
+} // namespace platform::fs

@@ -1,0 +1,36 @@
+#include "platform/text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+QString DelphiTrim(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= 0x20)
+        ++start;
+    while (end > start && text[end - 1].unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
+}
+
+long long RoundHalfEven(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    double rounded = lower;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0))
+        rounded = lower + 1.0;
+    // Values beyond the 64-bit range saturate instead of being undefined.
+    if (rounded >= 9223372036854775808.0)
+        return std::numeric_limits<long long>::max();
+    if (rounded < -9223372036854775808.0)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(rounded);
+}
+
+} // namespace platform

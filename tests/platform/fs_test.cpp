@@ -1,0 +1,283 @@
+#include "platform/fs.h"
+
+#include "tests/platform/qt_printers.h"
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using testsupport::CurrentDirGuard;
+using testsupport::TempDir;
+namespace fs = platform::fs;
+
+namespace {
+
+// Seconds since the epoch as GNU stat prints them (%Y), so the test reads dates through a tool
+// that is not our code.
+qint64 StatSeconds(const QString& path)
+{
+    QProcess stat;
+    stat.start(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%Y"), path});
+    stat.waitForFinished(-1);
+    return stat.readAllStandardOutput().trimmed().toLongLong();
+}
+
+void Touch(const QString& path, const QString& date)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), date, path}), 0);
+}
+
+} // namespace
+
+TEST(FsResolve, MatchesExistingComponentsIgnoringCaseAndKeepsTheTail)
+{
+    TempDir dir;
+    dir.Write("Launcher/Cursors_V2/Hand.CUR", "x");
+    dir.MakeDir("VEZE2");
+    const QString root = dir.Path();
+    struct Case
+    {
+        QString given;
+        QString expected;
+    };
+    const Case cases[] = {
+        {root + "\\launcher\\cursors_v2\\hand.cur", root + "/Launcher/Cursors_V2/Hand.CUR"},
+        {root + "/LAUNCHER/CURSORS_V2/", root + "/Launcher/Cursors_V2"},
+        {root + "\\\\launcher//cursors_v2\\\\hand.cur", root + "/Launcher/Cursors_V2/Hand.CUR"},
+        // Windows drops trailing dots and blanks of every component.
+        {root + "\\veze2.\\", root + "/VEZE2"},
+        {root + "\\launcher. \\cursors_v2..\\hand.cur ", root + "/Launcher/Cursors_V2/Hand.CUR"},
+        // What does not exist keeps the caller's spelling, below the existing part's spelling.
+        {root + "\\launcher\\NewDir\\New.Txt", root + "/Launcher/NewDir/New.Txt"},
+        {root + "\\launcher\\.\\x\\..\\cursors_v2", root + "/Launcher/Cursors_V2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::Resolve(c.given), c.expected) << "given " << c.given.toStdString();
+}
+
+TEST(FsResolve, RelativePathsStartAtTheCurrentFolder)
+{
+    TempDir dir;
+    dir.Write("Run/Game1/GAME.EXE", "x");
+    CurrentDirGuard in(dir.Path());
+    EXPECT_EQ(fs::Resolve("run\\game1\\game.exe"), dir.Path() + "/Run/Game1/GAME.EXE");
+    EXPECT_EQ(fs::Resolve(""), fs::CurrentDir());
+    EXPECT_TRUE(fs::FileExists("RUN\\GAME1\\game.exe"));
+    EXPECT_FALSE(fs::DirExists("RUN\\GAME1\\game.exe"));
+    EXPECT_TRUE(fs::DirExists("run\\GAME1\\"));
+    EXPECT_TRUE(fs::Exists("run"));
+    EXPECT_FALSE(fs::Exists("run\\game2"));
+}
+
+TEST(FsResolve, PrefersTheExactSpellingWhenSeveralEntriesDifferOnlyInCase)
+{
+    TempDir dir;
+    dir.Write("data.txt", "lower");
+    dir.Write("DATA.TXT", "upper");
+    EXPECT_EQ(fs::Resolve(dir.Path() + "\\DATA.TXT"), dir.Path() + "/DATA.TXT");
+    EXPECT_EQ(fs::Resolve(dir.Path() + "\\data.txt"), dir.Path() + "/data.txt");
+    // Neither spelling given: the first in byte order, the same one every time.
+    EXPECT_EQ(fs::Resolve(dir.Path() + "\\Data.Txt"), dir.Path() + "/DATA.TXT");
+}
+
+TEST(FsWrite, ReusesAnEntryThatDiffersOnlyInCase)
+{
+    TempDir dir;
+    dir.Write("Game/VGRAPHIC.DAT", "old");
+    dir.Write("vdungeon.dat", "new");
+    ASSERT_TRUE(fs::CopyFile(dir.Path() + "\\vdungeon.dat", dir.Path() + "\\game\\vgraphic.dat"));
+    EXPECT_EQ(QDir(dir.Native("Game")).entryList(QDir::Files), QStringList{"VGRAPHIC.DAT"});
+    EXPECT_EQ(dir.Read("Game/VGRAPHIC.DAT"), "new");
+
+    ASSERT_TRUE(fs::WriteFileAtomically(dir.Path() + "\\GAME\\Vgraphic.Dat", "third"));
+    EXPECT_EQ(QDir(dir.Native("Game")).entryList(QDir::Files), QStringList{"VGRAPHIC.DAT"});
+    EXPECT_EQ(dir.Read("Game/VGRAPHIC.DAT"), "third");
+
+    // A new file gets the spelling the code gives.
+    ASSERT_TRUE(fs::WriteFileAtomically(dir.Path() + "\\game\\Launcher_P.dat", "x"));
+    EXPECT_TRUE(QFileInfo::exists(dir.Native("Game/Launcher_P.dat")));
+}
+
+TEST(FsListFiles, MasksSelectOrdinaryFilesIgnoringCase)
+{
+    TempDir dir;
+    for (const char* name : {"b.PNG", "a.png", "c.jpg", "d.gif", "noext", ".hidden.png", "x.pngx"})
+        dir.Write(name, "x");
+    dir.MakeDir("folder.png");
+    struct Case
+    {
+        QString mask;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"*.*", {"a.png", "b.PNG", "c.jpg", "d.gif", "noext", "x.pngx"}},
+        {"*", {"a.png", "b.PNG", "c.jpg", "d.gif", "noext", "x.pngx"}},
+        {"*.png", {"a.png", "b.PNG"}},
+        {"*.PNG;*.jpg", {"a.png", "b.PNG", "c.jpg"}},
+        {" *.gif ; *.jpg ", {"c.jpg", "d.gif"}},
+        {"?.png", {"a.png", "b.PNG"}},
+        {"??.png", {}},
+        {"no*", {"noext"}},
+        {"*.bmp", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::ListFiles(dir.Path() + "\\", c.mask), c.expected)
+            << "mask " << c.mask.toStdString();
+    EXPECT_EQ(fs::ListFiles(dir.Path() + "\\missing", "*.*"), QStringList{});
+}
+
+TEST(FsListFiles, SortsIgnoringCaseThenByBytes)
+{
+    TempDir dir;
+    for (const char* name :
+         {"Zeta.cur", "alpha.cur", "BETA.cur", "beta.cur", "_under.cur", "10.cur", "9.cur"})
+        dir.Write(name, "x");
+    // Ties between spellings fall back to byte order, so the order (and the cursor Random picks
+    // from it) is the same on every run.
+    EXPECT_EQ(fs::ListFiles(dir.Path(), "*.*"),
+              (QStringList{"10.cur", "9.cur", "_under.cur", "alpha.cur", "BETA.cur", "beta.cur",
+                           "Zeta.cur"}));
+    dir.MakeDir("Sub");
+    dir.MakeDir("another");
+    dir.MakeDir(".git");
+    EXPECT_EQ(fs::ListDirs(dir.Path()), (QStringList{"another", "Sub"}));
+}
+
+TEST(FsCopy, KeepsTheModificationTimeAsCpPreserveDoes)
+{
+    TempDir dir;
+    dir.Write("src/old.dat", "old content");
+    dir.Write("src/new.dat", "new content");
+    Touch(dir.Native("src/old.dat"), "2007-03-05 14:08:09");
+    Touch(dir.Native("src/new.dat"), "2031-11-30 23:59:58");
+    dir.MakeDir("ours");
+    dir.MakeDir("cp");
+    for (const QString name : {"old.dat", "new.dat"})
+    {
+        ASSERT_EQ(QProcess::execute("cp", {"--preserve=timestamps", dir.Native("src/" + name),
+                                           dir.Native("cp/" + name)}),
+                  0);
+        // An existing target with another date is overwritten and takes the source's date.
+        dir.Write("ours/" + name, "stale");
+        ASSERT_TRUE(fs::CopyFile(dir.Path() + "\\SRC\\" + name, dir.Path() + "\\ours\\" + name));
+        EXPECT_EQ(StatSeconds(dir.Native("ours/" + name)), StatSeconds(dir.Native("cp/" + name)))
+            << name.toStdString();
+        EXPECT_EQ(StatSeconds(dir.Native("ours/" + name)), StatSeconds(dir.Native("src/" + name)));
+        EXPECT_EQ(dir.Read("ours/" + name), dir.Read("src/" + name));
+        EXPECT_EQ(fs::ModificationTime(dir.Native("ours/" + name)),
+                  fs::ModificationTime(dir.Native("src/" + name)));
+    }
+    EXPECT_EQ(QDir(dir.Native("ours")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"new.dat", "old.dat"}))
+        << "no temporary file may stay behind";
+}
+
+TEST(FsCopy, AFailedCopyLeavesTheTargetAsItWas)
+{
+    TempDir dir;
+    dir.Write("target/keep.dat", "precious");
+    Touch(dir.Native("target/keep.dat"), "2010-01-01 00:00:00");
+    const qint64 before = StatSeconds(dir.Native("target/keep.dat"));
+
+    // Missing source.
+    EXPECT_FALSE(fs::CopyFile(dir.Path() + "\\nothing.dat", dir.Path() + "\\target\\keep.dat"));
+    // A folder is no source.
+    EXPECT_FALSE(fs::CopyFile(dir.Path() + "\\target", dir.Path() + "\\target\\keep.dat"));
+    // fail_if_exists refuses an existing target, also one spelt in another case.
+    dir.Write("src.dat", "new");
+    EXPECT_FALSE(fs::CopyFile(dir.Path() + "\\src.dat", dir.Path() + "\\TARGET\\KEEP.DAT", true));
+    // An unreadable source fails before the target is touched.
+    dir.Write("locked.dat", "secret");
+    QFile::setPermissions(dir.Native("locked.dat"), QFileDevice::WriteOwner);
+    if (!QFile(dir.Native("locked.dat")).open(QIODevice::ReadOnly)) // root reads anything
+    {
+        EXPECT_FALSE(fs::CopyFile(dir.Path() + "\\locked.dat", dir.Path() + "\\target\\keep.dat"));
+    }
+    // The target folder does not exist: nothing is created.
+    EXPECT_FALSE(fs::CopyFile(dir.Path() + "\\src.dat", dir.Path() + "\\nofolder\\keep.dat"));
+    EXPECT_FALSE(dir.Exists("nofolder"));
+
+    EXPECT_EQ(dir.Read("target/keep.dat"), "precious");
+    EXPECT_EQ(StatSeconds(dir.Native("target/keep.dat")), before);
+    EXPECT_EQ(QDir(dir.Native("target")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"keep.dat"});
+
+    ASSERT_TRUE(fs::CopyFile(dir.Path() + "\\src.dat", dir.Path() + "\\target\\fresh.dat", true));
+    EXPECT_EQ(dir.Read("target/fresh.dat"), "new");
+}
+
+TEST(FsFiles, DeleteRenameAndFolders)
+{
+    TempDir dir;
+    dir.Write("Album/Temp/One.PNG", "1");
+    dir.Write("Album/Temp/two.png", "2");
+    EXPECT_TRUE(fs::DeleteFile(dir.Path() + "\\album\\temp\\\\one.png"));
+    EXPECT_FALSE(dir.Exists("Album/Temp/One.PNG"));
+    EXPECT_FALSE(fs::DeleteFile(dir.Path() + "\\album\\temp\\one.png"));
+    EXPECT_FALSE(fs::DeleteFile(dir.Path() + "\\album\\temp")) << "a folder is not a file";
+
+    // A rename never replaces an existing entry, but may change only the letter case.
+    dir.Write("Album/Temp/three.png", "3");
+    EXPECT_FALSE(fs::RenameFile(dir.Path() + "\\album\\temp\\two.png",
+                                dir.Path() + "\\album\\temp\\THREE.PNG"));
+    EXPECT_EQ(dir.Read("Album/Temp/three.png"), "3");
+    EXPECT_TRUE(fs::RenameFile(dir.Path() + "\\album\\temp\\two.png",
+                               dir.Path() + "\\album\\temp\\Two.PNG"));
+    EXPECT_EQ(fs::ListFiles(dir.Native("Album/Temp"), "*.*"),
+              (QStringList{"three.png", "Two.PNG"}));
+    EXPECT_TRUE(
+        fs::RenameFile(dir.Path() + "\\album\\temp\\two.png", dir.Path() + "\\album\\2.png"));
+    EXPECT_EQ(dir.Read("Album/2.png"), "2");
+
+    EXPECT_TRUE(fs::MakePath(dir.Path() + "\\ALBUM\\stats\\deep"));
+    EXPECT_TRUE(QFileInfo(dir.Native("Album/stats/deep")).isDir());
+    EXPECT_FALSE(fs::RemoveDir(dir.Path() + "\\album\\temp")) << "not empty";
+    EXPECT_TRUE(fs::RemoveDir(dir.Path() + "\\album\\stats\\DEEP"));
+    EXPECT_FALSE(dir.Exists("Album/stats/deep"));
+}
+
+TEST(FsFiles, ReadWriteSizeAndTimes)
+{
+    TempDir dir;
+    ASSERT_TRUE(fs::WriteFileAtomically(dir.Path() + "\\Settings.dat", QByteArray("abc\0def", 7)));
+    EXPECT_EQ(fs::ReadFile(dir.Path() + "\\settings.DAT"), QByteArray("abc\0def", 7));
+    EXPECT_EQ(fs::FileSize(dir.Path() + "\\SETTINGS.dat"), 7);
+    EXPECT_EQ(fs::FileSize(dir.Path() + "\\missing.dat"), -1);
+    EXPECT_EQ(fs::FileSize(dir.Path()), -1) << "a folder cannot be opened as a file";
+    EXPECT_FALSE(fs::ReadFile(dir.Path() + "\\missing.dat"));
+    EXPECT_FALSE(fs::ReadFile(dir.Path()));
+    EXPECT_FALSE(fs::WriteFileAtomically(dir.Path() + "\\nofolder\\x.dat", "x"));
+    EXPECT_FALSE(fs::WriteFileAtomically(dir.Path(), "x"));
+
+    dir.Write("unreadable.dat", "x");
+    QFile::setPermissions(dir.Native("unreadable.dat"), QFileDevice::WriteOwner);
+    if (!QFile(dir.Native("unreadable.dat")).open(QIODevice::ReadOnly)) // root reads anything
+    {
+        EXPECT_EQ(fs::FileSize(dir.Path() + "\\unreadable.dat"), -1);
+    }
+
+    const QDateTime when = QDateTime::fromString("2007-03-05T14:08:09", Qt::ISODate);
+    ASSERT_TRUE(fs::SetModificationTime(dir.Path() + "\\settings.dat", when));
+    EXPECT_EQ(fs::ModificationTime(dir.Path() + "\\SETTINGS.DAT"), when);
+    EXPECT_EQ(StatSeconds(dir.Native("Settings.dat")), when.toSecsSinceEpoch());
+    EXPECT_FALSE(fs::ModificationTime(dir.Path() + "\\missing.dat"));
+    EXPECT_FALSE(fs::SetModificationTime(dir.Path() + "\\missing.dat", when));
+}
+
+TEST(FsFiles, CurrentFolderIsResolved)
+{
+    TempDir dir;
+    dir.MakeDir("Pack/Launcher");
+    CurrentDirGuard keep(QDir::currentPath());
+    ASSERT_TRUE(fs::SetCurrentDir(dir.Path() + "\\pack\\LAUNCHER\\"));
+    EXPECT_EQ(fs::CurrentDir(), dir.Path() + "/Pack/Launcher");
+    EXPECT_FALSE(fs::SetCurrentDir(dir.Path() + "\\missing"));
+    EXPECT_EQ(fs::CurrentDir(), dir.Path() + "/Pack/Launcher");
+}

@@ -1,0 +1,64 @@
+#include "platform/text.h"
+
+#include "tests/platform/qt_printers.h"
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(DelphiTrim, TakesOnlyControlsAndBlanksAtBothEnds)
+{
+    struct Case
+    {
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"  Prince  ", "Prince"},
+        {"\t\r\n x y \x01", "x y"},
+        {"", ""},
+        {" \t ", ""},
+        {QString::fromUtf8("\u00A0Prince\u00A0"), QString::fromUtf8("\u00A0Prince\u00A0")},
+        {QString::fromUtf8(" \u2003x\u3000 "), QString::fromUtf8("\u2003x\u3000")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::DelphiTrim(c.text), c.expected) << '"' << c.text.toStdString() << '"';
+    // The reason the helper exists: Qt's trimming takes the no-break space too.
+    EXPECT_NE(QString::fromUtf8("\u00A0x").trimmed(),
+              platform::DelphiTrim(QString::fromUtf8("\u00A0x")));
+}
+
+TEST(RoundHalfEven, MatchesPythonsRound)
+{
+    // Expected values generated once with python3: [(v, round(v)) for v in values]. Python's
+    // round() rounds halves to even on the exact binary value, as the design's Round does.
+    struct Case
+    {
+        double value;
+        long long expected;
+    };
+    const Case cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {4.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {-7.5, -8},
+        {2.4999999999999996, 2},
+        {2.5000000000000004, 3},
+        {0.49999999999999994, 0},
+        {1234567.5, 1234568},
+        {1e15 + 0.5, 1000000000000000},
+        {2.675, 3},
+        {-0.0, 0},
+        {1536.0 / 1024.0, 2},
+        {2560.0 / 1024.0, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::RoundHalfEven(c.value), c.expected) << "value " << c.value;
+    EXPECT_EQ(platform::RoundHalfEven(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<long long>::max());
+    EXPECT_EQ(platform::RoundHalfEven(-1e300), std::numeric_limits<long long>::min());
+}
