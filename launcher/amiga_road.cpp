@@ -1,0 +1,110 @@
+#include "launcher/amiga_road.h"
+
+#include "launcher/amiga_options.h"
+#include "launcher/forms.h"
+#include "launcher/frm_amiga.h"
+#include "launcher/state/main_window.h"
+#include "launcher/state/shared_state.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/process.h"
+
+#include <QWidget>
+
+namespace
+{
+
+// Shows the main window again on every way out of the run.
+class RestoreOnExit
+{
+public:
+    RestoreOnExit()
+    {
+        if (MainWindow* main = mainWindow())
+            main->HideApplicationWindow();
+    }
+    ~RestoreOnExit()
+    {
+        if (MainWindow* main = mainWindow())
+            main->RestoreApplicationWindow();
+    }
+};
+
+QString NotStartedText(const QString& program)
+{
+    return "\"" + platform::fs::Resolve(program) + "\" could not be started.";
+}
+
+}  // namespace
+
+void RunAmigaRoad()
+{
+    AmigaConfirmed = 0;
+    LoadAmigaOptions();
+    if (TfrmAmiga* dialog = forms().frmAmiga)
+    {
+        dialog->exec();
+    }
+    else
+    {
+        TfrmAmiga local(mainWindow() ? mainWindow()->Widget() : nullptr);
+        local.exec();
+    }
+    SaveAmigaOptions();
+    if (AmigaConfirmed == 1)
+        RunAmigaEmulator();
+}
+
+void RunAmigaEmulator()
+{
+    if (MainWindow* main = mainWindow())
+    {
+        main->Widget()->repaint();
+        main->ReadSetupControls();
+    }
+    const SharedState& state = shared();
+    const QString winuae = state.PackDir + "winuae\\";
+    QString program;
+    QStringList args;
+    if (AmigaOptions.NetplayMode == 0)
+    {
+        SyncAmigaSets(AmigaOptions, winuae);
+        RewriteUaeConfig(winuae);
+        if (!InstallAmigaTactics(AmigaOptions, state.LauncherDir, winuae))
+        {
+            platform::dialogs::ShowMessage(
+                "The tactics file \"" + AmigaTacticsSource(AmigaOptions, state.LauncherDir)
+                + "\" was not found.\rThe game image keeps its tactics; the emulator was not "
+                  "started.");
+            return;
+        }
+        program = winuae + "winuae.exe";
+        args = AmigaArguments(AmigaOptions);
+    }
+    else if (AmigaOptions.NetplayMode == 1 || AmigaOptions.NetplayMode == 2)
+    {
+        const QString library = AmigaOptions.NetplayMode == 1 ? "kailleraclient_server.dll"
+                                                              : "kailleraclient_p2p.dll";
+        platform::fs::CopyFile(winuae + library, winuae + "kailleraclient.dll", false);
+        program = winuae + "WinUAEXP-Kaillera.exe";
+    }
+    else
+    {
+        return;
+    }
+
+    const auto resolved = platform::process::ResolveProgram(program);
+    if (!resolved)
+    {
+        platform::dialogs::ShowMessage(NotStartedText(program));
+        return;
+    }
+    platform::process::RunResult result;
+    {
+        RestoreOnExit restore;
+        result = platform::process::RunAndWait(resolved->program, resolved->leading_args + args,
+                                               winuae);
+    }
+    if (!result.started)
+        platform::dialogs::ShowMessage(NotStartedText(program));
+}

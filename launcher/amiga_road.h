@@ -1,0 +1,13 @@
+#pragma once
+
+// Play's Amiga road (when the Setup page's environment list stands at item 1): the options
+// dialog, then the game image preparation and the emulator run.
+
+// Play step 3: AmigaConfirmed := 0, LoadAmigaOptions, the dialog, SaveAmigaOptions, and the run
+// when the dialog was confirmed. Play ends after it either way.
+void RunAmigaRoad();
+
+// Prepares the game image (single play) or the netplay library and runs WinUAE or its netplay
+// build through the program resolver, the main window hidden meanwhile. A missing tactics file or
+// a program that cannot be started is reported, and nothing is started.
+void RunAmigaEmulator();

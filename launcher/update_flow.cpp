@@ -1,0 +1,104 @@
+#include "launcher/update_flow.h"
+
+#include "launcher/frm_wait.h"
+#include "launcher/show_modeless.h"
+#include "launcher/state/shared_state.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/process.h"
+
+#include <QLabel>
+#include <QThread>
+#include <QWidget>
+
+#include <memory>
+
+namespace
+{
+
+// The failure box is captioned "Check new version"; ShowMessage captions with the application
+// title, so that is swapped for the one box.
+void ShowCaptionedMessage(const QString& caption, const QString& text)
+{
+    QString& title = platform::dialogs::ApplicationTitle();
+    const QString saved = title;
+    title = caption;
+    try
+    {
+        platform::dialogs::ShowMessage(text);
+    }
+    catch (...)
+    {
+        title = saved;
+        throw;
+    }
+    title = saved;
+}
+
+bool StartUpdater(const TUpdateInfo& info)
+{
+    const SharedState& state = shared();
+    const QString folder = state.RootDir + "updater\\";
+    const auto updater = platform::process::ResolveProgram(folder + "updater.exe");
+    if (!updater)
+        return false;
+    const QString launcher_dir = platform::fs::Resolve(state.LauncherDir) + "/";
+    const auto pid = platform::process::StartDetached(
+        updater->program, updater->leading_args + UpdaterArguments(info, launcher_dir), folder);
+    return pid.has_value();
+}
+
+}  // namespace
+
+UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& timing)
+{
+    const SharedState& state = shared();
+    const UpdateServer server = ReadUpdateServer(state.RootDir);
+    if (!server.configured)
+        return UpdateFlowOutcome::GoOn;
+
+    auto wait = std::make_unique<TfrmWait>();
+    wait->setWindowTitle(UpdateWaitCaption());
+    wait->Label1->setText(UpdateWaitText(server.host));
+    ShowModeless(wait.get());
+    wait->Label1->repaint();
+
+    const QString current_version = ReadCurrentVersion(state.RootDir);
+    platform::dialogs::ApplicationTitle() = UpdateTitle(current_version);
+    if (main_window)
+        main_window->setWindowTitle(UpdateTitle(current_version));
+
+    // A stale description from an earlier start must not be offered again.
+    const QString file = state.RootDir + "updater\\update_ver_2.ini";
+    platform::fs::DeleteFile(file);
+    if (server.url.isValid())
+        DownloadFile(server.url, file, timing.timeout_ms);
+    QThread::msleep(timing.pause_ms);
+    wait->hide();
+    wait.reset();
+
+    const std::optional<TUpdateInfo> info = ReadUpdateInfo(file);
+    switch (DecideUpdate(current_version, info))
+    {
+    case UpdateVerdict::Failed:
+        ShowCaptionedMessage(UpdateCaption(), UpdateFailedText());
+        return UpdateFlowOutcome::GoOn;
+    case UpdateVerdict::UpToDate:
+        return UpdateFlowOutcome::GoOn;
+    case UpdateVerdict::Offer:
+        break;
+    }
+    if (platform::dialogs::AskYesNo(UpdateCaption(), UpdateOfferText(*info))
+        != platform::dialogs::Answer::Yes)
+    {
+        return UpdateFlowOutcome::GoOn;
+    }
+    if (!StartUpdater(*info))
+    {
+        ShowCaptionedMessage(UpdateCaption(),
+                             "The updater could not be started.\rThe launcher starts with the "
+                             "installed version.");
+        return UpdateFlowOutcome::GoOn;
+    }
+    return UpdateFlowOutcome::UpdaterStarted;
+}

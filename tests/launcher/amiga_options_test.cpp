@@ -1,0 +1,241 @@
+#include "launcher/amiga_options.h"
+
+#include "launcher/state/shared_state.h"
+#include "platform/errors.h"
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using testsupport::TempDir;
+
+namespace {
+
+class AmigaFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        shared().RootDir = dir.WithBackslash();
+        shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+        shared().PackDir = dir.WithBackslash();
+        dir.MakeDir("launcher");
+        AmigaOptions = {};
+        AmigaConfirmed = 0;
+    }
+
+    QString Winuae() const { return dir.WithBackslash() + "winuae\\"; }
+
+    QStringList NumberedLines(int count) const
+    {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines.append(QString("option_%1=value %1").arg(i));
+        return lines;
+    }
+
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(AmigaFiles, MissingOptionFileGetsTheDefaultsWritten)
+{
+    AmigaOptions.Filter = 5;
+    LoadAmigaOptions();
+    EXPECT_EQ(AmigaOptions.Filter, 0);
+    EXPECT_EQ(dir.Read("launcher/amiga_option.ini"), QByteArray("0\r\n").repeated(9));
+}
+
+TEST_F(AmigaFiles, OptionsRoundTripInTableOrder)
+{
+    AmigaOptions = {2, 1, 3, 1, 2, 6, 1, 4, 9};
+    SaveAmigaOptions();
+    EXPECT_EQ(dir.Read("launcher/amiga_option.ini"),
+              "2\r\n1\r\n3\r\n1\r\n2\r\n6\r\n1\r\n4\r\n9\r\n");
+    AmigaOptions = {};
+    LoadAmigaOptions();
+    EXPECT_EQ(AmigaOptions.NetplayMode, 2);
+    EXPECT_EQ(AmigaOptions.GfxSet, 3);
+    EXPECT_EQ(AmigaOptions.Sound, 9);
+}
+
+TEST_F(AmigaFiles, ShortOrGarbledOptionFileRaisesAndChangesNothing)
+{
+    for (const QByteArray& content :
+         {QByteArray("1\r\n2\r\n3\r\n"), QByteArray("1\r\nx\r\n0\r\n0\r\n"
+                                                    "0\r\n0\r\n0\r\n0\r\n0\r\n")})
+    {
+        dir.Write("launcher/amiga_option.ini", content);
+        AmigaOptions = {0, 4, 0, 0, 0, 0, 0, 0, 0};
+        EXPECT_THROW(LoadAmigaOptions(), platform::EInOutError) << content.constData();
+        EXPECT_EQ(AmigaOptions.TeamSet, 4);
+        EXPECT_EQ(dir.Read("launcher/amiga_option.ini"), content);
+    }
+}
+
+TEST_F(AmigaFiles, ConfigurationRewriteChangesExactlyLines232And233)
+{
+    struct Case
+    {
+        int lines;
+        QList<int> changed; // 1-based
+    };
+    const Case cases[] = {{300, {232, 233}}, {233, {232, 233}}, {232, {232}}, {231, {}}, {0, {}}};
+    for (const Case& c : cases)
+    {
+        const QStringList original = NumberedLines(c.lines);
+        // Written with LF ends: the rewrite reads any line end and writes CR LF.
+        dir.Write("winuae/Configurations/VEZE_HDF_file.uae",
+                  (original.join('\n') + (original.isEmpty() ? "" : "\n")).toLatin1());
+        RewriteUaeConfig(Winuae());
+        const QByteArray written = dir.Read("winuae/Configurations/VEZE_HDF_file.uae");
+        QStringList lines = QString::fromLatin1(written).split("\r\n");
+        ASSERT_EQ(lines.takeLast(), "") << "rows: " << c.lines;
+        ASSERT_EQ(lines.size(), c.lines);
+        for (int i = 1; i <= c.lines; ++i)
+        {
+            if (!c.changed.contains(i))
+            {
+                EXPECT_EQ(lines[i - 1], original[i - 1]) << "rows: " << c.lines << " line " << i;
+            }
+        }
+        if (c.changed.contains(232))
+        {
+            EXPECT_EQ(lines[231], "filesystem2=rw,DH0:#GAME_IMAGE:.\\CUSTOM\\#GAME_IMAGE,0");
+        }
+        if (c.changed.contains(233))
+        {
+            EXPECT_EQ(lines[232], "uaehf0=dir,rw,DH0:#GAME_IMAGE:.\\CUSTOM\\#GAME_IMAGE,0");
+        }
+    }
+}
+
+TEST_F(AmigaFiles, MissingConfigurationRaisesBeforeAnythingIsWritten)
+{
+    EXPECT_THROW(RewriteUaeConfig(Winuae()), platform::EInOutError);
+    EXPECT_FALSE(dir.Exists("winuae/Configurations/VEZE_HDF_file.tmp"));
+}
+
+TEST_F(AmigaFiles, TacticsFileIsChosenByTeamSetAndTactics)
+{
+    struct Case
+    {
+        int team_set;
+        int tactics;
+        const char* file;
+    };
+    const Case cases[] = {{0, 0, "VEZE2-S0-T0.PACKED"}, {1, 0, "VEZE2-S1-T0.PACKED"},
+                          {0, 1, "VEZE2-S0-T1.PACKED"}, {1, 1, "VEZE2-S1-T1.PACKED"},
+                          {2, 2, "VEZE2-S0-T0.PACKED"}, {-1, 1, "VEZE2-S0-T1.PACKED"}};
+    dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE");
+    for (const Case& c : cases)
+    {
+        TAmigaOptions options;
+        options.TeamSet = c.team_set;
+        options.Tactics = c.tactics;
+        dir.Write(QString("launcher/TACTICS/") + c.file, QByteArray("tactics ") + c.file);
+        ASSERT_TRUE(InstallAmigaTactics(options, shared().LauncherDir, Winuae())) << c.file;
+        EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), QByteArray("tactics ") + c.file);
+        EXPECT_EQ(
+            QDir(dir.Native("winuae/CUSTOM/#GAME_IMAGE")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"VEZE2"})
+            << "no stray \"VEZE2.\" or temporary file";
+    }
+}
+
+TEST_F(AmigaFiles, MissingTacticsFileKeepsTheOldProgramFile)
+{
+    dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "the game's own program");
+    TAmigaOptions options;
+    options.Tactics = 1;
+    EXPECT_FALSE(InstallAmigaTactics(options, shared().LauncherDir, Winuae()));
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "the game's own program");
+}
+
+TEST_F(AmigaFiles, SetsAreCopiedIntoTheGameImage)
+{
+    dir.Write("winuae/CUSTOM/TEAM_SETS/02/teams.dat", "team set 2");
+    dir.Write("winuae/CUSTOM/TEAM_SETS/02/exe/VEZE1", "team exe 2");
+    dir.Write("winuae/CUSTOM/TEAM_SETS/01/teams.dat", "team set 1");
+    dir.Write("winuae/CUSTOM/GFX_SETS/04/ball.iff", "gfx set 4");
+    dir.Write("winuae/CUSTOM/#GAME_IMAGE/data/keep.dat", "stays");
+    dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/grafs");
+    TAmigaOptions options;
+    options.TeamSet = 1;
+    options.GfxSet = 3;
+    SyncAmigaSets(options, Winuae());
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "team set 2");
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE1"), "team exe 2");
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/grafs/ball.iff"), "gfx set 4");
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/data/keep.dat"), "stays");
+}
+
+TEST(AmigaArguments, FollowTheOptions)
+{
+    struct Case
+    {
+        int resolution, filter, status_bar, cache, sound;
+        const char* expected;
+    };
+    const char* tail = " -s gfx_api=directdraw -s sound_filter_type=enhanced"
+                       " -s collision_level=playfields -s floppy_speed=800"
+                       " -s use_gui=no -s finegrain_cpu_speed=512";
+    const Case cases[] = {
+        {0, 0, 0, 0, 0,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=640 -s gfx_height=480"
+         " -s gfx_filter=null -s gfx_filter_mode=1x -s win32.statusbar=normal"
+         " -s cachesize=8192 -s sound_output=exact"},
+        {1, 1, 1, 1, 1,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=672 -s gfx_height=544"
+         " -s gfx_filter=scale2x -s gfx_filter_mode=1x -s win32.statusbar=none"
+         " -s cachesize=0 -s sound_output=none"},
+        {2, 2, 0, 0, 7,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=800 -s gfx_height=600"
+         " -s gfx_filter=hq2x -s gfx_filter_mode=1x -s win32.statusbar=normal"
+         " -s cachesize=8192 -s sound_output=none"},
+        {3, 3, 0, -1, 0,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=800 -s gfx_height=600"
+         " -s gfx_filter=supereagle -s gfx_filter_mode=1x -s win32.statusbar=normal"
+         " -s cachesize=0 -s sound_output=exact"},
+        {4, 4, 2, 0, 0,
+         " -f .\\configurations\\veze_hdf_file.uae"
+         " -s gfx_filter=super2xsai -s gfx_filter_mode=1x"
+         " -s cachesize=8192 -s sound_output=exact"},
+        {-1, 5, -1, 0, 0,
+         " -f .\\configurations\\veze_hdf_file.uae"
+         " -s gfx_filter=2xsai -s gfx_filter_mode=1x"
+         " -s cachesize=8192 -s sound_output=exact"},
+        {0, 6, 1, 0, 0,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=640 -s gfx_height=480"
+         " -s gfx_filter=pal -s gfx_filter_mode=1x -s win32.statusbar=none"
+         " -s cachesize=8192 -s sound_output=exact"},
+        {0, 7, 1, 0, 0,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=640 -s gfx_height=480"
+         " -s win32.statusbar=none -s cachesize=8192 -s sound_output=exact"},
+        {0, -1, 1, 0, 0,
+         " -f .\\configurations\\veze_hdf_file.uae -s gfx_width=640 -s gfx_height=480"
+         " -s win32.statusbar=none -s cachesize=8192 -s sound_output=exact"},
+    };
+    for (const Case& c : cases)
+    {
+        TAmigaOptions options;
+        options.NetplayMode = 0;
+        options.Resolution = c.resolution;
+        options.Filter = c.filter;
+        options.StatusBar = c.status_bar;
+        options.Cache = c.cache;
+        options.Sound = c.sound;
+        EXPECT_EQ(AmigaArgumentText(options), QString(c.expected) + tail)
+            << "row: " << c.resolution << "/" << c.filter << "/" << c.status_bar << "/" << c.cache
+            << "/" << c.sound;
+    }
+    const QStringList args = AmigaArguments(TAmigaOptions{});
+    ASSERT_GE(args.size(), 4);
+    EXPECT_EQ(args[0], "-f");
+    EXPECT_EQ(args[1], ".\\configurations\\veze_hdf_file.uae");
+    EXPECT_EQ(args[2], "-s");
+    EXPECT_EQ(args.last(), "finegrain_cpu_speed=512");
+}

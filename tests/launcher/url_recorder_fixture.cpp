@@ -1,0 +1,25 @@
+#include "url_recorder_fixture.h"
+
+#include <QDesktopServices>
+
+namespace
+{
+const char* const kSchemes[] = {"http", "https", "file", "javascript", "ftp"};
+}
+
+OpenedUrls::OpenedUrls()
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+}
+
+OpenedUrls::~OpenedUrls()
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void OpenedUrls::Open(const QUrl& url)
+{
+    urls.append(url);
+}
