@@ -21,6 +21,9 @@ void ShellOpen(const QString& path);
 // Starts a pack tool without waiting (file relative to the current folder); remembers its process
 // so CloseWindowByTitle can end it. False when it could not be started.
 bool OpenMinimized(const QString& file, const QString& params);
+// The same, remembering the tool under the title of the window it shows. The two-argument form
+// knows the title of the pack's screenshot-description tool ("desc_p.exe").
+bool OpenMinimized(const QString& file, const QString& params, const QString& window_title);
 void CloseWindowByTitle(const QString& title);
 
 // Copies every ordinary file of src (ending in "\") into dst that is missing there or has another

@@ -1,0 +1,52 @@
+#pragma once
+
+class TfrmMain;
+class TfrmBrowser;
+class TfrmGag;
+class TfrmOpenProject;
+class TfrmAlbumColor;
+class TfrmPrinceColor;
+class TfrmStat;
+class TfrmOptionsForLevelMirroring;
+class TfrmCustomList;
+class TfrmCopyFrom;
+class TfrmDOSBoxHotkey;
+class TfrmKara;
+class TfrmRandomness;
+class TfrmProgress;
+class TfrmCerti;
+class TfrmOMFOption;
+class TfrmVEZEOption;
+class TfrmVEZEProcess;
+class TfrmAmiga;
+class TfrmTactics;
+class TfrmWait;
+
+// The program's windows, one pointer each, in the order main() creates them. A pointer is nullptr
+// until its window exists; the windows live until the program ends.
+struct Forms
+{
+    TfrmMain* frmMain = nullptr;
+    TfrmBrowser* frmBrowser = nullptr;
+    TfrmGag* frmGag = nullptr;
+    TfrmOpenProject* frmOpenProject = nullptr;
+    TfrmAlbumColor* frmAlbumColor = nullptr;
+    TfrmPrinceColor* frmPrinceColor = nullptr;
+    TfrmStat* frmStat = nullptr;
+    TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring = nullptr;
+    TfrmCustomList* frmCustomList = nullptr;
+    TfrmCopyFrom* frmCopyFrom = nullptr;
+    TfrmDOSBoxHotkey* frmDOSBoxHotkey = nullptr;
+    TfrmKara* frmKara = nullptr;
+    TfrmRandomness* frmRandomness = nullptr;
+    TfrmProgress* frmProgress = nullptr;
+    TfrmCerti* frmCerti = nullptr;
+    TfrmOMFOption* frmOMFOption = nullptr;
+    TfrmVEZEOption* frmVEZEOption = nullptr;
+    TfrmVEZEProcess* frmVEZEProcess = nullptr;
+    TfrmAmiga* frmAmiga = nullptr;
+    TfrmTactics* frmTactics = nullptr;
+    TfrmWait* frmWait = nullptr;
+};
+
+Forms& forms();

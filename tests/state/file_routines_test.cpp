@@ -1,0 +1,181 @@
+#include "launcher/state/file_routines.h"
+#include "launcher/state/shared_state.h"
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::CurrentDirGuard;
+using testsupport::TempDir;
+
+QString Stat(const QString& path)
+{
+    QProcess process;
+    process.start("stat", {"-c", "%Y", path});
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void Touch(const QString& path, const char* stamp)
+{
+    QProcess::execute("touch", {"-d", stamp, path});
+}
+
+void WriteScript(const TempDir& dir, const QString& rel, const QByteArray& body)
+{
+    dir.Write(rel, "#!/bin/sh\n" + body);
+    QFile::setPermissions(dir.Native(rel), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(SyncFolder, CopiesMissingAndRedatedFilesOnly)
+{
+    TempDir dir;
+    dir.Write("src\\same.txt", "new");
+    dir.Write("dst\\same.txt", "old");
+    dir.Write("src\\newer.txt", "new");
+    dir.Write("dst\\newer.txt", "old");
+    dir.Write("src\\older.txt", "new");
+    dir.Write("dst\\older.txt", "old");
+    dir.Write("src\\missing.txt", "new");
+    dir.Write("src\\case.txt", "new");
+    dir.Write("dst\\CASE.TXT", "old");
+    dir.Write("dst\\extra.txt", "keep");
+    dir.MakeDir("src\\sub");
+    Touch(dir.Native("src/same.txt"), "2010-01-01 10:00:00");
+    Touch(dir.Native("dst/same.txt"), "2010-01-01 10:00:00");
+    Touch(dir.Native("src/newer.txt"), "2012-01-01 10:00:00");
+    Touch(dir.Native("dst/newer.txt"), "2010-01-01 10:00:00");
+    Touch(dir.Native("src/older.txt"), "2008-01-01 10:00:00");
+    Touch(dir.Native("dst/older.txt"), "2010-01-01 10:00:00");
+    Touch(dir.Native("src/missing.txt"), "2007-03-05 14:08:09");
+    Touch(dir.Native("src/case.txt"), "2011-01-01 10:00:00");
+
+    SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
+
+    EXPECT_EQ(dir.Read("dst\\same.txt"), "old") << "equal dates: no copy";
+    EXPECT_EQ(dir.Read("dst\\newer.txt"), "new");
+    EXPECT_EQ(dir.Read("dst\\older.txt"), "new") << "a newer target is copied over too";
+    EXPECT_EQ(dir.Read("dst\\missing.txt"), "new");
+    EXPECT_EQ(dir.Read("dst\\CASE.TXT"), "new") << "the entry differing in case is overwritten";
+    EXPECT_FALSE(QDir(dir.Native("dst")).entryList().contains("case.txt")) << "no second entry";
+    EXPECT_EQ(dir.Read("dst\\extra.txt"), "keep");
+    EXPECT_FALSE(dir.Exists("dst\\sub")) << "sub-folders are not copied";
+    for (const char* name : {"newer.txt", "older.txt", "missing.txt"})
+        EXPECT_EQ(Stat(dir.Native(QString("dst/") + name)),
+                  Stat(dir.Native(QString("src/") + name)))
+            << name << ": the copy keeps the date";
+}
+
+class DeleteFolderFilesTest : public ::testing::Test
+{
+protected:
+    DeleteFolderFilesTest()
+    {
+        ResetSharedState();
+        shared().RootDir = m_root.WithBackslash();
+        m_root.Write("launcher\\temp\\a.png", "a");
+        m_root.Write("launcher\\temp\\b.html", "b");
+        m_root.Write("launcher\\temp\\sub\\c.png", "c");
+        m_outside.Write("keep.txt", "k");
+    }
+
+    TempDir m_root;
+    TempDir m_outside;
+};
+
+TEST_F(DeleteFolderFilesTest, RefusesFoldersOutsideThePack)
+{
+    CurrentDirGuard cwd(m_outside.Path());
+    struct Case
+    {
+        const char* name;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"blank", "  "},
+        {"relative", "."},
+        {"relative with separator", "launcher\\temp\\"},
+        {"outside the root", m_outside.WithBackslash()},
+        {"climbing out of the root",
+         m_root.WithBackslash() + "..\\" + QFileInfo(m_outside.Path()).fileName() + "\\"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(DeleteFolderFiles(c.folder)) << c.name;
+        EXPECT_TRUE(m_outside.Exists("keep.txt")) << c.name;
+        EXPECT_TRUE(m_root.Exists("launcher\\temp\\a.png")) << c.name;
+    }
+}
+
+TEST_F(DeleteFolderFilesTest, DeletesFilesButKeepsSubFolders)
+{
+    EXPECT_TRUE(DeleteFolderFiles(m_root.WithBackslash() + "launcher\\temp\\"));
+    EXPECT_FALSE(m_root.Exists("launcher\\temp\\a.png"));
+    EXPECT_FALSE(m_root.Exists("launcher\\temp\\b.html"));
+    EXPECT_TRUE(m_root.Exists("launcher\\temp\\sub\\c.png"));
+}
+
+TEST(RunAndWait, ReportsExitCodesAndFailedStarts)
+{
+    TempDir dir;
+    CurrentDirGuard cwd(dir.Path());
+    WriteScript(dir, "tool", "exit 7\n");
+    const auto result = RunAndWait(dir.Native("tool"), "", 0);
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.exit_code, 7);
+    EXPECT_EQ(ExecAndWait(dir.Native("tool"), "", 0), 7);
+
+    const auto missing = RunAndWait(dir.Native("nothing.exe"), " -x", 1);
+    EXPECT_FALSE(missing.started) << "not started is not exit code 0";
+    EXPECT_EQ(ExecAndWait(dir.Native("nothing.exe"), " -x", 1), 0);
+}
+
+TEST(RunAndWait, PassesArgumentsAndRunsInTheCurrentFolder)
+{
+    TempDir dir;
+    dir.MakeDir("work");
+    // The pack names a Windows program; the native program beside it runs.
+    dir.Write("bin\\tool.exe", "MZ placeholder");
+    WriteScript(dir, "bin\\tool",
+                "pwd > args.txt\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> args.txt; done\n");
+    CurrentDirGuard cwd(dir.Native("work"));
+    const auto result = RunAndWait(dir.WithBackslash() + "bin\\tool.exe",
+                                   " -conf \"my game.conf\" C:\\pack\\ x", 0);
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(dir.Read("work\\args.txt"),
+              (dir.Native("work") + "\n[-conf]\n[my game.conf]\n[C:\\pack\\]\n[x]\n").toUtf8());
+}
+
+TEST(InstallZmbvCodec, RunsANativeInstallerInTheLauncherFolder)
+{
+    TempDir dir;
+    CurrentDirGuard cwd(dir.Path());
+    ResetSharedState();
+    shared().RootDir = dir.WithBackslash();
+    shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+    dir.MakeDir("launcher");
+
+    InstallZmbvCodec(); // no installer: silent
+    EXPECT_EQ(QDir::currentPath(), dir.Path());
+
+    WriteScript(dir, "launcher\\zmbv_install_p", "pwd > ran.txt\necho \"$@\" >> ran.txt\nexit 3\n");
+    InstallZmbvCodec();
+    EXPECT_EQ(dir.Read("launcher\\ran.txt"), (dir.Native("launcher") + "\n-noverbose\n").toUtf8());
+    EXPECT_EQ(QDir::currentPath(), dir.Path()) << "back in the root folder";
+}
+
+TEST(ShortPathName, IsTheIdentity)
+{
+    EXPECT_EQ(ShortPathName("\"C:\\Long Folder\\x.exe\""), "\"C:\\Long Folder\\x.exe\"");
+    EXPECT_EQ(ShortPathName("/tmp/a b/c"), "/tmp/a b/c");
+}
+
+} // namespace
