@@ -1,0 +1,179 @@
+#include "levels/custom_levels.h"
+
+#include "launcher/state/file_routines.h"
+#include "launcher/state/shared_state.h"
+#include "platform/fs.h"
+
+namespace {
+
+QString LevelPath(const QString& name)
+{
+    return CustomDir() + name;
+}
+
+} // namespace
+
+QString CustomDir()
+{
+    return shared().PackDir + "custom\\";
+}
+
+bool HasLevelFileSize(const QString& path)
+{
+    const qint64 size = platform::fs::FileSize(path);
+    return size == kLevelFileSize || size == kLevelFile4DSize;
+}
+
+bool IsCustomLevelFile(const QString& name)
+{
+    return name.endsWith(".dat", Qt::CaseInsensitive) && name.toLower() != "levels.dat" &&
+           HasLevelFileSize(LevelPath(name));
+}
+
+QStringList ListCustomLevels()
+{
+    QStringList result;
+    for (const QString& name : platform::fs::ListFiles(CustomDir(), "*.dat"))
+    {
+        if (IsCustomLevelFile(name))
+            result << name;
+    }
+    return result;
+}
+
+bool RestoreDefaultLevel()
+{
+    const QString target = LevelPath("Default.dat");
+    if (platform::fs::FileExists(target))
+        return true;
+    return platform::fs::CopyFile(shared().LauncherDir + "levels.default", target, false);
+}
+
+QStringList RefreshCustomLevelList()
+{
+    QStringList list = ListCustomLevels();
+    if (list.isEmpty())
+    {
+        RestoreDefaultLevel();
+        list << "Default.dat";
+    }
+    return list;
+}
+
+int IndexOfLevelName(const QStringList& list, const QString& name)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+    {
+        if (list[i].compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == "." || name == "..")
+        return false;
+    for (const QChar c : name)
+    {
+        if (c == '/' || c == '\\' || c == ':' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+LevelNameCheck CheckLevelName(const QString& name, const QString& old_name)
+{
+    const QString lower = name.toLower();
+    if (name.size() <= 4 || lower.indexOf(".dat") != lower.size() - 4)
+        return LevelNameCheck::Ignored;
+    if (!IsPlainFileName(name))
+        return LevelNameCheck::Ignored;
+    if (!old_name.isEmpty() && name.compare(old_name, Qt::CaseInsensitive) == 0)
+        return LevelNameCheck::Unchanged;
+    return LevelNameCheck::Accepted;
+}
+
+bool CustomLevelExists(const QString& name)
+{
+    return platform::fs::FileExists(LevelPath(name));
+}
+
+bool CreateLevelFromTemplate(const QString& name)
+{
+    return platform::fs::CopyFile(CustomDir() + "levels.default", LevelPath(name), false);
+}
+
+bool CopyLevel(const QString& old_name, const QString& new_name)
+{
+    return platform::fs::CopyFile(LevelPath(old_name), LevelPath(new_name), false);
+}
+
+bool RenameLevel(const QString& old_name, const QString& new_name)
+{
+    if (!platform::fs::FileExists(LevelPath(old_name)))
+        return false;
+    if (CustomLevelExists(new_name) && !platform::fs::DeleteFile(LevelPath(new_name)))
+        return false;
+    return platform::fs::RenameFile(LevelPath(old_name), LevelPath(new_name));
+}
+
+bool DeleteLevel(const QString& name)
+{
+    return platform::fs::DeleteFile(LevelPath(name));
+}
+
+CopyFromPlan CopyFromPlanFor(int game_index)
+{
+    const SharedState& state = shared();
+    const QString folder = state.LIni.GameFolder.at(static_cast<size_t>(game_index));
+    const QString run_dir = state.PackDir + "run\\" + folder + "\\";
+    CopyFromPlan plan;
+    // Before a set's first run the tweaker has kept no "levels.org"; its "levels.dat" is then
+    // still the untweaked file.
+    plan.source = platform::fs::FileExists(run_dir + "levels.org") ? run_dir + "levels.org"
+                                                                   : run_dir + "levels.dat";
+    plan.target_name = "COPY_" + folder.mid(4) + ".dat";
+    return plan;
+}
+
+QStringList CopyFromItems()
+{
+    const TLIni& ini = shared().LIni;
+    QStringList items;
+    for (int n = 1; n <= ini.GameCount - 1 && n <= static_cast<int>(ini.GameName.size()); ++n)
+        items << QString::number(n) + "; " + ini.GameName[static_cast<size_t>(n - 1)];
+    return items;
+}
+
+QStringList NumberedItems(const QStringList& names)
+{
+    QStringList items;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        items << QString::number(i + 1) + "; " + names[i];
+    return items;
+}
+
+RoomShakerOutcome RunRoomShaker(const QString& name)
+{
+    const QString launcher_dir = shared().LauncherDir;
+    const QString editor_dir = launcher_dir + "roomshaker\\";
+    const QString work_file = CustomDir() + "levels.rs";
+    if (!platform::fs::CopyFile(LevelPath(name), work_file, false))
+        return RoomShakerOutcome::CopyFailed;
+    if (!platform::fs::FileExists(editor_dir + "roomshaker.ini"))
+        platform::fs::CopyFile(editor_dir + "roomshaker.in_", editor_dir + "roomshaker.ini", true);
+
+    platform::fs::SetCurrentDir(editor_dir);
+    const platform::process::RunResult run = RunAndWait(editor_dir + "roomshaker.exe", "", 1);
+    platform::fs::SetCurrentDir(launcher_dir);
+
+    if (!run.started)
+        return RoomShakerOutcome::NotStarted;
+    // A crashed editor can leave a broken work file; it must not replace the level.
+    if (!HasLevelFileSize(work_file))
+        return RoomShakerOutcome::BrokenResult;
+    if (!platform::fs::CopyFile(work_file, LevelPath(name), false))
+        return RoomShakerOutcome::CopyFailed;
+    return RoomShakerOutcome::Edited;
+}

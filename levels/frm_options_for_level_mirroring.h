@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// "Options for Level Mirroring": whether mirroring may touch levels 4, 8 and 12, each with its
+// gameplay fix. Reads and writes shared().MirrorOptions ("mirror.ini"); sets no DialogResult.
+class TfrmOptionsForLevelMirroring : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmOptionsForLevelMirroring(QWidget* parent = nullptr);
+
+    QTabWidget* pgcLevels;
+    QRadioButton* radLevel4Disable;
+    QRadioButton* radLevel4Enable1;
+    QRadioButton* radLevel8Disable;
+    QRadioButton* radLevel8Enable1;
+    QRadioButton* radLevel12Disable;
+    QRadioButton* radLevel12Enable1;
+    QPushButton* btnRun;
+    QPushButton* btnCancel;
+
+    void FormActivate();
+    void btnRunClick();
+    void btnCancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring;

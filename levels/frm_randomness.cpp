@@ -1,0 +1,115 @@
+#include "levels/frm_randomness.h"
+
+#include "launcher/state/shared_state.h"
+#include "levels/dialog_frame.h"
+#include "levels/random_seed.h"
+#include "levels/seed_text.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmRandomness* frmRandomness = nullptr;
+
+TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmRandomness");
+    setWindowTitle("Random Tournament Setup");
+
+    auto* group = new QGroupBox(" Randomness Control ", this);
+    chkRandomSeed = new QCheckBox("Setup Random Seed", group);
+    chkRandomSeed->setObjectName("chkRandomSeed");
+    edtRandomSeed = new QLineEdit("1", group);
+    edtRandomSeed->setObjectName("edtRandomSeed");
+    btnRandomSeedGenerate = new QPushButton("Generate", group);
+    btnRandomSeedGenerate->setObjectName("btnRandomSeedGenerate");
+    btnOk = new QPushButton("OK", this);
+    btnOk->setObjectName("btnOk");
+    btnCancel = new QPushButton("Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+
+    auto* seed_row = new QHBoxLayout;
+    seed_row->addWidget(edtRandomSeed);
+    seed_row->addWidget(btnRandomSeedGenerate);
+    auto* group_layout = new QVBoxLayout(group);
+    group_layout->addWidget(chkRandomSeed);
+    group_layout->addLayout(seed_row);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    DisableAutoDefault(this);
+    SetFixedCentred(this, 320, 150);
+
+    connect(chkRandomSeed, &QCheckBox::clicked, this,
+            [this] { platform::Guarded([this] { chkRandomSeedClick(); }); });
+    connect(btnRandomSeedGenerate, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { btnRandomSeedGenerateClick(); }); });
+    connect(btnOk, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { btnOkClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this,
+            [this] { platform::Guarded([this] { btnCancelClick(); }); });
+}
+
+void TfrmRandomness::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        platform::Guarded([this] { FormActivate(); });
+}
+
+void TfrmRandomness::FormActivate()
+{
+    const TRandomOptions& options = shared().RandomOptions;
+    edtRandomSeed->setText(QString::number(options.Seed));
+    chkRandomSeed->setChecked(options.Randomize == 0);
+    chkRandomSeedClick();
+}
+
+void TfrmRandomness::chkRandomSeedClick()
+{
+    edtRandomSeed->setEnabled(chkRandomSeed->isChecked());
+    btnRandomSeedGenerate->setEnabled(chkRandomSeed->isChecked());
+}
+
+void TfrmRandomness::btnRandomSeedGenerateClick()
+{
+    edtRandomSeed->setText(QString::number(NewRandomSeed()));
+}
+
+void TfrmRandomness::btnOkClick()
+{
+    const std::optional<int> seed = ParseSeedText(edtRandomSeed->text());
+    if (!seed)
+    {
+        platform::dialogs::ShowMessage(shared().Msg[49]);
+        return;
+    }
+    SharedState& state = shared();
+    state.RandomOptions.Randomize = chkRandomSeed->isChecked() ? 0 : 1;
+    state.RandomOptions.Seed = *seed;
+    state.DialogResult = "OK";
+    accept();
+}
+
+void TfrmRandomness::btnCancelClick()
+{
+    shared().DialogResult = "CANCEL";
+    QDialog::reject();
+}
+
+void TfrmRandomness::reject()
+{
+    // Esc and the close box leave DialogResult as the caller preset it ("CANCEL").
+    QDialog::reject();
+}

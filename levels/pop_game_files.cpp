@@ -1,0 +1,132 @@
+#include "levels/pop_game_files.h"
+
+#include "launcher/state/file_routines.h"
+#include "launcher/state/formatting.h"
+#include "launcher/state/shared_state.h"
+#include "levels/custom_levels.h"
+#include "levels/tweak_options.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Swaps = std::vector<std::pair<const char*, const char*>>;
+
+// The swaps replace a game file by a prepared one; like the design's copies they are not
+// checked: a missing source leaves the target as it was.
+void SwapFiles(const QString& run_dir, const Swaps& swaps)
+{
+    for (const auto& [from, to] : swaps)
+        platform::fs::CopyFile(run_dir + from, run_dir + to, false);
+}
+
+QString SetFolder(const char* kind, int index)
+{
+    return shared().LauncherDir + "graphics\\" + kind + "\\" + TwoDigits(index + 1) + "\\";
+}
+
+} // namespace
+
+bool SkipsGameFilePreparation(const QString& game_folder)
+{
+    return game_folder.contains("_ara") || game_folder.contains("_afor") ||
+           game_folder.contains("_evil");
+}
+
+levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
+                                      const std::function<void(const QString&)>& notify)
+{
+    const SharedState& state = shared();
+    levels::TTweakSetup setup;
+    const bool custom = game_folder.contains("_custom");
+    setup.Kind = custom ? "CUSTOM" : "NORMAL";
+    setup.Is4D = game_folder.contains("p02_4d") ? 1 : 0;
+    setup.LauncherDir = state.LauncherDir;
+    setup.SetDir = state.PackDir + "run\\" + game_folder + "\\";
+    setup.CustomDir = state.PackDir + "custom\\";
+    setup.CustomFile = custom ? state.CustomLevelName : QString("levels.dat");
+    if (platform::fs::FileSize(setup.CustomDir + setup.CustomFile) == kLevelFile4DSize)
+        setup.Is4D = 1;
+
+    const TTweakOptions& options = TweakOptions();
+    if (game_folder.contains("_4d-2") || game_folder.contains("_doom"))
+    {
+        const int index = state.GameIndex;
+        const QString name = index >= 0 && index < static_cast<int>(state.LIni.GameName.size())
+                                 ? state.LIni.GameName[static_cast<size_t>(index)]
+                                 : QString();
+        if (notify)
+            notify(name + " " + state.Msg[38]);
+        return setup; // all seven flags stay 0
+    }
+    setup.Deco = game_folder.contains("_rand") ? 1 : options.Deco;
+    setup.Confuser = options.Confuser;
+    setup.Spikes = options.Spikes;
+    setup.Mirroring = options.Mirroring;
+    setup.Kid = options.Kid;
+    setup.Guard = options.Guard;
+    setup.Potion = options.Potion;
+    return setup;
+}
+
+GameFilesResult PrepareGameFiles(levels::TTweak& tweak,
+                                 const std::function<void(const QString&)>& notify)
+{
+    const SharedState& state = shared();
+    const QString game_folder = state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
+    const QString run_dir = state.PackDir + "run\\" + game_folder + "\\";
+    const bool tourna = game_folder.contains("_tourna");
+    const bool jora = game_folder.contains("_jora");
+    const bool prison = game_folder.contains("_prison");
+
+    SyncFolder(SetFolder("dungeon", state.DialogValue1), run_dir);
+    if (tourna)
+        SwapFiles(run_dir, {{"vdungeon.dat", "vgraphic.dat"}});
+    if (jora)
+        SwapFiles(run_dir, {{"levels.dat", "ilusion.dat"}});
+    if (prison)
+        SwapFiles(run_dir, {{"levels.dat", "prison.dat"}});
+
+    SyncFolder(SetFolder("palace", state.DialogValue2), run_dir);
+    const int palace = state.DialogValue2;
+    const bool wda = palace == 1 || palace == 2 || palace == 8;
+    SwapFiles(run_dir, {{wda ? "prince_wda.exe" : "prince_no_wda.exe", "prince.exe"}});
+    if (tourna)
+        SwapFiles(run_dir, {{"vpalace.dat", "vlookin.dat"}});
+
+    SyncFolder(SetFolder("character", state.DialogValue3), run_dir);
+    if (tourna)
+    {
+        SwapFiles(run_dir, {{"fat.dat", "bon.uso"},
+                            {"guard.dat", "tour1.eno"},
+                            {"guard1.dat", "badboy.pri"},
+                            {"guard2.dat", "badboy.nce"},
+                            {"kid.dat", "fre.trn"},
+                            {"prince.dat", "tourna.fak"},
+                            {"shadow.dat", "clones.piz"},
+                            {"skel.dat", "infi.bel"}});
+    }
+    else if (prison)
+    {
+        SwapFiles(
+            run_dir,
+            {{"guard1.dat", "cgaurd.dat"}, {"guard2.dat", "eguard.dat"}, {"kid.dat", "prm.dat"}});
+    }
+
+    try
+    {
+        tweak.Setup(TweakSetupForGame(game_folder, notify));
+        tweak.Apply(state.MirrorOptions);
+    }
+    catch (const platform::EInOutError& error)
+    {
+        return {false, error.Message()};
+    }
+
+    if (jora)
+        SwapFiles(run_dir, {{"levels.dat", "ilusion.dat"}});
+    return {};
+}

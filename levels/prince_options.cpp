@@ -1,0 +1,252 @@
+#include "levels/prince_options.h"
+
+#include "launcher/state/formatting.h"
+#include "launcher/state/shared_state.h"
+#include "platform/fs.h"
+#include "platform/text_file.h"
+
+#include <array>
+
+namespace {
+
+QString GameFolderOf(int game_index)
+{
+    const TLIni& ini = shared().LIni;
+    if (game_index < 0 || game_index >= static_cast<int>(ini.GameFolder.size()))
+        return {};
+    return ini.GameFolder[static_cast<size_t>(game_index)];
+}
+
+// A one-value-a-line option file: the defaults are written when it is missing, then it is read.
+QList<int> ReadOptionFile(const QString& path, const QList<int>& defaults)
+{
+    if (!platform::fs::FileExists(path))
+    {
+        QStringList lines;
+        for (const int value : defaults)
+            lines << QString::number(value);
+        platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
+        platform::WriteTextLines(path, lines);
+    }
+    platform::TextFileReader reader(path);
+    QList<int> values;
+    for (qsizetype i = 0; i < defaults.size(); ++i)
+        values << reader.ReadInt();
+    return values;
+}
+
+void WriteOptionFile(const QString& path, const QList<int>& values)
+{
+    QStringList lines;
+    for (const int value : values)
+        lines << QString::number(value);
+    platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
+    platform::WriteTextLines(path, lines);
+}
+
+int InListOrZero(int index, GfxList list)
+{
+    return index >= 0 && index < GraphicsListTexts(list).size() ? index : 0;
+}
+
+constexpr int kAny = -1;
+
+// Keyed by game number; the sets the game's own graphics mod was drawn for.
+constexpr std::array<ModGraphicsRow, 11> kModGraphicsTable = {{
+    {3, 1, 0, 0},
+    {6, 8, 3, 4},
+    {9, 9, 4, kAny},
+    {10, 10, 5, 5},
+    {24, 11, kAny, kAny},
+    {34, 12, 6, kAny},
+    {35, 13, 7, 2},
+    {43, 1, 8, 8},
+    {46, 5, 1, 3},
+    {47, 16, 0, 9},
+    {48, 2, 2, 0},
+}};
+
+bool ColumnMatches(int wanted, int chosen)
+{
+    return wanted == kAny || wanted == chosen;
+}
+
+int ColumnApplied(int wanted, int chosen)
+{
+    return wanted == kAny ? chosen : wanted;
+}
+
+} // namespace
+
+PrinceOptionsState& princeOptions()
+{
+    static PrinceOptionsState s_state;
+    return s_state;
+}
+
+void ResetPrinceOptions()
+{
+    princeOptions() = PrinceOptionsState{};
+}
+
+const QStringList& GraphicsListTexts(GfxList list)
+{
+    static const QStringList s_dungeon = {"Original",
+                                          "Blue",
+                                          "Wooden",
+                                          "Green",
+                                          "Yellow",
+                                          "Stone",
+                                          "Brown",
+                                          "Dark Brown",
+                                          "MOD: Tournament",
+                                          "MOD: The Revolution",
+                                          "MOD: Repetition of Time",
+                                          "MOD: Levels08",
+                                          "MOD: Maze of Illusion",
+                                          "MOD: KX - Out of Time",
+                                          "SNES Level 8",
+                                          "Endless Tomb",
+                                          "SNES Level 11"};
+    // Entry 8 is a set contributed to the pack; its maker's credit belongs to the pack's notes.
+    static const QStringList s_palace = {"Original",
+                                         "Blue Marble",
+                                         "Wooden",
+                                         "MOD: Tournament",
+                                         "MOD: The Revolution",
+                                         "MOD: Repetition of Time",
+                                         "MOD: Maze of Illusion",
+                                         "MOD: KX - Out of Time",
+                                         "Contributed Palace Set"};
+    static const QStringList s_character = {"POP1 Style (Original)",  "POP2 Style",
+                                            "Modern Style",           "Red Prince",
+                                            "MOD: Tournament",        "MOD: Repetition of Time",
+                                            "Ghost of Persia",        "Desert Wolf",
+                                            "SNES Original Graphics", "SNES Red Graphics"};
+    switch (list)
+    {
+    case GfxList::Dungeon:
+        return s_dungeon;
+    case GfxList::Palace:
+        return s_palace;
+    case GfxList::Character:
+        break;
+    }
+    return s_character;
+}
+
+QString PreviewPicturePath(GfxList list, int index)
+{
+    static const char* const s_folders[] = {"dungeon", "palace", "character"};
+    return shared().LauncherDir + "gfx_option\\" + s_folders[static_cast<int>(list)] + "\\" +
+           TwoDigits(index + 1) + ".jpg";
+}
+
+QString GfxSelectionPath(int game_index)
+{
+    return shared().PackDir + "launcher\\dpc\\" + GameFolderOf(game_index) + ".dpc";
+}
+
+QString CheatModeFlagPath(int game_index)
+{
+    return shared().PackDir + "launcher\\cmodec\\" + GameFolderOf(game_index) + ".cmc";
+}
+
+QString CustomLevelIndexPath()
+{
+    return shared().LauncherDir + "custom.ini";
+}
+
+TGfxSelection ReadGfxSelection(int game_index)
+{
+    const QList<int> values = ReadOptionFile(GfxSelectionPath(game_index), {0, 0, 0});
+    TGfxSelection selection;
+    selection.DungeonSet = InListOrZero(values[0], GfxList::Dungeon);
+    selection.PalaceSet = InListOrZero(values[1], GfxList::Palace);
+    selection.CharacterSet = InListOrZero(values[2], GfxList::Character);
+    return selection;
+}
+
+void WriteGfxSelection(int game_index, const TGfxSelection& selection)
+{
+    WriteOptionFile(GfxSelectionPath(game_index),
+                    {selection.DungeonSet, selection.PalaceSet, selection.CharacterSet});
+}
+
+int ReadCheatModeFlag(int game_index)
+{
+    return ReadOptionFile(CheatModeFlagPath(game_index), {0})[0];
+}
+
+void WriteCheatModeFlag(int game_index, int active)
+{
+    WriteOptionFile(CheatModeFlagPath(game_index), {active});
+}
+
+int ReadCustomLevelIndex()
+{
+    return ReadOptionFile(CustomLevelIndexPath(), {0})[0];
+}
+
+void WriteCustomLevelIndex(int index)
+{
+    WriteOptionFile(CustomLevelIndexPath(), {index});
+}
+
+const ModGraphicsRow* FindModGraphicsRow(int game_number)
+{
+    for (const ModGraphicsRow& row : kModGraphicsTable)
+    {
+        if (row.game_number == game_number)
+            return &row;
+    }
+    return nullptr;
+}
+
+ModGraphicsHint CheckModGraphics(int game_number, const TGfxSelection& selection)
+{
+    ModGraphicsHint hint;
+    if (const ModGraphicsRow* row = FindModGraphicsRow(game_number))
+    {
+        const bool match = ColumnMatches(row->dungeon, selection.DungeonSet) &&
+                           ColumnMatches(row->palace, selection.PalaceSet) &&
+                           ColumnMatches(row->character, selection.CharacterSet);
+        if (!match)
+            hint = {18, true};
+        return hint;
+    }
+    if (selection.DungeonSet == 6 || selection.DungeonSet == 11)
+        hint = {17, true};
+    return hint;
+}
+
+TGfxSelection ApplyModGraphics(int game_number, const TGfxSelection& selection)
+{
+    TGfxSelection result = selection;
+    if (const ModGraphicsRow* row = FindModGraphicsRow(game_number))
+    {
+        result.DungeonSet = ColumnApplied(row->dungeon, selection.DungeonSet);
+        result.PalaceSet = ColumnApplied(row->palace, selection.PalaceSet);
+        result.CharacterSet = ColumnApplied(row->character, selection.CharacterSet);
+    }
+    else
+    {
+        result.DungeonSet = 0;
+    }
+    return result;
+}
+
+ModeTabs ModeTabsFor(int environment_index, int graphics_card)
+{
+    ModeTabs tabs;
+    if (environment_index != 0)
+    {
+        tabs.graphics = tabs.cheats = tabs.save_edit = false;
+        tabs.mac = tabs.mac_active = true;
+        return tabs;
+    }
+    const bool vga = graphics_card == 0;
+    tabs.graphics = tabs.cheats = tabs.save_edit = vga;
+    tabs.mac = !vga;
+    return tabs;
+}

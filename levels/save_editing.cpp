@@ -1,0 +1,117 @@
+#include "levels/save_editing.h"
+
+#include "launcher/state/settings_files.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+
+#include <limits>
+
+namespace {
+
+std::optional<quint16> FieldValue(const QString& text, int factor)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+    {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    // Leading zeros are fine; more than five digits after them never fit 16 bits.
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == '0')
+        ++first;
+    if (text.size() - first > 5)
+        return std::nullopt;
+    const qint64 value = text.mid(first).toLongLong() * factor;
+    if (value > std::numeric_limits<quint16>::max())
+        return std::nullopt;
+    return static_cast<quint16>(value);
+}
+
+} // namespace
+
+bool IsCustomSlot(int game_index)
+{
+    return game_index > shared().LIni.GameCount - 2;
+}
+
+QString CustomSaveBase(const QString& custom_file_name)
+{
+    const QString lower = custom_file_name.toLower();
+    const qsizetype at = lower.indexOf(".dat");
+    return at < 0 ? lower : lower.left(at);
+}
+
+QString CustomLevelSavePath(const QString& custom_file_name)
+{
+    return shared().PackDir + "run\\pxx_custom\\" + CustomSaveBase(custom_file_name) + ".sav";
+}
+
+QString CustomSlotSavePath()
+{
+    return shared().PackDir + "run\\pxx_custom\\prince.sav";
+}
+
+bool SetSaveFilePaths(const QString& custom_file_name)
+{
+    SharedState& state = shared();
+    if (IsCustomSlot(state.GameIndex))
+    {
+        if (custom_file_name.isEmpty())
+        {
+            state.SaveFilePath.clear();
+            return false;
+        }
+        state.SaveFilePath = CustomLevelSavePath(custom_file_name);
+        return true;
+    }
+    const QString folder =
+        state.PackDir + "run\\" + state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
+    state.SaveFilePath = folder + "\\prince.sav";
+    state.HallOfFamePath = folder + "\\prince.hof";
+    return true;
+}
+
+int TicksToSeconds(quint16 ticks)
+{
+    return static_cast<int>(platform::RoundHalfEven(ticks / 12.0));
+}
+
+SaveFields FieldsForRecord(const TSaveRecord& record)
+{
+    return {QString::number(record.RemainingMinutes),
+            QString::number(TicksToSeconds(record.RemainingTicks)), QString::number(record.Level),
+            QString::number(record.Energy)};
+}
+
+SaveFields DefaultSaveFields()
+{
+    return {"60", "0", "1", "3"};
+}
+
+std::optional<TSaveRecord> RecordFromFields(const SaveFields& fields)
+{
+    const auto minutes = FieldValue(fields.minutes, 1);
+    const auto ticks = FieldValue(fields.seconds, 12);
+    const auto level = FieldValue(fields.level, 1);
+    const auto energy = FieldValue(fields.energy, 1);
+    if (!minutes || !ticks || !level || !energy)
+        return std::nullopt;
+    return TSaveRecord{*minutes, *ticks, *level, *energy};
+}
+
+bool PrepareCustomSaveFile(const QString& custom_file_name)
+{
+    SharedState& state = shared();
+    if (!IsCustomSlot(state.GameIndex) || custom_file_name.isEmpty())
+        return true;
+    state.SaveFilePath = CustomLevelSavePath(custom_file_name);
+    bool ok = true;
+    if (platform::fs::FileExists(state.SaveFilePath))
+        ok = platform::fs::CopyFile(state.SaveFilePath, CustomSlotSavePath(), false);
+    else if (platform::fs::FileExists(CustomSlotSavePath()))
+        ok = platform::fs::DeleteFile(CustomSlotSavePath());
+    LoadSaveRecord();
+    return ok;
+}

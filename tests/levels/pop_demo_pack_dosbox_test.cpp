@@ -1,0 +1,111 @@
+#include "launcher/state/messages.h"
+#include "launcher/state/pack_definition.h"
+#include "launcher/state/shared_state.h"
+#include "levels/frm_prince_color.h"
+#include "levels/pop_preparation.h"
+#include "levels/tweak_options.h"
+#include "platform/dialogs.h"
+#include "platform/process.h"
+#include "tests/levels/level_fixture.h"
+#include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Prince of Persia demo pack as the build lays it out, copied into a writable folder.
+bool CopyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString source = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return false;
+        QFile::setPermissions(target, QFile::permissions(source));
+    }
+    return true;
+}
+
+QString RunInDosBox(const QString& game_dir, const QString& work_dir)
+{
+    qputenv("SDL_VIDEODRIVER", "dummy");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    const QString conf = work_dir + "/run.conf";
+    QFile file(conf);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("[sdl]\r\nfullscreen=false\r\n[autoexec]\r\nmount c \"" + game_dir.toUtf8() +
+               "\"\r\nc:\r\nprince.exe > out.txt\r\nexit\r\n");
+    file.close();
+    const platform::process::RunResult run = platform::process::RunAndWait(
+        "/usr/bin/dosbox", {"-conf", conf, "-noconsole"}, work_dir, work_dir + "/dosbox.log");
+    if (!run.started)
+        return {};
+    QFile out(game_dir + "/OUT.TXT");
+    if (!out.open(QIODevice::ReadOnly))
+        out.setFileName(game_dir + "/out.txt");
+    if (!out.isOpen() && !out.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(out.readAll()).trimmed();
+}
+
+TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
+{
+    const QString built = QString(QUORVID_BINARY_DIR) + "/packs/pop_demo";
+    if (!QFile::exists(built + "/launcher/rand_tourna_new/levelset.template"))
+        GTEST_SKIP() << "the demo pack is not built (target pop_demo_pack)";
+    testsupport::TempDir dir;
+    ASSERT_TRUE(CopyTree(built, dir.Path()));
+    testsupport::CurrentDirGuard cwd(dir.Path());
+    ResetSharedState();
+    LoadMessageTable();
+    SetFolderRoots();
+    ASSERT_TRUE(ReadPackDefinition().ok());
+    ASSERT_TRUE(shared().LIni.PackTitle.contains("PoP1"));
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    dir.Write("launcher\\tweak.ini", "1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n"); // mirroring on
+    dir.Write("launcher\\random.ini", "0\r\n777\r\n");
+    dir.Write("launcher\\dpc\\p40_rand.dpc", "1\r\n1\r\n0\r\n");
+
+    TfrmPrinceColor window;
+    shared().GameIndex = 3; // the random tournament
+    shared().CommandLine.clear();
+    QByteArray first;
+    for (int round = 0; round < 2; ++round)
+    {
+        poptest::OnNextModal(
+            [](QWidget* modal) { modal->findChild<QPushButton*>("btnOk")->click(); },
+            "frmRandomness");
+        poptest::OnNextModal(
+            [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
+            "frmPrinceColor");
+        ASSERT_TRUE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}))
+            << dialogs->Messages().join("; ").toStdString();
+        const QByteArray levels_org = dir.Read("run\\p40_rand\\levels.org");
+        if (round == 0)
+            first = levels_org;
+        else
+            EXPECT_EQ(levels_org, first);
+    }
+    const QStringList faults =
+        levelstest::VerifyLevelSet(dir.Read("run\\p40_rand\\levels.dat"), 1, 15);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
+    EXPECT_EQ(dir.Read("run\\p40_rand\\vdungeon.dat"),
+              dir.Read("launcher\\graphics\\dungeon\\02\\vdungeon.dat"));
+    EXPECT_EQ(dir.Read("run\\p40_rand\\prince.exe"), dir.Read("run\\p40_rand\\prince_wda.exe"));
+
+    const QString output = RunInDosBox(dir.Native("run\\p40_rand"), dir.Path());
+    EXPECT_TRUE(output.contains("palace set with its own drawing")) << output.toStdString();
+    TweakOptions() = TTweakOptions{};
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "tests/levels/pop_pack_fixture.h"
+
+#include "launcher/state/shared_state.h"
+#include "levels/demo_levels.h"
+#include "levels/prince_options.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace poptest {
+
+namespace {
+
+testsupport::FixturePackOptions PopOptions(std::vector<testsupport::FixtureGame> games)
+{
+    testsupport::FixturePackOptions options;
+    options.version = "PoP1 Test";
+    options.games = std::move(games);
+    return options;
+}
+
+void PollForModal(const std::shared_ptr<std::function<void(QWidget*)>>& action,
+                  const QString& object_name, int tries)
+{
+    QTimer::singleShot(10, [action, object_name, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() &&
+            (object_name.isEmpty() || modal->objectName() == object_name))
+        {
+            (*action)(modal);
+            return;
+        }
+        if (tries > 0)
+            PollForModal(action, object_name, tries - 1);
+    });
+}
+
+} // namespace
+
+std::vector<testsupport::FixtureGame> PopPack::DefaultGames()
+{
+    return {{"First Set", "p01_first"},
+            {"Tournament", "p06_tourna"},
+            {"Arabian Nights", "p07_ara"},
+            {"Random Tournament", "p40_rand"},
+            {"Custom Levels", "pxx_custom"}};
+}
+
+PopPack::PopPack(std::vector<testsupport::FixtureGame> games) : m_pack(PopOptions(games))
+{
+    m_cwd = std::make_unique<testsupport::CurrentDirGuard>(m_pack.Root());
+    m_pack.LoadIntoSharedState();
+    ResetPrinceOptions();
+    platform::dialogs::ApplicationTitle() = shared().LIni.PackTitle;
+    const QByteArray level_file = DemoLevelFile();
+    for (const testsupport::FixtureGame& game : games)
+        Write("run\\" + game.folder + "\\levels.dat", level_file);
+    Write("launcher\\levels.default", level_file);
+    Write("custom\\levels.default", level_file);
+    Dir().MakeDir("launcher\\dpc");
+    Dir().MakeDir("launcher\\cmodec");
+}
+
+int PopPack::CustomSlot() const
+{
+    return shared().LIni.GameCount - 1;
+}
+
+void PopPack::WriteCustomLevel(const QString& name, qint64 size) const
+{
+    QByteArray bytes = DemoLevelFile(size == 37039);
+    bytes.resize(size, '\0');
+    Write("custom\\" + name, bytes);
+}
+
+QByteArray DemoLevelFile(bool is_4d)
+{
+    testsupport::TempDir dir;
+    const QString path = dir.Native("levels.dat");
+    QString error;
+    EXPECT_TRUE(levels::MakeDemoLevelSet(is_4d).Save(path, &error)) << error.toStdString();
+    return dir.Read("levels.dat");
+}
+
+void OnNextModal(std::function<void(QWidget*)> action, const QString& object_name)
+{
+    PollForModal(std::make_shared<std::function<void(QWidget*)>>(std::move(action)), object_name,
+                 1000);
+}
+
+} // namespace poptest

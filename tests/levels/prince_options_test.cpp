@@ -1,0 +1,133 @@
+#include "launcher/state/shared_state.h"
+#include "levels/prince_options.h"
+#include "levels/tweak_options.h"
+#include "platform/errors.h"
+#include "tests/levels/pop_pack_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ModGraphics, HintAndYesFollowTheGameRowOrTheBrokenDungeons)
+{
+    const struct
+    {
+        int game_number;
+        TGfxSelection chosen;
+        int hint;
+        TGfxSelection after_yes;
+    } cases[] = {
+        {9, {9, 4, 7}, 0, {9, 4, 7}}, // character is "any" for game 9
+        {9, {0, 4, 7}, 18, {9, 4, 7}},
+        {24, {0, 3, 5}, 18, {11, 3, 5}}, // only the dungeon is checked and changed
+        {24, {11, 8, 9}, 0, {11, 8, 9}},
+        {3, {1, 0, 0}, 0, {1, 0, 0}},
+        {48, {2, 2, 1}, 18, {2, 2, 0}},
+        {1, {6, 2, 3}, 17, {0, 2, 3}}, // no row: "Brown" may break
+        {1, {11, 0, 0}, 17, {0, 0, 0}},
+        {1, {5, 0, 0}, 0, {0, 0, 0}},
+        {49, {11, 1, 1}, 17, {0, 1, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        const ModGraphicsHint hint = CheckModGraphics(c.game_number, c.chosen);
+        EXPECT_EQ(hint.message, c.hint) << "game " << c.game_number;
+        EXPECT_EQ(hint.show_yes, c.hint != 0) << "game " << c.game_number;
+        const TGfxSelection applied = ApplyModGraphics(c.game_number, c.chosen);
+        EXPECT_EQ(applied.DungeonSet, c.after_yes.DungeonSet) << "game " << c.game_number;
+        EXPECT_EQ(applied.PalaceSet, c.after_yes.PalaceSet) << "game " << c.game_number;
+        EXPECT_EQ(applied.CharacterSet, c.after_yes.CharacterSet) << "game " << c.game_number;
+        if (FindModGraphicsRow(c.game_number))
+        {
+            EXPECT_EQ(CheckModGraphics(c.game_number, applied).message, 0)
+                << "game " << c.game_number;
+        }
+    }
+}
+
+TEST(ModeTabs, EnvironmentAndGraphicsCardDecideTheTabs)
+{
+    const struct
+    {
+        int environment;
+        int card;
+        bool graphics;
+        bool mac;
+        bool mac_active;
+    } cases[] = {
+        {0, 0, true, false, false}, // PC, VGA
+        {0, 1, false, true, false}, // PC, EGA
+        {0, 3, false, true, false}, // PC, Hercules
+        {2, 0, false, true, true},  // second engine ("Mac" in this window)
+        {3, 1, false, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        const ModeTabs tabs = ModeTabsFor(c.environment, c.card);
+        const std::string row =
+            "environment " + std::to_string(c.environment) + ", card " + std::to_string(c.card);
+        EXPECT_EQ(tabs.graphics, c.graphics) << row;
+        EXPECT_EQ(tabs.cheats, c.graphics) << row;
+        EXPECT_EQ(tabs.save_edit, c.graphics) << row;
+        EXPECT_EQ(tabs.mac, c.mac) << row;
+        EXPECT_EQ(tabs.mac_active, c.mac_active) << row;
+    }
+}
+
+TEST(PrinceOptionFiles, MissingFilesGetTheirDefaultsWritten)
+{
+    poptest::PopPack pack;
+    ReadTweakOptionsFile();
+    EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(TweakOptions().Deco, 1);
+    EXPECT_EQ(TweakOptions().Confuser, 1);
+
+    const TGfxSelection selection = ReadGfxSelection(1);
+    EXPECT_EQ(selection.DungeonSet, 0);
+    EXPECT_EQ(pack.Read("launcher\\dpc\\p06_tourna.dpc"), "0\r\n0\r\n0\r\n");
+    EXPECT_EQ(ReadCheatModeFlag(1), 0);
+    EXPECT_EQ(pack.Read("launcher\\cmodec\\p06_tourna.cmc"), "0\r\n");
+    EXPECT_EQ(ReadCustomLevelIndex(), 0);
+    EXPECT_EQ(pack.Read("launcher\\custom.ini"), "0\r\n");
+}
+
+TEST(PrinceOptionFiles, StoredIndexesOutsideTheirListsFallBackToZero)
+{
+    poptest::PopPack pack;
+    pack.Write("launcher\\dpc\\p01_first.dpc", "17\r\n-1\r\n9\r\n");
+    TGfxSelection selection = ReadGfxSelection(0);
+    EXPECT_EQ(selection.DungeonSet, 0);
+    EXPECT_EQ(selection.PalaceSet, 0);
+    EXPECT_EQ(selection.CharacterSet, 9);
+    pack.Write("launcher\\dpc\\p01_first.dpc", "16\r\n8\r\n10\r\n");
+    selection = ReadGfxSelection(0);
+    EXPECT_EQ(selection.DungeonSet, 16);
+    EXPECT_EQ(selection.PalaceSet, 8);
+    EXPECT_EQ(selection.CharacterSet, 0);
+}
+
+TEST(PrinceOptionFiles, AGarbledFileIsReportedAndKeepsTheOptions)
+{
+    poptest::PopPack pack;
+    TweakOptions() = TTweakOptions{0, 0, 1, 1, 1, 1, 1};
+    pack.Write("launcher\\tweak.ini", "1\r\n1\r\n0\r\n"); // short
+    EXPECT_THROW(ReadTweakOptionsFile(), platform::EInOutError);
+    EXPECT_EQ(TweakOptions().Deco, 0);
+    EXPECT_EQ(TweakOptions().Potion, 1);
+    EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n");
+    TweakOptions() = TTweakOptions{};
+}
+
+TEST(PrinceOptionFiles, PreviewPicturesAreNumberedFromOne)
+{
+    poptest::PopPack pack;
+    EXPECT_EQ(PreviewPicturePath(GfxList::Dungeon, 0),
+              shared().LauncherDir + "gfx_option\\dungeon\\01.jpg");
+    EXPECT_EQ(PreviewPicturePath(GfxList::Character, 9),
+              shared().LauncherDir + "gfx_option\\character\\10.jpg");
+    EXPECT_EQ(GraphicsListTexts(GfxList::Dungeon).size(), 17);
+    EXPECT_EQ(GraphicsListTexts(GfxList::Palace).size(), 9);
+    EXPECT_EQ(GraphicsListTexts(GfxList::Character).size(), 10);
+}
+
+} // namespace
