@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Quorvid and starts it on the bundled demo pack. The pack is laid out once in a writable
-# work folder (QUORVID_DEMO_DIR, default ~/.local/share/quorvid-demo); later runs reuse it, so
+# Builds Quorvid and starts it on a bundled demo pack: "demo" (the default) or "pop_demo" (the
+# Prince of Persia demo), chosen with QUORVID_DEMO_PACK. The pack is laid out once in a writable
+# work folder (QUORVID_DEMO_DIR, default ~/.local/share/quorvid-<pack>); later runs reuse it, so
 # settings and statistics persist. Remove that folder to start afresh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,11 +14,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVID_BUIL
     -DQUORVID_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j "$(nproc)"
 
-demo=${QUORVID_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvid-demo}
+pack=${QUORVID_DEMO_PACK:-demo}
+if [ ! -d "$build/packs/$pack" ]; then
+    echo "No demo pack named '$pack' (try demo or pop_demo)." >&2
+    exit 1
+fi
+demo=${QUORVID_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvid-$pack}
 if [ ! -d "$demo" ]; then
-    echo "Laying out the demo pack in $demo"
+    echo "Laying out the $pack pack in $demo"
     mkdir -p "$demo"
-    cp -a "$build/packs/demo/." "$demo/"
+    cp -a "$build/packs/$pack/." "$demo/"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

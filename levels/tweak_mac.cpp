@@ -1,0 +1,75 @@
+#include "levels/tweak.h"
+
+#include "platform/errors.h"
+#include "platform/fs.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace levels {
+namespace {
+
+struct TMacTable
+{
+    int DosOffset;
+    int MacOffset;
+    int Length;
+};
+
+// Where the ten tables of a DOS level body lie in a Mac level record.
+constexpr TMacTable MacTables[] = {
+    {Foretable, 0, 720},       {Backtable, 720, 720},      {DoorLinks1, 1440, 256},
+    {DoorLinks2, 1696, 256},   {RoomLinks, 1952, 96},      {StartPosition, 2112, 3},
+    {GuardLocation, 2136, 24}, {GuardDirection, 2160, 24}, {GuardSkill, 2232, 24},
+    {GuardColour, 2280, 24},
+};
+
+QString DiskImageError(const QString& path)
+{
+    return QStringLiteral("The disk image \"%1\" cannot be read or written.")
+        .arg(platform::fs::Resolve(path));
+}
+
+} // namespace
+
+void TTweak::LoadDosLevels()
+{
+    TLevelSetImage image;
+    QString error;
+    if (!image.Load(m_dos_level_file, LevelFileSize, &error))
+        throw platform::EInOutError(error);
+    std::memcpy(m_dos_image.data(), image.Data(), m_dos_image.size());
+}
+
+void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QString& disk_image_file)
+{
+    m_dos_level_file = dos_level_file;
+    m_disk_image_file = disk_image_file;
+    LoadDosLevels();
+
+    // The disk image is changed in place: never created, truncated or rewritten whole.
+    if (!platform::fs::FileExists(disk_image_file))
+        throw platform::EInOutError(DiskImageError(disk_image_file));
+    QFile file(platform::fs::Resolve(disk_image_file));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !file.seek(MacLevelsOffset) ||
+        file.read(reinterpret_cast<char*>(m_mac_image.data()), MacLevelsSize) != MacLevelsSize)
+        throw platform::EInOutError(DiskImageError(disk_image_file));
+
+    for (int level = 0; level < LevelCount; ++level)
+    {
+        const std::uint8_t* body = m_dos_image.data() + TLevelSetImage::BodyOffset(level);
+        std::uint8_t* record = m_mac_image.data() + level * MacLevelRecordSize;
+        for (const TMacTable& table : MacTables)
+            std::memcpy(record + table.MacOffset, body + table.DosOffset,
+                        static_cast<size_t>(table.Length));
+    }
+
+    if (!file.seek(MacLevelsOffset) ||
+        file.write(reinterpret_cast<const char*>(m_mac_image.data()), MacLevelsSize) !=
+            MacLevelsSize ||
+        !file.flush())
+        throw platform::EInOutError(DiskImageError(disk_image_file));
+}
+
+} // namespace levels

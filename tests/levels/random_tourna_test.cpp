@@ -1,0 +1,227 @@
+#include "levels/demo_levels.h"
+#include "levels/random_tourna.h"
+#include "tests/levels/level_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include "platform/random.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace levels;
+
+namespace {
+
+// A launcher folder holding our own template and room pieces.
+class RandomTourna : public ::testing::Test
+{
+protected:
+    void SetUp() override { levelstest::WriteDemoTournament(m_dir.Path()); }
+
+    TGenerateResult Generate(std::uint32_t seed)
+    {
+        platform::RandSeed = seed;
+        return m_tourna.Generate(m_dir.WithBackslash());
+    }
+    QByteArray Result() const { return m_dir.Read("rand_tourna_new/rand_tourna_levels.dat"); }
+    QByteArray Log() const { return m_dir.Read("log.txt"); }
+
+    testsupport::TempDir m_dir;
+    TRandomTourna m_tourna;
+};
+
+} // namespace
+
+TEST_F(RandomTourna, OneSeedGivesTheSameSetAndLogTwice)
+{
+    ASSERT_TRUE(Generate(1234).Ok);
+    const QByteArray first = Result();
+    const QByteArray first_log = Log();
+    ASSERT_TRUE(Generate(1234).Ok);
+    EXPECT_EQ(Result(), first);
+    EXPECT_EQ(Log(), first_log);
+    ASSERT_TRUE(Generate(1235).Ok);
+    EXPECT_NE(Result(), first);
+    EXPECT_EQ(first.size(), LevelFileSize);
+}
+
+TEST_F(RandomTourna, GeneratedSetsAreSoundForManySeeds)
+{
+    const QByteArray templ = MakeDemoLevelSet().Bytes();
+    for (std::uint32_t seed = 1; seed <= 25; ++seed)
+    {
+        const TGenerateResult result = Generate(seed * 7919);
+        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        const QByteArray set = Result();
+        ASSERT_EQ(set.size(), LevelFileSize);
+        // Header, level 0, levels 14 and 15 and the index come from the template.
+        const int level1 = TLevelSetImage::ChecksumOffset(1);
+        const int level14 = TLevelSetImage::ChecksumOffset(14);
+        EXPECT_EQ(set.left(level1), templ.left(level1)) << "seed " << seed;
+        EXPECT_EQ(set.mid(level14), templ.mid(level14)) << "seed " << seed;
+        EXPECT_EQ(levelstest::VerifyLevelSet(set, 1, 13), QStringList()) << "seed " << seed;
+        for (int level = 1; level <= 13; ++level)
+            EXPECT_EQ(levelstest::VerifyRoomChain(set, level, 24), QStringList())
+                << "seed " << seed;
+        // Level 12 has no guards.
+        const int body12 = TLevelSetImage::BodyOffset(12);
+        for (int room = 0; room < 24; ++room)
+            EXPECT_EQ(static_cast<unsigned char>(set[body12 + 2119 + room]), 30) << "seed " << seed;
+        // The kid starts in one of the level's rooms.
+        for (int level = 1; level <= 13; ++level)
+        {
+            const int body = TLevelSetImage::BodyOffset(level);
+            EXPECT_GE(static_cast<unsigned char>(set[body + 2112]), 1);
+            EXPECT_LE(static_cast<unsigned char>(set[body + 2113]), 29);
+        }
+        EXPECT_TRUE(result.Notices.isEmpty()) << "seed " << seed;
+    }
+}
+
+TEST_F(RandomTourna, LogListsEachLevelsPieces)
+{
+    QList<int> progress;
+    m_tourna.OnProgress = [&](int position) { progress << position; };
+    ASSERT_TRUE(Generate(77).Ok);
+    EXPECT_EQ(progress, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+
+    const QList<QByteArray> lines = Log().split('\n');
+    int i = 0;
+    for (int level = 1; level <= 13; ++level)
+    {
+        ASSERT_LT(i, lines.size());
+        EXPECT_EQ(lines[i++],
+                  QStringLiteral("*** Level %1 creation begins ***\r").arg(level).toLatin1());
+        int pieces = 0;
+        while (i < lines.size() && lines[i].startsWith("--- "))
+        {
+            const QByteArray& line = lines[i++];
+            ++pieces;
+            EXPECT_TRUE(line.startsWith(QStringLiteral("--- %1: ").arg(pieces).toLatin1()))
+                << line.constData();
+            EXPECT_TRUE(line.endsWith(".rlv ---\r")) << line.constData();
+            if (level == 3)
+                EXPECT_FALSE(line.contains("avoiding_g_easily")) << line.constData();
+            if (level == 12)
+                EXPECT_FALSE(line.contains("fake_encounter")) << line.constData();
+        }
+        EXPECT_GE(pieces, 8) << "level " << level;
+        EXPECT_LE(pieces, 10) << "level " << level;
+        EXPECT_EQ(lines[i++],
+                  QStringLiteral("*** Level %1 creation ended ***\r").arg(level).toLatin1());
+        EXPECT_EQ(lines[i++], "\r");
+    }
+    EXPECT_EQ(lines.value(i), ""); // end of file
+}
+
+TEST_F(RandomTourna, PathsComeFromTheLauncherFolderNotTheCurrentOne)
+{
+    testsupport::TempDir elsewhere;
+    testsupport::CurrentDirGuard guard(elsewhere.Path());
+    ASSERT_TRUE(Generate(5).Ok);
+    EXPECT_EQ(Result().size(), LevelFileSize);
+    EXPECT_FALSE(elsewhere.Exists("log.txt"));
+    EXPECT_TRUE(
+        QDir(elsewhere.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(RandomTourna, ErrorsStopGenerationWithAMessageNamingTheCulprit)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const testsupport::TempDir&)> spoil;
+        const char* message_part;
+    };
+    const auto empty_starts = [](const testsupport::TempDir& dir) {
+        for (const char* f : {"0-1", "0-2", "0-3"})
+        {
+            QDir(dir.Native(QStringLiteral("rand_tourna_new/01_start/%1").arg(f)))
+                .removeRecursively();
+            dir.MakeDir(QStringLiteral("rand_tourna_new/01_start/%1").arg(f));
+        }
+    };
+    const Case cases[] = {
+        {"empty piece folder", empty_starts, "no room pieces"},
+        {"short piece line",
+         [&](const testsupport::TempDir& dir) {
+             empty_starts(dir);
+             for (const char* f : {"0-1", "0-2", "0-3"})
+                 dir.Write(QStringLiteral("rand_tourna_new/01_start/%1/bad.rlv").arg(f),
+                           levelstest::PieceText({"..........", "..........", "__________",
+                                                  "..........", "......", "__________"}));
+         },
+         "Line 5 of the room piece"},
+        {"no template",
+         [](const testsupport::TempDir& dir) {
+             QFile::remove(dir.Native("rand_tourna_new/levelset.template"));
+         },
+         "levelset.template"},
+    };
+    for (const Case& c : cases)
+    {
+        testsupport::TempDir dir;
+        levelstest::WriteDemoTournament(dir.Path());
+        c.spoil(dir);
+        platform::RandSeed = 3;
+        const TGenerateResult result = m_tourna.Generate(dir.WithBackslash());
+        EXPECT_FALSE(result.Ok) << c.name;
+        EXPECT_TRUE(result.Message.contains(c.message_part))
+            << c.name << ": " << result.Message.toStdString();
+        EXPECT_FALSE(dir.Exists("rand_tourna_new/rand_tourna_levels.dat")) << c.name;
+        EXPECT_TRUE(dir.Exists("log.txt")) << c.name; // closed, with what was logged so far
+    }
+}
+
+TEST_F(RandomTourna, LevelThreeWithoutAnEligiblePieceStopsInsteadOfLooping)
+{
+    testsupport::TempDir dir;
+    for (const QString& folder :
+         {"01_start/0-1", "01_start/0-2", "01_start/0-3", "03_end/1-0", "03_end/2-0", "03_end/3-0"})
+        dir.Write("rand_tourna_new/" + folder + "/Only_Avoiding_G_Easily.rlv",
+                  levelstest::PieceText({"..........", "..........", "__________", "..........",
+                                         "..........", "__________"}));
+    for (int in = 1; in <= 3; ++in)
+        for (int out = 1; out <= 3; ++out)
+            dir.Write(QStringLiteral("rand_tourna_new/02_pass/%1-%2/x_avoiding_g_easily.rlv")
+                          .arg(in)
+                          .arg(out),
+                      levelstest::PieceText({"..........", "..........", "__________", "..........",
+                                             "..........", "__________"}));
+    dir.Write("rand_tourna_new/levelset.template", MakeDemoLevelSet().Bytes());
+    platform::RandSeed = 11;
+    const TGenerateResult result = m_tourna.Generate(dir.WithBackslash());
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.Message.contains("level 3")) << result.Message.toStdString();
+    EXPECT_TRUE(dir.Read("log.txt").contains("*** Level 2 creation ended ***"));
+}
+
+TEST(PickPiece, DrawsByIndexInTheDocumentedFolderOrder)
+{
+    testsupport::TempDir dir;
+    const QByteArray piece = levelstest::PieceText(
+        {"..........", "..........", "__________", "..........", "..........", "__________"});
+    // Sorted by lower-cased bytes: "a_b", "ab", "B", "c" ("_" sorts before "b").
+    for (const char* name : {"c.rlv", "B.rlv", "ab.rlv", "a_b.rlv", "notes.txt"})
+        dir.Write(QStringLiteral("rand_tourna_new/02_pass/2-3/%1").arg(name), piece);
+    const QStringList sorted = {"a_b.rlv", "ab.rlv", "B.rlv", "c.rlv"};
+    TRandomTourna tourna;
+    tourna.SetLauncherDir(dir.Path());
+    tourna.Plan[2] = {2, 3, "straight"};
+    QSet<QString> seen;
+    for (std::uint32_t seed = 0; seed < 40; ++seed)
+    {
+        platform::RandSeed = seed;
+        ASSERT_TRUE(tourna.PickPiece(5, 2, 8)) << tourna.LastError.toStdString();
+        platform::RandSeed = seed;
+        const QString expected = sorted[platform::Random(4)];
+        EXPECT_EQ(tourna.CurrentPieceName, expected) << "seed " << seed;
+        seen.insert(expected);
+        // Level 12 lower-cases the name and still finds the file.
+        platform::RandSeed = seed;
+        ASSERT_TRUE(tourna.PickPiece(12, 2, 8)) << tourna.LastError.toStdString();
+        EXPECT_EQ(tourna.CurrentPieceName, expected.toLower()) << "seed " << seed;
+    }
+    EXPECT_EQ(seen.size(), 4);
+}

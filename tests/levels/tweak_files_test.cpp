@@ -1,0 +1,170 @@
+#include "levels/demo_levels.h"
+#include "levels/tweak.h"
+#include "tests/levels/level_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include "platform/errors.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+using namespace levels;
+
+namespace {
+
+// A pack with one level-set game folder and a custom folder.
+class TweakFiles : public ::testing::Test
+{
+protected:
+    TTweakSetup NormalSetup() const
+    {
+        TTweakSetup setup;
+        setup.Kind = "NORMAL";
+        setup.SetDir = m_dir.WithBackslash() + "run\\p10\\";
+        setup.CustomDir = m_dir.WithBackslash() + "custom\\";
+        setup.CustomFile = "levels.dat";
+        return setup;
+    }
+
+    testsupport::TempDir m_dir;
+    TTweak m_tweak;
+};
+
+} // namespace
+
+TEST_F(TweakFiles, ActiveCountsEveryOptionButSpikes)
+{
+    struct Case
+    {
+        const char* name;
+        int TTweakSetup::*field;
+        int value;
+        int active;
+    };
+    const Case cases[] = {
+        {"Deco", &TTweakSetup::Deco, 1, 1},           {"Confuser", &TTweakSetup::Confuser, 1, 1},
+        {"Mirroring", &TTweakSetup::Mirroring, 1, 1}, {"Kid", &TTweakSetup::Kid, 1, 1},
+        {"Guard", &TTweakSetup::Guard, 1, 1},         {"Potion", &TTweakSetup::Potion, 1, 1},
+        {"Spikes", &TTweakSetup::Spikes, 1, 0},       {"Deco=2", &TTweakSetup::Deco, 2, 0},
+    };
+    for (const Case& c : cases)
+    {
+        TTweakSetup setup;
+        setup.Kind = "CUSTOM";
+        setup.CustomFile = "a.dat";
+        setup.*c.field = c.value;
+        m_tweak.Setup(setup);
+        EXPECT_EQ(m_tweak.SetupRecord().Active, c.active) << c.name;
+    }
+}
+
+TEST_F(TweakFiles, NormalSetKeepsItsPristineFileOnce)
+{
+    const QByteArray pristine = MakeDemoLevelSet().Bytes();
+    m_dir.Write("run/p10/levels.dat", pristine);
+    m_tweak.Setup(NormalSetup());
+    EXPECT_EQ(m_dir.Read("run/p10/levels.org"), pristine);
+    EXPECT_TRUE(m_tweak.SetupRecord().Source.endsWith("levels.org"));
+    EXPECT_TRUE(m_tweak.SetupRecord().Target.endsWith("levels.dat"));
+
+    // A later run starts again from the pristine file, whatever spelling it has on disk.
+    testsupport::TempDir other;
+    other.Write("run/p10/LEVELS.ORG", "old pristine");
+    other.Write("run/p10/levels.dat", "tweaked");
+    TTweakSetup setup = NormalSetup();
+    setup.SetDir = other.WithBackslash() + "run\\p10\\";
+    m_tweak.Setup(setup);
+    EXPECT_EQ(other.Read("run/p10/LEVELS.ORG"), QByteArray("old pristine"));
+    EXPECT_FALSE(other.Exists("run/p10/levels.org"));
+}
+
+TEST_F(TweakFiles, InactiveApplyCopiesTheSourceByteForByte)
+{
+    const QByteArray pristine = MakeDemoLevelSet(true).Bytes();
+    m_dir.Write("run/p10/levels.dat", pristine);
+    m_tweak.Setup(NormalSetup());
+    m_dir.Write("run/p10/levels.dat", "left by a tweaked run");
+    TTweakSetup setup = NormalSetup();
+    setup.Spikes = 1; // acts only with the confuser
+    m_tweak.Setup(setup);
+    m_tweak.Apply(TMirrorOptions{});
+    EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), pristine);
+}
+
+TEST_F(TweakFiles, FailedCopiesAndLoadsRaiseAndLeaveTheTarget)
+{
+    // No levels.dat to keep as levels.org.
+    EXPECT_THROW(m_tweak.Setup(NormalSetup()), platform::EInOutError);
+
+    m_dir.Write("run/p10/levels.dat", "previous set");
+    TTweakSetup custom = NormalSetup();
+    custom.Kind = "CUSTOM";
+    custom.CustomFile = "missing.dat";
+    m_tweak.Setup(custom);
+    try
+    {
+        m_tweak.Apply(TMirrorOptions{});
+        FAIL() << "a missing custom set must not pass as success";
+    }
+    catch (const platform::EInOutError& error)
+    {
+        EXPECT_TRUE(error.Message().contains("missing.dat")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), QByteArray("previous set"));
+
+    // Active, but the source is shorter than the size asked for (4D).
+    m_dir.Write("custom/short.dat", MakeDemoLevelSet().Bytes());
+    custom.CustomFile = "short.dat";
+    custom.Is4D = 1;
+    custom.Guard = 1;
+    m_tweak.Setup(custom);
+    EXPECT_THROW(m_tweak.Apply(TMirrorOptions{}), platform::EInOutError);
+    EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), QByteArray("previous set"));
+}
+
+TEST_F(TweakFiles, CustomFileNameMustStayInTheCustomFolder)
+{
+    TTweakSetup custom = NormalSetup();
+    custom.Kind = "CUSTOM";
+    for (const char* name : {"..\\run\\p10\\levels.dat", "../x.dat", "..", ""})
+    {
+        custom.CustomFile = name;
+        EXPECT_THROW(m_tweak.Setup(custom), platform::EInOutError) << name;
+    }
+}
+
+TEST_F(TweakFiles, ActiveApplyWritesAValidSetAndIsRepeatable)
+{
+    for (bool is_4d : {false, true})
+    {
+        const QByteArray source = MakeDemoLevelSet(is_4d).Bytes();
+        m_dir.Write("custom/mine.dat", source);
+        m_dir.MakeDir("run/p10");
+        TTweakSetup setup = NormalSetup();
+        setup.Kind = "CUSTOM";
+        setup.CustomFile = "mine.dat";
+        setup.Is4D = is_4d ? 1 : 0;
+        setup.Deco = setup.Confuser = setup.Spikes = setup.Mirroring = 1;
+        setup.Kid = setup.Guard = setup.Potion = 1;
+        m_tweak.Setup(setup);
+
+        platform::RandSeed = 4242;
+        m_tweak.Apply(TMirrorOptions{});
+        const QByteArray first = m_dir.Read("run/p10/levels.dat");
+        platform::RandSeed = 4242;
+        m_tweak.Apply(TMirrorOptions{});
+        const QByteArray second = m_dir.Read("run/p10/levels.dat");
+        platform::RandSeed = 4243;
+        m_tweak.Apply(TMirrorOptions{});
+        const QByteArray other = m_dir.Read("run/p10/levels.dat");
+
+        ASSERT_EQ(first.size(), source.size());
+        EXPECT_EQ(first, second) << "4D " << is_4d;
+        EXPECT_NE(first, other) << "4D " << is_4d;
+        EXPECT_EQ(levelstest::VerifyLevelSet(first, 0, 15), QStringList()) << "4D " << is_4d;
+        // Header, level 0, index and the 4D bytes are carried through.
+        const int level1 = TLevelSetImage::ChecksumOffset(1);
+        EXPECT_EQ(first.left(level1), source.left(level1));
+        EXPECT_EQ(first.mid(LevelIndexOffset), source.mid(LevelIndexOffset));
+    }
+}
