@@ -16,8 +16,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 bool g_failed = false;
 
@@ -25,7 +24,8 @@ void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
 {
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out)
     {
         std::fprintf(stderr, "make_veze_assets: cannot write %s\n", path.c_str());
@@ -159,7 +159,7 @@ Picture TacticPicture(const std::string& tactic, bool new_set)
     const unsigned char r = new_set ? 250 : 30;
     const unsigned char g = new_set ? 200 : 60;
     const unsigned char b = new_set ? 40 : 200;
-    picture.Dot(24, 100, 6, 240, 240, 60);  // keeper
+    picture.Dot(24, 100, 6, 240, 240, 60); // keeper
     const std::vector<int> lines = Lines(tactic);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
@@ -178,7 +178,7 @@ std::string TwoDigits(int n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

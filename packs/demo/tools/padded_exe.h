@@ -12,37 +12,35 @@
 #include <cstdint>
 #include <vector>
 
-namespace demo
-{
+namespace demo {
 
 inline std::vector<unsigned char> MakePaddedExe(const std::vector<unsigned char>& com_image,
                                                 std::size_t min_size)
 {
-    const std::size_t header_size = 32;  // two paragraphs
+    const std::size_t header_size = 32; // two paragraphs
     const std::size_t load_size = header_size + com_image.size();
     const std::size_t image_paragraphs = (com_image.size() + 15) / 16;
     // 64 KB from the PSP, as a COM program expects: the PSP's 10h paragraphs, the image, the rest.
     const std::size_t min_alloc = 0x1000 - 0x10 - image_paragraphs;
 
-    auto word = [](std::vector<unsigned char>& out, std::size_t value)
-    {
+    auto word = [](std::vector<unsigned char>& out, std::size_t value) {
         out.push_back(static_cast<unsigned char>(value & 0xFF));
         out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
     };
     std::vector<unsigned char> file = {'M', 'Z'};
-    word(file, load_size % 512);          // bytes on the last page
-    word(file, (load_size + 511) / 512);  // pages of the load module
-    word(file, 0);                        // relocations
-    word(file, header_size / 16);         // header paragraphs
-    word(file, min_alloc);                // extra paragraphs needed
-    word(file, 0xFFFF);                   // extra paragraphs wanted
-    word(file, 0xFFF0);                   // initial SS, relative: the PSP
-    word(file, 0xFFFE);                   // initial SP
-    word(file, 0);                        // checksum
-    word(file, 0x0100);                   // initial IP
-    word(file, 0xFFF0);                   // initial CS, relative: the PSP
-    word(file, 0x1C);                     // relocation table offset
-    word(file, 0);                        // overlay number
+    word(file, load_size % 512);         // bytes on the last page
+    word(file, (load_size + 511) / 512); // pages of the load module
+    word(file, 0);                       // relocations
+    word(file, header_size / 16);        // header paragraphs
+    word(file, min_alloc);               // extra paragraphs needed
+    word(file, 0xFFFF);                  // extra paragraphs wanted
+    word(file, 0xFFF0);                  // initial SS, relative: the PSP
+    word(file, 0xFFFE);                  // initial SP
+    word(file, 0);                       // checksum
+    word(file, 0x0100);                  // initial IP
+    word(file, 0xFFF0);                  // initial CS, relative: the PSP
+    word(file, 0x1C);                    // relocation table offset
+    word(file, 0);                       // overlay number
     file.resize(header_size, 0);
     file.insert(file.end(), com_image.begin(), com_image.end());
 
@@ -53,4 +51,4 @@ inline std::vector<unsigned char> MakePaddedExe(const std::vector<unsigned char>
     return file;
 }
 
-}  // namespace demo
+} // namespace demo
