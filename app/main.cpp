@@ -26,6 +26,14 @@ template <typename Form> void Create(Form*& slot)
     slot = new Form;
 }
 
+// The Prince of Persia windows live in levels/, which cannot see forms(); they keep globals of
+// their own, which point at the same instances.
+template <typename Form> void Create(Form*& slot, Form*& levels_global)
+{
+    Create(slot);
+    levels_global = slot;
+}
+
 template <typename Form> void Destroy(Form*& slot)
 {
     delete slot;
@@ -37,12 +45,12 @@ template <typename Form> void Destroy(Form*& slot)
 void CreateOtherForms()
 {
     Forms& f = forms();
-    Create(f.frmPrinceColor);
-    Create(f.frmOptionsForLevelMirroring);
-    Create(f.frmCustomList);
-    Create(f.frmCopyFrom);
+    Create(f.frmPrinceColor, frmPrinceColor);
+    Create(f.frmOptionsForLevelMirroring, frmOptionsForLevelMirroring);
+    Create(f.frmCustomList, frmCustomList);
+    Create(f.frmCopyFrom, frmCopyFrom);
     Create(f.frmDOSBoxHotkey);
-    Create(f.frmRandomness);
+    Create(f.frmRandomness, frmRandomness);
     Create(f.frmProgress);
     Create(f.frmOMFOption);
     Create(f.frmVEZEOption);
@@ -65,11 +73,16 @@ void DestroyForms()
     Destroy(f.frmOMFOption);
     Destroy(f.frmProgress);
     Destroy(f.frmRandomness);
+    frmRandomness = nullptr;
     Destroy(f.frmDOSBoxHotkey);
     Destroy(f.frmCopyFrom);
+    frmCopyFrom = nullptr;
     Destroy(f.frmCustomList);
+    frmCustomList = nullptr;
     Destroy(f.frmOptionsForLevelMirroring);
+    frmOptionsForLevelMirroring = nullptr;
     Destroy(f.frmPrinceColor);
+    frmPrinceColor = nullptr;
     Destroy(f.frmMain);
 }
 

@@ -64,22 +64,8 @@ QByteArray Pattern(qint64 size, int salt)
     return bytes;
 }
 
-namespace
-{
-
-// A test that ended the program (Quit) leaves the application's quit flag set, and every modal
-// loop after it would return at once. Running the application loop once clears the flag.
-void ClearEndedApplication()
-{
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
-}  // namespace
-
 PlayPack::PlayPack(testsupport::FixturePackOptions options) : pack(std::move(options))
 {
-    ClearEndedApplication();
     ResetSharedState();
     LoadMessageTable(); // as main() does before any window exists
     CopyBackPair() = {};
