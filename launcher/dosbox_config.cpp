@@ -53,6 +53,17 @@ void PatchMountLines(QStringList& lines, const QString& folder)
     SetLine(lines, 80, "cd \\");
 }
 
+// The lines only a Prince of Persia configuration has: machine, capture folder, mounts and the
+// game's command.
+void PatchPrinceSection(QStringList& lines, const DosBoxConfigInput& input,
+                        const QString& mount_folder, const QString& command)
+{
+    SetLine(lines, 16, MachineLine(input.Settings.GraphicsCard));
+    SetLine(lines, 17, CaptureLine(input));
+    PatchMountLines(lines, mount_folder);
+    SetLine(lines, 81, command);
+}
+
 QString Pop2Scaler(int effect)
 {
     static const char* const kScalers[] = {"none", "super2xsai", "supereagle", "advmame2x",
@@ -165,12 +176,7 @@ QStringList PatchDosBoxConfig(QStringList lines, const DosBoxConfigInput& input)
     SetLine(lines, 23, "scaler=" + input.EffectText);
     SetLine(lines, 26, input.CheatSettings.Enabled != 0 ? "core=dynamic" : "core=normal");
     if (input.PrinceSection)
-    {
-        SetLine(lines, 16, MachineLine(input.Settings.GraphicsCard));
-        SetLine(lines, 17, CaptureLine(input));
-        PatchMountLines(lines, input.GameMountFolder);
-        SetLine(lines, 81, PrinceGameCommand(input));
-    }
+        PatchPrinceSection(lines, input, input.GameMountFolder, PrinceGameCommand(input));
     return lines;
 }
 
@@ -179,12 +185,7 @@ QStringList PatchPop2DosBoxConfig(QStringList lines, const DosBoxConfigInput& in
     PatchCommonLines(lines, input, false);
     SetLine(lines, 23, Pop2Scaler(input.Settings.Effect));
     if (input.PrinceSection)
-    {
-        SetLine(lines, 16, MachineLine(input.Settings.GraphicsCard));
-        SetLine(lines, 17, CaptureLine(input));
-        PatchMountLines(lines, input.Pop2MountFolder);
-        SetLine(lines, 81, Pop2GameCommand(input));
-    }
+        PatchPrinceSection(lines, input, input.Pop2MountFolder, Pop2GameCommand(input));
     return lines;
 }
 

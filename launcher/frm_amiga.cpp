@@ -4,6 +4,8 @@
 #include "launcher/forms.h"
 #include "launcher/frm_tactics.h"
 #include "launcher/info_documents.h"
+#include "launcher/state/dialog_frame.h"
+#include "launcher/state/list_index.h"
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -44,7 +46,7 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
 void SelectRow(QListWidget* list, int row)
 {
     // A stored index the list does not have leaves no row selected, as before.
-    list->setCurrentRow(row >= 0 && row < list->count() ? row : -1);
+    list->setCurrentRow(IndexInRangeOr(row, list->count(), -1));
 }
 
 } // namespace
@@ -92,8 +94,7 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     btnDefault = new QPushButton("Cancel", this);
     btnDefault->setObjectName("btnDefault");
     btnDefault->setGeometry(236, 250, 120, 28);
-    for (QPushButton* button : {btnViewTactics, btnRun, btnDefault})
-        button->setAutoDefault(false);
+    DisableAutoDefault(this);
 
     Panel3 = new TClickLabel("Please install DirectX runtime for running WinUAE.", this);
     Panel3->setObjectName("Panel3");
@@ -103,14 +104,16 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     Panel3->setCursor(Qt::PointingHandCursor);
     Panel3->setGeometry(8, 290, 353, 30);
 
-    auto guarded = [this](void (TfrmAmiga::*handler)()) {
-        return [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(cmbGameType, &QComboBox::activated, this, guarded(&TfrmAmiga::cmbGameTypeChange));
-    connect(btnRun, &QPushButton::clicked, this, guarded(&TfrmAmiga::btnRunClick));
-    connect(btnDefault, &QPushButton::clicked, this, guarded(&TfrmAmiga::btnDefaultClick));
-    connect(btnViewTactics, &QPushButton::clicked, this, guarded(&TfrmAmiga::btnViewTacticsClick));
-    connect(Panel3, &TClickLabel::clicked, this, guarded(&TfrmAmiga::Panel3Click));
+    connect(cmbGameType, &QComboBox::activated, this,
+            platform::GuardedSlot(this, &TfrmAmiga::cmbGameTypeChange));
+    connect(btnRun, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::btnRunClick));
+    connect(btnDefault, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::btnDefaultClick));
+    connect(btnViewTactics, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::btnViewTacticsClick));
+    connect(Panel3, &TClickLabel::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::Panel3Click));
 }
 
 void TfrmAmiga::showEvent(QShowEvent* event)
@@ -123,10 +126,8 @@ void TfrmAmiga::showEvent(QShowEvent* event)
 
 void TfrmAmiga::FormActivate()
 {
-    cmbGameType->setCurrentIndex(AmigaOptions.NetplayMode >= 0 &&
-                                         AmigaOptions.NetplayMode < cmbGameType->count()
-                                     ? AmigaOptions.NetplayMode
-                                     : -1);
+    cmbGameType->setCurrentIndex(
+        IndexInRangeOr(AmigaOptions.NetplayMode, cmbGameType->count(), -1));
     SelectRow(lstTeam, AmigaOptions.TeamSet);
     SelectRow(lstGfx, AmigaOptions.GfxSet);
     SelectRow(lstTactics, AmigaOptions.Tactics);

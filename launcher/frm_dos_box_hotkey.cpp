@@ -92,7 +92,7 @@ TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : QDialog(parent)
     btnRun->setObjectName("btnRun");
     btnRun->setAutoDefault(false);
     connect(btnRun, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnRunClick(); }); });
+            platform::GuardedSlot(this, &TfrmDOSBoxHotkey::btnRunClick));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #include "launcher/amiga_options.h"
 #include "launcher/update_flow.h"
 #include "launcher/state/command_line.h"
+#include "launcher/state/enter_key.h"
 #include "launcher/state/file_routines.h"
 #include "launcher/state/formatting.h"
 #include "launcher/state/messages.h"
@@ -81,8 +82,7 @@ void TfrmMain::BuildPages()
 
 void TfrmMain::ConnectClick(QPushButton* button, void (TfrmMain::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
 }
 
 bool TfrmMain::FormCreate()
@@ -148,7 +148,7 @@ void TfrmMain::FormActivate()
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
     // Only keys that no focused control took arrive here.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (IsEnterKeyPress(event))
     {
         platform::Guarded([this] { btnRunClick(); });
         return;

@@ -34,7 +34,7 @@ void TfrmMain::BuildInfoPage()
     cmbName3->setGeometry(8, 8, 355, 24);
     cmbName3->show();
     connect(cmbName3, &QComboBox::activated, this,
-            [this] { platform::Guarded([this] { cmbName3Change(); }); });
+            platform::GuardedSlot(this, &TfrmMain::cmbName3Change));
 
     PageControl2 = new QTabWidget(TabSheet9);
     PageControl2->setObjectName("PageControl2");

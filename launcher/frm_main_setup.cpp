@@ -1,18 +1,19 @@
 #include "launcher/frm_main.h"
 
 #include "launcher/frm_dos_box_hotkey.h"
+#include "launcher/state/enter_key.h"
+#include "launcher/state/list_index.h"
 #include "launcher/state/pack_title.h"
 #include "launcher/state/shared_state.h"
 #include "launcher/tray_icon_component.h"
 #include "platform/colors.h"
 #include "platform/fs.h"
 #include "platform/guard.h"
+#include "platform/picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -33,64 +34,50 @@ constexpr int kBlack = 0x000000;
 constexpr int kSilver = 0xC0C0C0;
 constexpr int kBlue = 0xFF0000;  // $00BBGGRR: pure blue
 
-// Enter in the game list starts Play and goes no further, so the form's own Enter handler does
-// not start it a second time. With the popup open Qt's popup takes the key first.
-class EnterStartsPlay : public QObject
+// Runs a handler for the events a test picks and stops them there: controls that have no signal
+// for what the page needs.
+class EventStarts : public QObject
 {
 public:
-    EnterStartsPlay(QObject* parent, std::function<void()> play)
-        : QObject(parent), m_play(std::move(play))
+    using Test = bool (*)(QObject* watched, QEvent* event);
+
+    EventStarts(QObject* parent, Test test, std::function<void()> handler)
+        : QObject(parent), m_test(test), m_handler(std::move(handler))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
+        if (m_test(watched, event))
         {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            {
-                m_play();
-                return true;
-            }
+            m_handler();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_play;
-};
-
-// A click (left button released over the control) on a control that has no click signal.
-class ClickStarts : public QObject
-{
-public:
-    ClickStarts(QObject* parent, std::function<void()> handler)
-        : QObject(parent), m_handler(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-        {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto* widget = qobject_cast<QWidget*>(watched);
-            if (mouse->button() == Qt::LeftButton && widget &&
-                widget->rect().contains(mouse->position().toPoint()))
-            {
-                m_handler();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
+    Test m_test;
     std::function<void()> m_handler;
 };
+
+// IsEnterKeyPress in the shape EventStarts tests with.
+bool IsEnterPress(QObject*, QEvent* event)
+{
+    return IsEnterKeyPress(event);
+}
+
+// A click (left button released over the control) on a control that has no click signal.
+bool IsClick(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    return mouse->button() == Qt::LeftButton && widget &&
+           widget->rect().contains(mouse->position().toPoint());
+}
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry,
                     const QStringList& items)
@@ -156,8 +143,7 @@ QStringList CycleItems()
 // file); an empty list stays without selection.
 void SelectOrDefault(QComboBox* list, int index, int fallback)
 {
-    if (index < 0 || index >= list->count())
-        index = fallback < list->count() ? fallback : 0;
+    index = IndexInRangeOr(index, list->count(), fallback < list->count() ? fallback : 0);
     list->setCurrentIndex(list->count() == 0 ? -1 : index);
 }
 
@@ -166,10 +152,12 @@ void SelectOrDefault(QComboBox* list, int index, int fallback)
 void TfrmMain::BuildSetupPage(QWidget* page)
 {
     cmbName = MakeList(page, "cmbName", {8, 8, 355, 24}, {});
-    cmbName->installEventFilter(
-        new EnterStartsPlay(cmbName, [this] { platform::Guarded([this] { btnRunClick(); }); }));
+    // Enter in the game list starts Play and goes no further, so the form's own Enter handler
+    // does not start it a second time. With the popup open Qt's popup takes the key first.
+    cmbName->installEventFilter(new EventStarts(
+        cmbName, IsEnterPress, platform::GuardedSlot(this, &TfrmMain::btnRunClick)));
     connect(cmbName, &QComboBox::activated, this,
-            [this] { platform::Guarded([this] { cmbNameClick(); }); });
+            platform::GuardedSlot(this, &TfrmMain::cmbNameClick));
 
     grpScreen = MakeGroup(page, "grpScreen", " Screen ", {8, 38, 355, 80});
     panSize = MakeLabel(grpScreen, "panSize", "Size", {10, 22, 88, 22});
@@ -191,7 +179,7 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     cmbGCard->setCurrentIndex(0);
     cmbGCard->setEnabled(false);
     connect(cmbGCard, &QComboBox::activated, this,
-            [this] { platform::Guarded([this] { cmbGCardChange(); }); });
+            platform::GuardedSlot(this, &TfrmMain::cmbGCardChange));
 
     grpSpeed = MakeGroup(page, "grpSpeed", " Speed && Sound  ", {8, 122, 355, 80});
     panCPU = MakeLabel(grpSpeed, "panCPU", "CPU Cycles", {10, 22, 88, 22});
@@ -210,7 +198,7 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     chkDIntro->hide();
     for (QCheckBox* check : {chkDSound, chkDIntro})
         connect(check, &QCheckBox::clicked, this,
-                [this] { platform::Guarded([this] { chkDSoundClick(); }); });
+                platform::GuardedSlot(this, &TfrmMain::chkDSoundClick));
 
     grpDOSBox = MakeGroup(page, "grpDOSBox", " DOSBox Hotkeys ", {8, 206, 355, 90});
     btnDOSBoxHotkey = MakeButton(grpDOSBox, "btnDOSBoxHotkey", "See all DOSBox Hotkeys",
@@ -253,19 +241,17 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     imgUserBar->setAlignment(Qt::AlignCenter);
     imgUserBar->setCursor(Qt::PointingHandCursor);
     imgUserBar->hide();
-    imgUserBar->installEventFilter(
-        new ClickStarts(imgUserBar, [this] { platform::Guarded([this] { imgUserBarClick(); }); }));
+    imgUserBar->installEventFilter(new EventStarts(
+        imgUserBar, IsClick, platform::GuardedSlot(this, &TfrmMain::imgUserBarClick)));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(2500);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { platform::Guarded([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, platform::GuardedSlot(this, &TfrmMain::Timer1Timer));
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this,
-            [this] { platform::Guarded([this] { Timer2Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, platform::GuardedSlot(this, &TfrmMain::Timer2Timer));
 
     TrayIcon1 = new TTrayIconComponent(this);
     TrayIcon1->setObjectName("TrayIcon1");
@@ -304,8 +290,7 @@ void TfrmMain::ApplySettingsToControls()
     SelectOrDefault(cmbSSize, s.ScreenSize, 2);
     SelectOrDefault(cmbEffect, s.Effect, 3);
     const int default_cycles = st.LIni.DefaultCycles;
-    SelectOrDefault(cmbCycle, s.Cycles,
-                    default_cycles >= 0 && default_cycles < cmbCycle->count() ? default_cycles : 6);
+    SelectOrDefault(cmbCycle, s.Cycles, IndexInRangeOr(default_cycles, cmbCycle->count(), 6));
     SelectOrDefault(cmbFrameskip, s.FrameSkip, 0);
     SelectOrDefault(cmbSound, s.Sound, 0);
     SelectOrDefault(cmbGCard, s.GraphicsCard, 0);
@@ -417,9 +402,8 @@ void TfrmMain::Timer1Timer()
     // A generator of its own: drawing from the program's generator here would change the level
     // set a fixed seed must reproduce whenever this timer fires during the preparation.
     const int k = static_cast<int>(QRandomGenerator::global()->bounded(fileUserBar.size()));
-    QImageReader reader(
-        platform::fs::Resolve(shared().LauncherDir + "user_bar_1\\" + fileUserBar[k]));
-    const QImage picture = reader.read();
+    const QImage picture =
+        platform::picture::Read(shared().LauncherDir + "user_bar_1\\" + fileUserBar[k]);
     if (!picture.isNull())
         imgUserBar->setPixmap(QPixmap::fromImage(picture));
 }

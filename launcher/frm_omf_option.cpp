@@ -2,6 +2,7 @@
 
 #include "launcher/forms.h"
 #include "launcher/omf_xcom_preparation.h"
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/main_window.h"
 #include "launcher/state/pack_title.h"
 #include "launcher/state/settings_files.h"
@@ -44,13 +45,12 @@ TfrmOMFOption::TfrmOMFOption(QWidget* parent)
     btnDefault = new QPushButton("Cancel", this);
     btnDefault->setObjectName("btnDefault");
     btnDefault->setGeometry(211, 188, 110, 28);
-    for (QPushButton* button : {btnRun, btnDefault})
-        button->setAutoDefault(false);
+    DisableAutoDefault(this);
 
     connect(btnRun, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnRunClick(); }); });
+            platform::GuardedSlot(this, &TfrmOMFOption::btnRunClick));
     connect(btnDefault, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnDefaultClick(); }); });
+            platform::GuardedSlot(this, &TfrmOMFOption::btnDefaultClick));
 }
 
 void TfrmOMFOption::showEvent(QShowEvent* event)

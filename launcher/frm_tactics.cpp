@@ -4,12 +4,11 @@
 #include "launcher/state/shared_state.h"
 #include "platform/fs.h"
 #include "platform/guard.h"
+#include "platform/picture.h"
 
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -17,19 +16,26 @@ namespace {
 
 void ShowPicture(QLabel* image, const QString& path)
 {
-    const QString file = platform::fs::Resolve(path);
-    QImageReader reader(file, "jpeg");
-    const QImage picture = platform::fs::FileExists(path) ? reader.read() : QImage();
-    if (picture.isNull())
-        image->clear();
-    else
-        image->setPixmap(QPixmap::fromImage(picture));
+    namespace picture = platform::picture;
+    picture::Show(image, platform::fs::FileExists(path) ? picture::Read(path, "jpeg") : QImage());
 }
 
 void SelectRow(QListWidget* list, int row)
 {
     const QSignalBlocker blocker(list);
     list->setCurrentRow(row);
+}
+
+// The picture of the row selected in list; none selected empties it.
+void ShowTactic(QLabel* image, const QListWidget* list, bool new_set)
+{
+    const int row = list->currentRow();
+    if (row < 0)
+    {
+        image->clear();
+        return;
+    }
+    ShowPicture(image, TfrmTactics::PicturePath(new_set, row, list->item(row)->text()));
 }
 
 } // namespace
@@ -100,9 +106,9 @@ TfrmTactics::TfrmTactics(QWidget* parent) : QDialog(parent)
     layout->addWidget(lstNew, 2, 1);
 
     connect(lstNormal, &QListWidget::currentRowChanged, this,
-            [this] { platform::Guarded([this] { lstNormalClick(); }); });
+            platform::GuardedSlot(this, &TfrmTactics::lstNormalClick));
     connect(lstNew, &QListWidget::currentRowChanged, this,
-            [this] { platform::Guarded([this] { lstNewClick(); }); });
+            platform::GuardedSlot(this, &TfrmTactics::lstNewClick));
 }
 
 void TfrmTactics::showEvent(QShowEvent* event)
@@ -134,22 +140,10 @@ void TfrmTactics::lstNewClick()
 
 void TfrmTactics::ShowNormalTactic()
 {
-    const int row = lstNormal->currentRow();
-    if (row < 0)
-    {
-        imgNormal->clear();
-        return;
-    }
-    ShowPicture(imgNormal, PicturePath(false, row, lstNormal->item(row)->text()));
+    ShowTactic(imgNormal, lstNormal, false);
 }
 
 void TfrmTactics::ShowNewTactic()
 {
-    const int row = lstNew->currentRow();
-    if (row < 0)
-    {
-        imgNew->clear();
-        return;
-    }
-    ShowPicture(imgNew, PicturePath(true, row, lstNew->item(row)->text()));
+    ShowTactic(imgNew, lstNew, true);
 }

@@ -2,7 +2,9 @@
 
 #include "launcher/frm_tactics.h"
 #include "launcher/joystick_probe.h"
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/file_routines.h"
+#include "launcher/state/list_index.h"
 #include "launcher/state/pack_title.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
@@ -25,14 +27,6 @@
 
 namespace {
 
-template <typename Handler> void Connect(QPushButton* button, TfrmVEZEOption* form, Handler handler)
-{
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, form, [form, handler] {
-        platform::Guarded([form, handler] { (form->*handler)(); });
-    });
-}
-
 QListWidget* MakeList(const QString& name, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
@@ -51,7 +45,7 @@ void Fill(QListWidget* list, const QStringList& rows)
 void SelectStored(QListWidget* list, int index)
 {
     const QSignalBlocker blocker(list);
-    list->setCurrentRow(index >= 0 && index < list->count() ? index : 0);
+    list->setCurrentRow(IndexInRangeOr(index, list->count(), 0));
 }
 
 int SelectedRow(const QListWidget* list)
@@ -210,22 +204,22 @@ TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : QDialog(parent)
     btnRun->setObjectName("btnRun");
     btnDefault = new QPushButton("Cancel", this);
     btnDefault->setObjectName("btnDefault");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnRun);
-    buttons->addWidget(btnDefault);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(this, PageControl1, {btnRun, btnDefault});
     resize(480, 420);
+    DisableAutoDefault(this);
 
-    Connect(btnRun, this, &TfrmVEZEOption::btnRunClick);
-    Connect(btnDefault, this, &TfrmVEZEOption::btnDefaultClick);
-    Connect(btnViewTactics, this, &TfrmVEZEOption::btnViewTacticsClick);
-    Connect(btnSWPE, this, &TfrmVEZEOption::btnSWPEClick);
-    Connect(btnDBFinder, this, &TfrmVEZEOption::btnDBFinderClick);
+    connect(btnRun, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmVEZEOption::btnRunClick));
+    connect(btnDefault, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmVEZEOption::btnDefaultClick));
+    connect(btnViewTactics, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmVEZEOption::btnViewTacticsClick));
+    connect(btnSWPE, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmVEZEOption::btnSWPEClick));
+    connect(btnDBFinder, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmVEZEOption::btnDBFinderClick));
     connect(lstTeam, &QListWidget::currentRowChanged, this,
-            [this] { platform::Guarded([this] { lstTeamClick(); }); });
+            platform::GuardedSlot(this, &TfrmVEZEOption::lstTeamClick));
 }
 
 void TfrmVEZEOption::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "launcher/state/file_routines.h"
 #include "launcher/state/formatting.h"
+#include "launcher/state/list_index.h"
 #include "platform/fs.h"
 
 namespace {
@@ -18,10 +19,7 @@ QString NativeName(const QString& path)
 
 QString VezeGameDir(const SharedState& state)
 {
-    const int index = state.GameIndex;
-    const QString folder = index >= 0 && index < static_cast<int>(state.LIni.GameFolder.size())
-                               ? state.LIni.GameFolder[index]
-                               : QString();
+    const QString folder = EntryOrEmpty(state.LIni.GameFolder, state.GameIndex);
     return state.LIni.PackDir + "run\\" + folder + "\\";
 }
 

@@ -2,14 +2,12 @@
 
 #include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
-#include "levels/dialog_frame.h"
+#include "levels/list_picker.h"
 #include "platform/guard.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 TfrmCopyFrom* frmCopyFrom = nullptr;
 
@@ -18,29 +16,13 @@ TfrmCopyFrom::TfrmCopyFrom(QWidget* parent) : QDialog(parent)
     setObjectName("frmCopyFrom");
     setWindowTitle("Copy from ...");
 
-    lstList = new QListWidget(this);
-    lstList->setObjectName("lstList");
-    btnSelect = new QPushButton("Select", this);
-    btnSelect->setObjectName("btnSelect");
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSelect);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lstList);
-    layout->addLayout(buttons);
-
-    DisableAutoDefault(this);
-    SetFixedCentred(this, 571, 645);
-
-    connect(btnSelect, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnSelectClick(); }); });
-    connect(lstList, &QListWidget::itemDoubleClicked, this,
-            [this] { platform::Guarded([this] { btnSelectClick(); }); });
+    const ListPicker picker = BuildListPicker(
+        this, "lstList", platform::GuardedSlot(this, &TfrmCopyFrom::btnSelectClick));
+    lstList = picker.list;
+    btnSelect = picker.select;
+    btnCancel = picker.cancel;
     connect(btnCancel, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnCancelClick(); }); });
+            platform::GuardedSlot(this, &TfrmCopyFrom::btnCancelClick));
 }
 
 void TfrmCopyFrom::showEvent(QShowEvent* event)

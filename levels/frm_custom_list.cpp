@@ -2,14 +2,12 @@
 
 #include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
-#include "levels/dialog_frame.h"
+#include "levels/list_picker.h"
 #include "platform/guard.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 TfrmCustomList* frmCustomList = nullptr;
 
@@ -18,27 +16,11 @@ TfrmCustomList::TfrmCustomList(QWidget* parent) : QDialog(parent)
     setObjectName("frmCustomList");
     setWindowTitle("Browse Custom Games");
 
-    fileCustomLevel = new QListWidget(this);
-    fileCustomLevel->setObjectName("fileCustomLevel");
-    btnSelect = new QPushButton("Select", this);
-    btnSelect->setObjectName("btnSelect");
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSelect);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fileCustomLevel);
-    layout->addLayout(buttons);
-
-    DisableAutoDefault(this);
-    SetFixedCentred(this, 571, 645);
-
-    connect(btnSelect, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnSelectClick(); }); });
-    connect(fileCustomLevel, &QListWidget::itemDoubleClicked, this,
-            [this] { platform::Guarded([this] { btnSelectClick(); }); });
+    const ListPicker picker = BuildListPicker(
+        this, "fileCustomLevel", platform::GuardedSlot(this, &TfrmCustomList::btnSelectClick));
+    fileCustomLevel = picker.list;
+    btnSelect = picker.select;
+    btnCancel = picker.cancel;
     // The Cancel button has no action of its own: closing returns the selection all the same.
     connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }

@@ -1,13 +1,12 @@
 #include "levels/frm_options_for_level_mirroring.h"
 
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
-#include "levels/dialog_frame.h"
 #include "platform/guard.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,21 +79,15 @@ TfrmOptionsForLevelMirroring::TfrmOptionsForLevelMirroring(QWidget* parent) : QD
     btnRun->setObjectName("btnRun");
     btnCancel = new QPushButton("Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnRun);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pgcLevels);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(this, pgcLevels, {btnRun, btnCancel});
 
     DisableAutoDefault(this);
     SetFixedCentred(this, 480, 280);
 
     connect(btnRun, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnRunClick(); }); });
+            platform::GuardedSlot(this, &TfrmOptionsForLevelMirroring::btnRunClick));
     connect(btnCancel, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnCancelClick(); }); });
+            platform::GuardedSlot(this, &TfrmOptionsForLevelMirroring::btnCancelClick));
 }
 
 void TfrmOptionsForLevelMirroring::showEvent(QShowEvent* event)

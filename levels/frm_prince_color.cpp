@@ -1,7 +1,7 @@
 #include "levels/frm_prince_color.h"
 
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/shared_state.h"
-#include "levels/dialog_frame.h"
 #include "platform/guard.h"
 
 #include <QCheckBox>
@@ -296,9 +296,6 @@ void TfrmPrinceColor::BuildCustomTab()
 
 void TfrmPrinceColor::ConnectHandlers()
 {
-    const auto guarded = [this](void (TfrmPrinceColor::*handler)()) {
-        return [this, handler] { platform::Guarded([this, handler] { (this->*handler)(); }); };
-    };
     for (const GfxList list : {GfxList::Dungeon, GfxList::Palace, GfxList::Character})
     {
         QListWidget* widget = ListOf(list);
@@ -311,38 +308,46 @@ void TfrmPrinceColor::ConnectHandlers()
             });
         });
     }
-    connect(btnGfxSet, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnGfxSetClick));
-    connect(chkConfuser, &QCheckBox::clicked, this, guarded(&TfrmPrinceColor::chkConfuserClick));
+    connect(btnGfxSet, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnGfxSetClick));
+    connect(chkConfuser, &QCheckBox::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::chkConfuserClick));
     connect(btnMirroringOption, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnMirroringOptionClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnMirroringOptionClick));
     connect(btnStartCheat, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnStartCheatClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnStartCheatClick));
     connect(btnStopCheat, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnStopCheatClick));
-    connect(btnRun, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnRunClick));
-    connect(btnDefault, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnDefaultClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnStopCheatClick));
+    connect(btnRun, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnRunClick));
+    connect(btnDefault, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnDefaultClick));
 
     connect(btnSaveUpdate, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnSaveUpdateClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnSaveUpdateClick));
     connect(btnSaveDelete, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnSaveDeleteClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnSaveDeleteClick));
 
     connect(fileCustomLevel, &QListWidget::currentRowChanged, this,
-            guarded(&TfrmPrinceColor::RefreshSaveFileInfo));
+            platform::GuardedSlot(this, &TfrmPrinceColor::RefreshSaveFileInfo));
     connect(btnRefreshFolder, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnRefreshFolderClick));
-    connect(btnNewLevel, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnNewLevelClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnRefreshFolderClick));
+    connect(btnNewLevel, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnNewLevelClick));
     connect(btnCopyLevel, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnCopyLevelClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnCopyLevelClick));
     connect(btnRenamelevel, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnRenamelevelClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnRenamelevelClick));
     connect(btnDeletelevel, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnDeletelevelClick));
-    connect(btnCopyFrom, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnCopyFromClick));
-    connect(btnBrowse, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnBrowseClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnDeletelevelClick));
+    connect(btnCopyFrom, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnCopyFromClick));
+    connect(btnBrowse, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnBrowseClick));
     connect(btnOpenFolder, &QPushButton::clicked, this,
-            guarded(&TfrmPrinceColor::btnOpenFolderClick));
-    connect(btnRunRS, &QPushButton::clicked, this, guarded(&TfrmPrinceColor::btnRunRSClick));
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnOpenFolderClick));
+    connect(btnRunRS, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmPrinceColor::btnRunRSClick));
 }
 
 QListWidget* TfrmPrinceColor::ListOf(GfxList list) const

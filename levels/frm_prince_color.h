@@ -151,6 +151,8 @@ private:
     TGfxSelection ListSelection() const;
     void ShowCheatState();
     void SelectCustomLevel(const QString& name);
+    // Copy (false) or Rename (true) of the selected custom level under a name the user types.
+    void CopyOrRenameSelected(bool rename);
     void SetStatus(QLabel* panel, const QString& text, bool ok);
 };
 

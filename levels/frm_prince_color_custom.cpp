@@ -97,23 +97,15 @@ void TfrmPrinceColor::btnNewLevelClick()
 
 void TfrmPrinceColor::btnCopyLevelClick()
 {
-    const QString old_name = SelectedCustomLevel();
-    if (old_name.isEmpty())
-        return;
-    const QString name = AskNewName(old_name);
-    if (name.isEmpty())
-        return;
-    if (!CopyLevel(old_name, name))
-    {
-        platform::dialogs::ShowMessage("'" + old_name + "' could not be copied to '" + name + "'.");
-        return;
-    }
-    platform::dialogs::ShowMessage("'" + old_name + "' " + shared().Msg[46] + " '" + name + "'.");
-    btnRefreshFolderClick();
-    SelectCustomLevel(name);
+    CopyOrRenameSelected(false);
 }
 
 void TfrmPrinceColor::btnRenamelevelClick()
+{
+    CopyOrRenameSelected(true);
+}
+
+void TfrmPrinceColor::CopyOrRenameSelected(bool rename)
 {
     const QString old_name = SelectedCustomLevel();
     if (old_name.isEmpty())
@@ -121,14 +113,17 @@ void TfrmPrinceColor::btnRenamelevelClick()
     const QString name = AskNewName(old_name);
     if (name.isEmpty())
         return;
-    if (!RenameLevel(old_name, name))
+    if (!(rename ? RenameLevel(old_name, name) : CopyLevel(old_name, name)))
     {
-        platform::dialogs::ShowMessage("'" + old_name + "' could not be renamed to '" + name +
-                                       "'.");
-        btnRefreshFolderClick();
+        platform::dialogs::ShowMessage("'" + old_name + "' could not be " +
+                                       (rename ? "renamed" : "copied") + " to '" + name + "'.");
+        // A failed rename may already have removed the file it was to replace: list the folder.
+        if (rename)
+            btnRefreshFolderClick();
         return;
     }
-    platform::dialogs::ShowMessage("'" + old_name + "' " + shared().Msg[47] + " '" + name + "'.");
+    platform::dialogs::ShowMessage("'" + old_name + "' " + shared().Msg[rename ? 47 : 46] + " '" +
+                                   name + "'.");
     // A replaced target would otherwise show twice; the fresh listing has each name once.
     btnRefreshFolderClick();
     SelectCustomLevel(name);

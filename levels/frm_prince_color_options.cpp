@@ -1,3 +1,5 @@
+#include "launcher/state/enter_key.h"
+#include "launcher/state/list_index.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
@@ -8,43 +10,18 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/guard.h"
+#include "platform/picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 
 namespace {
-
-bool IsEnterKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// A missing or undecodable picture leaves the preview empty; the caller goes on.
-void ShowPreview(QLabel* image, const QString& path)
-{
-    QImageReader reader(platform::fs::Resolve(path));
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        image->clear();
-    else
-        image->setPixmap(QPixmap::fromImage(picture));
-}
-
-int ClampToList(int index, const QListWidget* list)
-{
-    return index >= 0 && index < list->count() ? index : 0;
-}
 
 } // namespace
 
@@ -74,10 +51,7 @@ void TfrmPrinceColor::FormActivate()
     tabModes->setCurrentWidget(custom_slot ? tshCustom : tshCheats);
     UpdateModeTabs();
 
-    const QString game_name =
-        state.GameIndex >= 0 && state.GameIndex < static_cast<int>(state.LIni.GameName.size())
-            ? state.LIni.GameName[static_cast<size_t>(state.GameIndex)]
-            : QString();
+    const QString game_name = EntryOrEmpty(state.LIni.GameName, state.GameIndex);
     setWindowTitle(state.Msg[19] + " '" + game_name + "'");
     // The pack folder may have been read after creation; the caption follows it.
     panCustomPath->setText(state.PackDir + state.Msg[51]);
@@ -152,7 +126,7 @@ void TfrmPrinceColor::LoadCustomLevelIndex()
     index = ReadCustomLevelIndex();
     if (index < 0)
         return;
-    index = ClampToList(index, fileCustomLevel);
+    index = IndexInRangeOr(index, fileCustomLevel->count(), 0);
     fileCustomLevel->setCurrentRow(index);
 }
 
@@ -221,16 +195,16 @@ void TfrmPrinceColor::GfxListClick(GfxList list)
     const int row = ListOf(list)->currentRow();
     if (row < 0)
         return;
-    ShowPreview(PreviewOf(list), PreviewPicturePath(list, row));
+    platform::picture::ShowFile(PreviewOf(list), PreviewPicturePath(list, row));
     CheckModGraphics();
 }
 
 void TfrmPrinceColor::btnGfxSetClick()
 {
     const TGfxSelection applied = ApplyModGraphics(shared().GameIndex + 1, ListSelection());
-    lstDungeon->setCurrentRow(ClampToList(applied.DungeonSet, lstDungeon));
-    lstPalace->setCurrentRow(ClampToList(applied.PalaceSet, lstPalace));
-    lstCharacter->setCurrentRow(ClampToList(applied.CharacterSet, lstCharacter));
+    lstDungeon->setCurrentRow(IndexInRangeOr(applied.DungeonSet, lstDungeon->count(), 0));
+    lstPalace->setCurrentRow(IndexInRangeOr(applied.PalaceSet, lstPalace->count(), 0));
+    lstCharacter->setCurrentRow(IndexInRangeOr(applied.CharacterSet, lstCharacter->count(), 0));
     GfxListClick(GfxList::Dungeon);
     GfxListClick(GfxList::Palace);
     GfxListClick(GfxList::Character);
@@ -355,7 +329,7 @@ void TfrmPrinceColor::reject()
 
 void TfrmPrinceColor::keyPressEvent(QKeyEvent* event)
 {
-    if (IsEnterKey(event))
+    if (IsEnterKeyPress(event))
     {
         // Enter on the window itself plays; Enter in a control does what the control does.
         if (focusWidget() == nullptr || focusWidget() == this)
@@ -368,7 +342,7 @@ void TfrmPrinceColor::keyPressEvent(QKeyEvent* event)
 
 bool TfrmPrinceColor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsEnterKey(event))
+    if (IsEnterKeyPress(event))
     {
         if (watched == lstDungeon || watched == lstPalace || watched == lstCharacter)
         {

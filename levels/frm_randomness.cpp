@@ -1,7 +1,7 @@
 #include "levels/frm_randomness.h"
 
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/shared_state.h"
-#include "levels/dialog_frame.h"
 #include "levels/random_seed.h"
 #include "levels/seed_text.h"
 #include "platform/dialogs.h"
@@ -40,25 +40,19 @@ TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
     auto* group_layout = new QVBoxLayout(group);
     group_layout->addWidget(chkRandomSeed);
     group_layout->addLayout(seed_row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(this, group, {btnOk, btnCancel});
 
     DisableAutoDefault(this);
     SetFixedCentred(this, 320, 150);
 
     connect(chkRandomSeed, &QCheckBox::clicked, this,
-            [this] { platform::Guarded([this] { chkRandomSeedClick(); }); });
+            platform::GuardedSlot(this, &TfrmRandomness::chkRandomSeedClick));
     connect(btnRandomSeedGenerate, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnRandomSeedGenerateClick(); }); });
+            platform::GuardedSlot(this, &TfrmRandomness::btnRandomSeedGenerateClick));
     connect(btnOk, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnOkClick(); }); });
+            platform::GuardedSlot(this, &TfrmRandomness::btnOkClick));
     connect(btnCancel, &QPushButton::clicked, this,
-            [this] { platform::Guarded([this] { btnCancelClick(); }); });
+            platform::GuardedSlot(this, &TfrmRandomness::btnCancelClick));
 }
 
 void TfrmRandomness::showEvent(QShowEvent* event)

@@ -96,6 +96,22 @@ void MirrorDoorLinks(const TLevelSetImage& from, TLevelSetImage& to, int level)
     }
 }
 
+void MirrorGuards(const TLevelSetImage& from, TLevelSetImage& to, int level)
+{
+    for (int room = 1; room <= RoomCount; ++room)
+    {
+        const int location = from.ReadRoomByte(level, GuardLocation, room);
+        if (location == NoGuard)
+            continue;
+        if (location >= 0 && location < TilesPerRoom)
+            to.WriteRoomByte(level, GuardLocation, room,
+                             static_cast<std::uint8_t>(MirrorTile(location)));
+        to.WriteRoomByte(level, GuardDirection, room,
+                         static_cast<std::uint8_t>(
+                             FlipDirection(from.ReadRoomByte(level, GuardDirection, room))));
+    }
+}
+
 void FixTorches(TLevelSetImage& to, int level)
 {
     // Types a torch may burn in front of.

@@ -23,6 +23,9 @@ void FixTwoPartObjects(TLevelSetImage& to, int level);
 // Door-link tile bits mirrored; entries naming no tile keep their bits. Then entries naming a
 // level door's right part are moved onto its left part.
 void MirrorDoorLinks(const TLevelSetImage& from, TLevelSetImage& to, int level);
+// Each guard's tile mirrored (when 0..29) and its direction flipped; rooms without a guard keep
+// theirs.
+void MirrorGuards(const TLevelSetImage& from, TLevelSetImage& to, int level);
 // A torch (19, 30) outside the right column whose right neighbour is solid turns into debris.
 void FixTorches(TLevelSetImage& to, int level);
 

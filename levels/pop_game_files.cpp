@@ -2,6 +2,7 @@
 
 #include "launcher/state/file_routines.h"
 #include "launcher/state/formatting.h"
+#include "launcher/state/list_index.h"
 #include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
 #include "levels/tweak_options.h"
@@ -54,10 +55,7 @@ levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
     const TTweakOptions& options = TweakOptions();
     if (game_folder.contains("_4d-2") || game_folder.contains("_doom"))
     {
-        const int index = state.GameIndex;
-        const QString name = index >= 0 && index < static_cast<int>(state.LIni.GameName.size())
-                                 ? state.LIni.GameName[static_cast<size_t>(index)]
-                                 : QString();
+        const QString name = EntryOrEmpty(state.LIni.GameName, state.GameIndex);
         if (notify)
             notify(name + " " + state.Msg[38]);
         return setup; // all seven flags stay 0

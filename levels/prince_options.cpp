@@ -1,6 +1,7 @@
 #include "levels/prince_options.h"
 
 #include "launcher/state/formatting.h"
+#include "launcher/state/list_index.h"
 #include "launcher/state/shared_state.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -46,7 +47,7 @@ void WriteOptionFile(const QString& path, const QList<int>& values)
 
 int InListOrZero(int index, GfxList list)
 {
-    return index >= 0 && index < GraphicsListTexts(list).size() ? index : 0;
+    return IndexInRangeOr(index, GraphicsListTexts(list).size(), 0);
 }
 
 constexpr int kAny = -1;

@@ -12,17 +12,12 @@ void TRandomTourna::MirrorLevel(int level)
     MirrorTilesAndStart(Image, scratch, level);
     FixTwoPartObjects(scratch, level);
     MirrorDoorLinks(Image, scratch, level);
+    MirrorGuards(Image, scratch, level);
+    // Then each guard gets a new skill and colour, drawn room by room.
     for (int room = 1; room <= RoomCount; ++room)
     {
-        const int location = Image.ReadRoomByte(level, GuardLocation, room);
-        if (location == NoGuard)
+        if (Image.ReadRoomByte(level, GuardLocation, room) == NoGuard)
             continue;
-        if (location >= 0 && location < TilesPerRoom)
-            scratch.WriteRoomByte(level, GuardLocation, room,
-                                  static_cast<std::uint8_t>(MirrorTile(location)));
-        scratch.WriteRoomByte(level, GuardDirection, room,
-                              static_cast<std::uint8_t>(
-                                  FlipDirection(Image.ReadRoomByte(level, GuardDirection, room))));
         scratch.WriteRoomByte(level, GuardSkill, room, static_cast<std::uint8_t>(RandomSkill()));
         scratch.WriteRoomByte(level, GuardColour, room,
                               static_cast<std::uint8_t>(RandomBetween(1, 7)));

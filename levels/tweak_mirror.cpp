@@ -16,18 +16,7 @@ void TTweak::MirrorLevel(int level)
     MirrorTilesAndStart(from, to, level);
     FixTwoPartObjects(to, level);
     MirrorDoorLinks(from, to, level);
-    for (int room = 1; room <= RoomCount; ++room)
-    {
-        const int location = from.ReadRoomByte(level, GuardLocation, room);
-        if (location == NoGuard)
-            continue;
-        if (location >= 0 && location < TilesPerRoom)
-            to.WriteRoomByte(level, GuardLocation, room,
-                             static_cast<std::uint8_t>(MirrorTile(location)));
-        to.WriteRoomByte(level, GuardDirection, room,
-                         static_cast<std::uint8_t>(
-                             FlipDirection(from.ReadRoomByte(level, GuardDirection, room))));
-    }
+    MirrorGuards(from, to, level);
     RepairRightEdges(level);
     FixTorches(to, level);
     if (level == 4 && m_mirror_options.Level4 == 1)

@@ -95,6 +95,15 @@ std::unique_ptr<Dialogs>& Installed()
     return s_installed;
 }
 
+// The next scripted answer; the caller has checked that one is queued.
+template <typename Item>
+Item TakeFirst(std::deque<Item>& answers)
+{
+    Item answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 } // namespace
 
 Dialogs& Current()
@@ -148,9 +157,7 @@ Answer ScriptedDialogs::AskYesNo(const QString& caption, const QString& text)
     shown.push_back({QStringLiteral("yesno"), caption, text});
     if (yes_no_answers.empty())
         return Answer::No;
-    const Answer answer = yes_no_answers.front();
-    yes_no_answers.pop_front();
-    return answer;
+    return TakeFirst(yes_no_answers);
 }
 
 std::optional<QString> ScriptedDialogs::InputBox(const QString& caption, const QString& prompt,
@@ -160,9 +167,7 @@ std::optional<QString> ScriptedDialogs::InputBox(const QString& caption, const Q
     shown.push_back({QStringLiteral("input"), caption, prompt});
     if (input_answers.empty())
         return std::nullopt;
-    std::optional<QString> answer = input_answers.front();
-    input_answers.pop_front();
-    return answer;
+    return TakeFirst(input_answers);
 }
 
 std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, const QString& dir,
@@ -172,9 +177,7 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
     shown.push_back({QStringLiteral("open"), caption, dir});
     if (open_answers.empty())
         return std::nullopt;
-    std::optional<QString> answer = open_answers.front();
-    open_answers.pop_front();
-    return answer;
+    return TakeFirst(open_answers);
 }
 
 QStringList ScriptedDialogs::Messages() const

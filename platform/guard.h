@@ -30,4 +30,12 @@ bool Guarded(Handler&& handler)
     return false;
 }
 
+// A slot that runs object's member handler inside Guarded: the one connector the windows use for
+// their controls' events.
+template <typename Object>
+auto GuardedSlot(Object* object, void (Object::*handler)())
+{
+    return [object, handler] { Guarded([object, handler] { (object->*handler)(); }); };
+}
+
 }  // namespace platform

@@ -1,11 +1,10 @@
 #include "launcher/state/file_routines.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -17,18 +16,8 @@ const QString kDemo = QUORVID_BINARY_DIR "/packs/demo";
 QString RunDosBox(const testsupport::TempDir& dir, const QStringList& conf_lines)
 {
     dir.WriteLines("test.conf", conf_lines);
-    dir.MakeDir("home");
-    QProcess dosbox;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_VIDEODRIVER", "dummy");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("HOME", dir.Native("home"));
-    dosbox.setProcessEnvironment(env);
-    dosbox.setWorkingDirectory(dir.Path());
-    dosbox.setProcessChannelMode(QProcess::MergedChannels);
-    dosbox.start("/usr/bin/dosbox", {"-conf", dir.Native("test.conf")});
-    EXPECT_TRUE(dosbox.waitForFinished(60000)) << "dosbox did not end";
-    return QString::fromLocal8Bit(dosbox.readAll());
+    return testsupport::RunHeadlessDosBox("/usr/bin/dosbox", {"-conf", dir.Native("test.conf")},
+                                          dir.Path(), dir.Native("home"));
 }
 
 TEST(DemoPackDosBox, GameProgramPrintsItsLine)
@@ -68,18 +57,13 @@ TEST(DemoPackDosBox, PackScriptRunsDebiansDosBox)
     // The launcher starts "dosbox\dosbox.exe"; the resolver runs the native script beside it.
     testsupport::TempDir dir;
     dir.MakeDir("c");
-    dir.MakeDir("home");
     dir.WriteLines("run_game.conf",
                    testsupport::FixtureDosBoxConf({"mount C \"" + dir.Native("c") + "\"",
                                                    "C:", "echo ran > RAN.TXT", "exit"}));
     testsupport::CurrentDirGuard cwd(dir.Path());
-    qputenv("SDL_VIDEODRIVER", "dummy");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", dir.Native("home").toLocal8Bit());
+    testsupport::HeadlessDosBox headless(dir.Native("home"));
     const auto result =
         RunAndWait(kDemo + "/dosbox/dosbox.exe", " -conf run_game.conf -noconsole", 1);
-    qputenv("HOME", home);
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_TRUE(dir.Read("c/RAN.TXT").startsWith("ran"));

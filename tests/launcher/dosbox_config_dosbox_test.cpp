@@ -2,12 +2,12 @@
 
 #include "launcher/state/shared_state.h"
 #include "tests/launcher/dosbox_config_fixture.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -121,22 +121,9 @@ protected:
             QFile::remove(dos_folder + "/" + name + ".TXT");
         QFile::remove(dos_folder + "/ARGS.TXT");
 
-        QProcess dosbox;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("SDL_VIDEODRIVER", "dummy");
-        env.insert("SDL_AUDIODRIVER", "dummy");
-        env.insert("HOME", m_temp.Path());
-        dosbox.setProcessEnvironment(env);
-        dosbox.setWorkingDirectory(m_root + "/launcher");
-        dosbox.setProcessChannelMode(QProcess::MergedChannels);
-        dosbox.start(kDosBox, {"-conf", "probe.conf"});
-        const bool finished = dosbox.waitForFinished(60000);
-        if (!finished)
-            dosbox.kill();
-        EXPECT_TRUE(finished) << "dosbox did not exit";
-
         Applied applied;
-        applied.console = QString::fromLocal8Bit(dosbox.readAll());
+        applied.console = testsupport::RunHeadlessDosBox(kDosBox, {"-conf", "probe.conf"},
+                                                         m_root + "/launcher", m_temp.Path());
         const auto read = [&](const QString& name)
         {
             QFile f(dos_folder + "/" + name);

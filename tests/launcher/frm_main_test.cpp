@@ -5,6 +5,7 @@
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/widgets.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,14 +26,7 @@ using platform::dialogs::ScriptedDialogsScope;
 using testsupport::CurrentDirGuard;
 using testsupport::FixturePack;
 using testsupport::FixturePackOptions;
-
-QStringList Items(const QComboBox* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
-}
+using testsupport::Items;
 
 // A 16 x 16 cursor file with the given hotspot (32-bit pixels, all opaque black).
 QByteArray CursorFile(int hot_x, int hot_y)

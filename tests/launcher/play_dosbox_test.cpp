@@ -2,6 +2,7 @@
 
 #include "launcher/frm_veze_option.h"
 #include "launcher/state/shared_state.h"
+#include "tests/support/dosbox_runner.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,29 +21,6 @@ namespace {
 
 const QString kDemo = QUORVID_BINARY_DIR "/packs/demo";
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 class PlayDosBoxTest : public ::testing::Test
 {
 protected:
@@ -59,8 +37,7 @@ protected:
         QStringList autoexec = {"rem", "rem", "rem", "rem", "rem", "rem"}; // lines 77 to 82
         m_pack->Dir().WriteLines("launcher/" + game.folder + ".conf",
                                  testsupport::FixtureDosBoxConf(autoexec + after_writer));
-        m_pack->Dir().MakeDir("home");
-        m_home = std::make_unique<ScopedEnv>("HOME", m_pack->Native("home").toLocal8Bit());
+        m_dosbox = std::make_unique<testsupport::HeadlessDosBox>(m_pack->Native("home"));
         ASSERT_TRUE(m_pack->Start()) << m_pack->dialogs->Messages().join('|').toStdString();
         m_pack->form->show();
         m_pack->form->cmbSSize->setCurrentIndex(1);
@@ -74,9 +51,7 @@ protected:
         return QString::fromLatin1(m_pack->Dir().Read("launcher/stat/" + name)).trimmed();
     }
 
-    ScopedEnv m_video{"SDL_VIDEODRIVER", "dummy"};
-    ScopedEnv m_audio{"SDL_AUDIODRIVER", "dummy"};
-    std::unique_ptr<ScopedEnv> m_home;
+    std::unique_ptr<testsupport::HeadlessDosBox> m_dosbox;
     std::unique_ptr<PlayPack> m_pack;
     QString m_game;
     ModalAnswers m_modals;

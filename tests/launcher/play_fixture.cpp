@@ -5,7 +5,6 @@
 #include "launcher/veze_preparation.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -104,13 +103,10 @@ void PlayPack::WriteVezeOptions(int team_set, int plus_plus, int tactics) const
 void PlayPack::UseRecordingDosBox(const QString& extra_shell) const
 {
     const QString record = pack.Native("dosbox_record.txt");
-    pack.Dir().Write("dosbox\\dosbox", ("#!/bin/sh\n"
-                                        "{ pwd; for a in \"$@\"; do echo \"arg:$a\"; done;\n"
-                                        "  sed -n 82p run_game.conf; } > '" +
-                                        record + "'\n" + extra_shell + "\n")
-                                           .toLocal8Bit());
-    QFile::setPermissions(pack.Native("dosbox\\dosbox"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    pack.Dir().WriteScript("dosbox\\dosbox", ("{ pwd; for a in \"$@\"; do echo \"arg:$a\"; done;\n"
+                                              "  sed -n 82p run_game.conf; } > '" +
+                                              record + "'\n" + extra_shell + "\n")
+                                                 .toLocal8Bit());
 }
 
 QStringList PlayPack::DosBoxRecord() const

@@ -229,14 +229,12 @@ TEST_F(PlayTest, TheDescriberRunsBesideAWindowedGameAndEndsWithIt)
 {
     // The describer notes its arguments and pid, then waits to be ended.
     const QString pid_file = m_pack.Native("describer.pid");
-    m_pack.Dir().Write("launcher/desc_p",
-                       ("#!/bin/sh\necho $$ > '" + pid_file +
-                        "'\n"
-                        "for a in \"$@\"; do echo \"$a\"; done > '" +
-                        m_pack.Native("describer_args.txt") + "'\nexec sleep 60\n")
-                           .toLocal8Bit());
-    QFile::setPermissions(m_pack.Native("launcher/desc_p"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_pack.Dir().WriteScript("launcher/desc_p",
+                             ("echo $$ > '" + pid_file +
+                              "'\n"
+                              "for a in \"$@\"; do echo \"$a\"; done > '" +
+                              m_pack.Native("describer_args.txt") + "'\nexec sleep 60\n")
+                                 .toLocal8Bit());
     QFile::remove(m_pack.Native("launcher/exec.ini")); // an empty exec line, no error
     m_pack.UseRecordingDosBox();
     ChooseGame(m_pack, 2, true);

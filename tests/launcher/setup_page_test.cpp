@@ -8,6 +8,7 @@
 #include "tests/support/fixture_pack.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -33,14 +34,7 @@ namespace
 
 using testsupport::FixturePack;
 using testsupport::FixturePackOptions;
-
-QStringList Items(const QComboBox* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
-}
+using testsupport::Items;
 
 QColor TextColour(const QWidget* control)
 {

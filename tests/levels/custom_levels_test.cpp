@@ -3,7 +3,6 @@
 #include "tests/levels/pop_pack_fixture.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -114,10 +113,8 @@ TEST(CustomLevelFiles, RoomShakerResultIsCopiedBackOnlyWithALevelFileSize)
     pack.WriteCustomLevel("a.dat");
     const QByteArray before = pack.Read("custom\\a.dat");
     // A native stand-in for the editor: it truncates or edits the work file in its folder above.
-    const QString script = pack.Native("launcher\\roomshaker\\roomshaker");
     const auto write_editor = [&](const QByteArray& body) {
-        pack.Write("launcher\\roomshaker\\roomshaker", "#!/bin/sh\n" + body + "\n");
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        pack.Dir().WriteScript("launcher\\roomshaker\\roomshaker", body);
     };
     write_editor("printf 'x' > ../../custom/levels.rs");
     EXPECT_EQ(RunRoomShaker("a.dat"), RoomShakerOutcome::BrokenResult);

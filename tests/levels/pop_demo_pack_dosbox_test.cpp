@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "tests/levels/level_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -37,8 +38,7 @@ bool CopyTree(const QString& from, const QString& to)
 
 QString RunInDosBox(const QString& game_dir, const QString& work_dir)
 {
-    qputenv("SDL_VIDEODRIVER", "dummy");
-    qputenv("SDL_AUDIODRIVER", "dummy");
+    const testsupport::HeadlessDosBox headless(work_dir + "/home");
     const QString conf = work_dir + "/run.conf";
     QFile file(conf);
     if (!file.open(QIODevice::WriteOnly))

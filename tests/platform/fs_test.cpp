@@ -13,27 +13,10 @@
 #include <sys/stat.h>
 
 using testsupport::CurrentDirGuard;
+using testsupport::StatSeconds;
 using testsupport::TempDir;
+using testsupport::Touch;
 namespace fs = platform::fs;
-
-namespace {
-
-// Seconds since the epoch as GNU stat prints them (%Y), so the test reads dates through a tool
-// that is not our code.
-qint64 StatSeconds(const QString& path)
-{
-    QProcess stat;
-    stat.start(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%Y"), path});
-    stat.waitForFinished(-1);
-    return stat.readAllStandardOutput().trimmed().toLongLong();
-}
-
-void Touch(const QString& path, const QString& date)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), date, path}), 0);
-}
-
-} // namespace
 
 TEST(FsResolve, MatchesExistingComponentsIgnoringCaseAndKeepsTheTail)
 {

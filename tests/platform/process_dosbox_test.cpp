@@ -4,43 +4,17 @@
 #include "platform/process.h"
 #include "platform/text_file.h"
 
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 using testsupport::CurrentDirGuard;
+using testsupport::HeadlessDosBox;
 using testsupport::TempDir;
 namespace process = platform::process;
-
-namespace {
-
-// Sets an environment variable for one test (the started program inherits it) and restores it.
-class EnvGuard
-{
-public:
-    EnvGuard(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvGuard()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
 
 // Debian's dosbox started as a pack starts it: "dosbox\dosbox.exe" resolves to the native
 // "dosbox" script beside it, the design's argument string is split, and the run is waited for.
@@ -49,9 +23,7 @@ TEST(RunAndWaitDosbox, RunsHeadlessAndEndsOnExit)
     if (!QFileInfo::exists("/usr/bin/dosbox"))
         GTEST_SKIP() << "Debian's dosbox is not installed";
     TempDir pack;
-    pack.Write("DOSBox/dosbox", "#!/bin/sh\nexec /usr/bin/dosbox \"$@\"\n");
-    QFile::setPermissions(pack.Native("DOSBox/dosbox"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    pack.WriteScript("DOSBox/dosbox", "exec /usr/bin/dosbox \"$@\"");
     pack.MakeDir("Run/Game 1");
     pack.MakeDir("Launcher");
     platform::WriteTextLines(pack.Path() + "\\launcher\\run_game.conf",
@@ -59,10 +31,7 @@ TEST(RunAndWaitDosbox, RunsHeadlessAndEndsOnExit)
                               "mount c \"" + pack.Native("Run/Game 1") + "\"",
                               "c:", "echo played> RESULT.TXT",
                               "config -get cpu cycles > CYCLES.TXT", "exit"});
-    pack.MakeDir("home");
-    EnvGuard video("SDL_VIDEODRIVER", "dummy");
-    EnvGuard audio("SDL_AUDIODRIVER", "dummy");
-    EnvGuard home("HOME", pack.Native("home").toLocal8Bit());
+    HeadlessDosBox headless(pack.Native("home"));
     CurrentDirGuard in(pack.Path());
 
     // Relative names are taken from the current folder (the pack root), the configuration from

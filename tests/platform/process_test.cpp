@@ -17,14 +17,6 @@ namespace process = platform::process;
 
 namespace {
 
-// Writes an executable /bin/sh script.
-void WriteScript(const TempDir& dir, const QString& rel, const QByteArray& body)
-{
-    dir.Write(rel, "#!/bin/sh\n" + body + "\n");
-    QFile::setPermissions(dir.Native(rel),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 // Whether pid names a running process (a zombie has ended already).
 bool Running(qint64 pid)
 {
@@ -65,7 +57,7 @@ TEST(RunAndWait, ReportsExitCodesAndCrashes)
     };
     for (const Case& c : cases)
     {
-        WriteScript(dir, "tool", c.body);
+        dir.WriteScript("tool", c.body);
         const process::RunResult result = process::RunAndWait(dir.Native("tool"), {});
         EXPECT_TRUE(result.started) << c.body.constData();
         EXPECT_EQ(result.exit_code, c.exit_code) << c.body.constData();
@@ -94,7 +86,7 @@ TEST(RunAndWait, AProgramThatCannotStartIsNotStarted)
         const process::RunResult result = process::RunAndWait(program, {"-noverbose"});
         EXPECT_FALSE(result.started) << program.toStdString();
     }
-    WriteScript(dir, "ok", "exit 0");
+    dir.WriteScript("ok", "exit 0");
     EXPECT_FALSE(process::RunAndWait(dir.Native("ok"), {}, dir.Native("missing")).started)
         << "a missing working folder";
 }
@@ -103,8 +95,8 @@ TEST(RunAndWait, WorkingFolderArgumentsAndLog)
 {
     TempDir dir;
     dir.MakeDir("Work Dir");
-    WriteScript(
-        dir, "Bin/echo_args",
+    dir.WriteScript(
+        "Bin/echo_args",
         "pwd\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done\necho to-stderr >&2\nexit 3");
     const QStringList args =
         process::SplitArgs(" -conf \"my file.conf\"  say\"hi there\" \"C:\\pack\\\" 'single'");
@@ -118,21 +110,21 @@ TEST(RunAndWait, WorkingFolderArgumentsAndLog)
 
     // Without a working folder: the current one. Without a log: output is dropped, not piped.
     CurrentDirGuard in(dir.Native("Work Dir"));
-    WriteScript(dir, "Bin/where", "pwd > \"$1\"");
+    dir.WriteScript("Bin/where", "pwd > \"$1\"");
     EXPECT_TRUE(process::RunAndWait(dir.Native("Bin/where"), {dir.Native("where.txt")}).started);
     EXPECT_EQ(dir.Read("where.txt"), dir.Path().toLocal8Bit() + "/Work Dir\n");
-    WriteScript(dir, "Bin/chatty",
-                "i=0; while [ $i -lt 2000 ]; do echo 0123456789012345678901234567890123456789; "
-                "i=$((i+1)); done");
+    dir.WriteScript("Bin/chatty",
+                    "i=0; while [ $i -lt 2000 ]; do echo 0123456789012345678901234567890123456789; "
+                    "i=$((i+1)); done");
     EXPECT_EQ(process::RunAndWait(dir.Native("Bin/chatty"), {}).exit_code, 0);
 }
 
 TEST(ResolveProgram, FindsNativeProgramsForWindowsNames)
 {
     TempDir dir;
-    WriteScript(dir, "DOSBox/dosbox", "exit 0");
+    dir.WriteScript("DOSBox/dosbox", "exit 0");
     dir.Write("DOSBox/DOSBox.exe", "MZ");
-    WriteScript(dir, "Tools/runxcom1.bat", "exit 0");
+    dir.WriteScript("Tools/runxcom1.bat", "exit 0");
     dir.Write("Tools/desc_p.exe", "MZ");
     dir.Write("Tools/notes.bat", "@echo off");
     CurrentDirGuard in(dir.Path());
@@ -167,7 +159,7 @@ TEST(ResolveProgram, WindowsProgramsRunThroughWineWhenItIsInstalled)
 {
     TempDir dir;
     dir.Write("Tools/Desc_P.exe", "MZ");
-    WriteScript(dir, "bin/wine", "printf '%s|' \"$@\" > \"$WINE_LOG\"");
+    dir.WriteScript("bin/wine", "printf '%s|' \"$@\" > \"$WINE_LOG\"");
     PathGuard with_wine((dir.Native("bin") + ":/usr/bin:/bin").toLocal8Bit());
     CurrentDirGuard in(dir.Path());
     const auto resolved = process::ResolveProgram("tools\\desc_p.exe");
@@ -233,7 +225,7 @@ TEST(CloseWindowByTitle, EndsExactlyTheRememberedTool)
 TEST(StartDetached, StartsInTheWorkingFolderAndReportsFailures)
 {
     TempDir dir;
-    WriteScript(dir, "tool", "pwd > out.txt");
+    dir.WriteScript("tool", "pwd > out.txt");
     dir.MakeDir("Work");
     const auto pid = process::StartDetached(dir.Native("tool"), {}, dir.Path() + "\\WORK");
     ASSERT_TRUE(pid);

@@ -3,35 +3,16 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::CurrentDirGuard;
+using testsupport::StatSeconds;
 using testsupport::TempDir;
-
-QString Stat(const QString& path)
-{
-    QProcess process;
-    process.start("stat", {"-c", "%Y", path});
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-void Touch(const QString& path, const char* stamp)
-{
-    QProcess::execute("touch", {"-d", stamp, path});
-}
-
-void WriteScript(const TempDir& dir, const QString& rel, const QByteArray& body)
-{
-    dir.Write(rel, "#!/bin/sh\n" + body);
-    QFile::setPermissions(dir.Native(rel), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
+using testsupport::Touch;
 
 TEST(SyncFolder, CopiesMissingAndRedatedFilesOnly)
 {
@@ -67,8 +48,8 @@ TEST(SyncFolder, CopiesMissingAndRedatedFilesOnly)
     EXPECT_EQ(dir.Read("dst\\extra.txt"), "keep");
     EXPECT_FALSE(dir.Exists("dst\\sub")) << "sub-folders are not copied";
     for (const char* name : {"newer.txt", "older.txt", "missing.txt"})
-        EXPECT_EQ(Stat(dir.Native(QString("dst/") + name)),
-                  Stat(dir.Native(QString("src/") + name)))
+        EXPECT_EQ(StatSeconds(dir.Native(QString("dst/") + name)),
+                  StatSeconds(dir.Native(QString("src/") + name)))
             << name << ": the copy keeps the date";
 }
 
@@ -126,7 +107,7 @@ TEST(RunAndWait, ReportsExitCodesAndFailedStarts)
 {
     TempDir dir;
     CurrentDirGuard cwd(dir.Path());
-    WriteScript(dir, "tool", "exit 7\n");
+    dir.WriteScript("tool", "exit 7\n");
     const auto result = RunAndWait(dir.Native("tool"), "", 0);
     EXPECT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 7);
@@ -143,8 +124,9 @@ TEST(RunAndWait, PassesArgumentsAndRunsInTheCurrentFolder)
     dir.MakeDir("work");
     // The pack names a Windows program; the native program beside it runs.
     dir.Write("bin\\tool.exe", "MZ placeholder");
-    WriteScript(dir, "bin\\tool",
-                "pwd > args.txt\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> args.txt; done\n");
+    dir.WriteScript(
+        "bin\\tool",
+        "pwd > args.txt\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> args.txt; done\n");
     CurrentDirGuard cwd(dir.Native("work"));
     const auto result = RunAndWait(dir.WithBackslash() + "bin\\tool.exe",
                                    " -conf \"my game.conf\" C:\\pack\\ x", 0);
@@ -166,7 +148,7 @@ TEST(InstallZmbvCodec, RunsANativeInstallerInTheLauncherFolder)
     InstallZmbvCodec(); // no installer: silent
     EXPECT_EQ(QDir::currentPath(), dir.Path());
 
-    WriteScript(dir, "launcher\\zmbv_install_p", "pwd > ran.txt\necho \"$@\" >> ran.txt\nexit 3\n");
+    dir.WriteScript("launcher\\zmbv_install_p", "pwd > ran.txt\necho \"$@\" >> ran.txt\nexit 3\n");
     InstallZmbvCodec();
     EXPECT_EQ(dir.Read("launcher\\ran.txt"), (dir.Native("launcher") + "\n-noverbose\n").toUtf8());
     EXPECT_EQ(QDir::currentPath(), dir.Path()) << "back in the root folder";

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -67,6 +70,12 @@ void TempDir::MakeDir(const QString& rel) const
     QDir().mkpath(Native(rel));
 }
 
+void TempDir::WriteScript(const QString& rel, const QByteArray& body) const
+{
+    Write(rel, "#!/bin/sh\n" + body + (body.endsWith('\n') ? "" : "\n"));
+    QFile::setPermissions(Native(rel), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 CurrentDirGuard::CurrentDirGuard(const QString& new_dir) : m_old(QDir::currentPath())
 {
     QDir::setCurrent(new_dir);
@@ -75,6 +84,19 @@ CurrentDirGuard::CurrentDirGuard(const QString& new_dir) : m_old(QDir::currentPa
 CurrentDirGuard::~CurrentDirGuard()
 {
     QDir::setCurrent(m_old);
+}
+
+qint64 StatSeconds(const QString& path)
+{
+    QProcess stat;
+    stat.start("stat", {"-c", "%Y", path});
+    stat.waitForFinished(-1);
+    return stat.readAllStandardOutput().trimmed().toLongLong();
+}
+
+void Touch(const QString& path, const QString& date)
+{
+    ASSERT_EQ(QProcess::execute("touch", {"-d", date, path}), 0) << path.toStdString();
 }
 
 }  // namespace testsupport

@@ -23,6 +23,9 @@ public:
     QByteArray Read(const QString& rel) const;
     bool Exists(const QString& rel) const;
     void MakeDir(const QString& rel) const;
+    // A /bin/sh script of body (a final line end is added when missing), executable by its owner:
+    // the stand-in for a tool or emulator the code under test starts.
+    void WriteScript(const QString& rel, const QByteArray& body) const;
 
 private:
     QTemporaryDir m_dir;
@@ -38,5 +41,10 @@ public:
 private:
     QString m_old;
 };
+
+// A file's modification time in seconds since the epoch as GNU stat prints it (%Y), and setting
+// it with GNU touch, so tests read and set dates through tools that are not our code.
+qint64 StatSeconds(const QString& path);
+void Touch(const QString& path, const QString& date);  // date as "touch -d" takes it
 
 }  // namespace testsupport

@@ -1,9 +1,11 @@
-#include "levels/dialog_frame.h"
+#include "launcher/state/dialog_frame.h"
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 void SetFixedCentred(QDialog* dialog, int width, int height)
 {
@@ -27,4 +29,16 @@ void DisableAutoDefault(QWidget* root)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+}
+
+void LayOutAboveButtons(QDialog* dialog, QWidget* content,
+                        std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(content);
+    layout->addLayout(row);
 }

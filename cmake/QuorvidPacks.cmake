@@ -1,0 +1,44 @@
+# Helpers of the demo packs' build files (packs/demo, packs/pop_demo).
+
+# quorvid_add_pack_tool(name source [LIBS ...])
+# A small host program that makes pack files at build time. It uses no Qt classes, so moc is off.
+function(quorvid_add_pack_tool name source)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_executable(${name} ${source})
+    if(ARG_LIBS)
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    endif()
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# quorvid_copy_pack_files(source_dir pack_dir)
+# Copies every file under source_dir into pack_dir as it is (CR LF text stays), at configure time;
+# configure_file re-runs when a pack file changes. The pack's "dosbox/dosbox" script is made
+# executable, as the launcher starts it.
+function(quorvid_copy_pack_files source_dir pack_dir)
+    file(GLOB_RECURSE files RELATIVE ${source_dir} CONFIGURE_DEPENDS ${source_dir}/*)
+    foreach(file ${files})
+        configure_file(${source_dir}/${file} ${pack_dir}/${file} COPYONLY)
+    endforeach()
+    file(CHMOD ${pack_dir}/dosbox/dosbox PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+
+# quorvid_split_pack_games(games folders_var names_var)
+# Splits a list of "folder name" pairs into a list of folders and a list of names, to walk them
+# together with foreach(folder name IN ZIP_LISTS ...).
+function(quorvid_split_pack_games games folders_var names_var)
+    set(folders)
+    set(names)
+    list(LENGTH games count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET games ${i} folder)
+        list(GET games ${j} name)
+        list(APPEND folders ${folder})
+        list(APPEND names ${name})
+    endforeach()
+    set(${folders_var} "${folders}" PARENT_SCOPE)
+    set(${names_var} "${names}" PARENT_SCOPE)
+endfunction()
