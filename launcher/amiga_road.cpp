@@ -72,10 +72,14 @@ void RunAmigaEmulator()
         RewriteUaeConfig(winuae);
         if (!InstallAmigaTactics(AmigaOptions, state.LauncherDir, winuae))
         {
-            platform::dialogs::ShowMessage(
-                "The tactics file \"" + AmigaTacticsSource(AmigaOptions, state.LauncherDir)
-                + "\" was not found.\rThe game image keeps its tactics; the emulator was not "
-                  "started.");
+            const QString source = AmigaTacticsSource(AmigaOptions, state.LauncherDir);
+            const QString reason = platform::fs::FileExists(source)
+                                       ? "could not be copied into the game image"
+                                       : "was not found";
+            platform::dialogs::ShowMessage("The tactics file \"" + platform::fs::Resolve(source) +
+                                           "\" " + reason +
+                                           ".\rThe game image keeps its tactics; the emulator "
+                                           "was not started.");
             return;
         }
         program = winuae + "winuae.exe";

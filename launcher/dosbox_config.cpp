@@ -6,10 +6,14 @@
 #include "platform/fs.h"
 #include "platform/text_file.h"
 
+#include <QFile>
+
 #include <functional>
 
 namespace
 {
+
+constexpr int kCapturesLine = 17;
 
 // Replaces line number (1-based) when the file has it; a shorter file does not grow.
 void SetLine(QStringList& lines, int number, const QString& text)
@@ -88,8 +92,25 @@ void CheckFolderUsable(const QString& folder)
 
 using Patcher = std::function<QStringList(QStringList, const DosBoxConfigInput&)>;
 
+// The file as DOSBox reads it: the pack's lines in the pack's code page, CR LF after each; the
+// lines that name host folders (native_lines) in the file system's encoding, so that a folder
+// such as "Jeux vidéo" reaches DOSBox as the bytes of its real name.
+QByteArray EncodeConfig(const QStringList& lines, const QList<int>& native_lines)
+{
+    QByteArray bytes;
+    for (int number = 1; number <= lines.size(); ++number)
+    {
+        const QString& line = lines[number - 1];
+        bytes += native_lines.contains(number) ? QFile::encodeName(line)
+                                               : platform::EncodeCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
-                     const QStringList& folders_used, bool writes_captures, const Patcher& patch)
+                     const QStringList& folders_used, const QList<int>& native_lines,
+                     const Patcher& patch)
 {
     if (!platform::fs::SetCurrentDir(input.LauncherDir))
         throw platform::EInOutError("Cannot change to the folder " + input.LauncherDir);
@@ -98,9 +119,10 @@ void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
     const QString path = input.LauncherDir + file_name;
     const QStringList lines = patch(platform::ReadTextLines(path), input);
     // DOSBox saves no screenshot or video into a folder that does not exist.
-    if (writes_captures && lines.size() >= 17)
+    if (native_lines.contains(kCapturesLine) && lines.size() >= kCapturesLine)
         platform::fs::MakePath(input.CaptureFolder);
-    platform::WriteTextLines(path, lines);
+    if (!platform::fs::WriteFileAtomically(path, EncodeConfig(lines, native_lines)))
+        throw platform::EInOutError("Cannot write \"" + platform::fs::Resolve(path) + "\".");
 }
 
 }  // namespace
@@ -241,8 +263,9 @@ void WriteDosBoxConfigFile(const DosBoxConfigInput& input)
     const QStringList folders = input.PrinceSection
                                     ? QStringList{input.GameMountFolder, input.CaptureFolder}
                                     : QStringList{};
-    WriteConfigFile(input.GameFolder + ".conf", input, folders, input.PrinceSection,
-                    PatchDosBoxConfig);
+    const QList<int> native_lines =
+        input.PrinceSection ? QList<int>{kCapturesLine, 77} : QList<int>{};
+    WriteConfigFile(input.GameFolder + ".conf", input, folders, native_lines, PatchDosBoxConfig);
 }
 
 void WritePop2DosBoxConfigFile(const DosBoxConfigInput& input)
@@ -250,11 +273,14 @@ void WritePop2DosBoxConfigFile(const DosBoxConfigInput& input)
     const QStringList folders = input.PrinceSection
                                     ? QStringList{input.Pop2MountFolder, input.CaptureFolder}
                                     : QStringList{};
-    WriteConfigFile("pop2.conf", input, folders, input.PrinceSection, PatchPop2DosBoxConfig);
+    const QList<int> native_lines =
+        input.PrinceSection ? QList<int>{kCapturesLine, 77} : QList<int>{};
+    WriteConfigFile("pop2.conf", input, folders, native_lines, PatchPop2DosBoxConfig);
 }
 
 void WriteCdGameDosBoxConfigFile(const DosBoxConfigInput& input)
 {
     WriteConfigFile(input.GameFolder + ".conf", input,
-                    {input.GameMountFolder, input.CaptureFolder}, true, PatchCdGameDosBoxConfig);
+                    {input.GameMountFolder, input.CaptureFolder}, {kCapturesLine, 77, 78},
+                    PatchCdGameDosBoxConfig);
 }

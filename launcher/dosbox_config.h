@@ -49,7 +49,8 @@ DosBoxConfigInput DosBoxConfigInputFromShared(const QString& effect_text,
 
 // Each makes LauncherDir the current folder (it stays so: Play starts DOSBox there), reads the
 // configuration ("<G>.conf", or "pop2.conf" for the second engine), patches it, creates the capture
-// folder it names when missing and writes the file whole. Throws platform::EInOutError when the
+// folder it names when missing and writes the file whole (the pack's lines in its code page, the
+// host folders it wrote in the file system's encoding). Throws platform::EInOutError when the
 // folder or file cannot be used; the file is then left as it was.
 void WriteDosBoxConfigFile(const DosBoxConfigInput& input);
 void WritePop2DosBoxConfigFile(const DosBoxConfigInput& input);

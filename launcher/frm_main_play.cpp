@@ -15,6 +15,7 @@
 #include "levels/pop_preparation.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/process.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -199,8 +200,11 @@ void TfrmMain::btnRunClick()
     // The second engine's level conversion (environment 2 and above) belongs to the level-set
     // history and engine transfers; it runs here before DOSBox once it exists.
     const QString dosbox = state.DosBoxDir + "dosbox.exe";
-    const platform::process::RunResult result =
-        RunAndWait(dosbox, DosBoxArguments(state.Settings.Status), 1);
+    // Linux has no status console to show: with the status window wanted, DOSBox's messages go
+    // to a log in the launcher folder instead.
+    const platform::process::RunResult result = platform::process::RunAndWait(
+        dosbox, platform::process::SplitArgs(DosBoxArguments(state.Settings.Status)), {},
+        DosBoxStatusLog(state.LauncherDir, state.Settings.Status));
 
     CloseWindowByTitle("Enter description for this screenshot");
     SetTimerEnabled(Timer2, true);

@@ -86,6 +86,11 @@ QString DosBoxArguments(int status)
     return status == 1 ? " -conf run_game.conf" : " -conf run_game.conf -noconsole";
 }
 
+QString DosBoxStatusLog(const QString& launcher_dir, int status)
+{
+    return status == 1 ? launcher_dir + "dosbox_status.log" : QString();
+}
+
 QString DescriberParams(const QString& pack_dir, const QString& game_folder,
                         const QString& exec_line)
 {

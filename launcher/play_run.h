@@ -26,6 +26,10 @@ QString RunConfigSource(const QString& launcher_dir, int environment_index,
 // the status window is wanted.
 QString DosBoxArguments(int status);
 
+// Where DOSBox's console output goes: with the status window wanted (status 1) the file
+// "dosbox_status.log" in the launcher folder, rewritten at every run; otherwise nowhere (empty).
+QString DosBoxStatusLog(const QString& launcher_dir, int status);
+
 // The screenshot describer's arguments as one design string: the quoted pack folder, the game
 // folder and the exec line.
 QString DescriberParams(const QString& pack_dir, const QString& game_folder,

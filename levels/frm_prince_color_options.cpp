@@ -23,12 +23,18 @@
 
 namespace {
 
+// Pack paths are kept with "\"; the caption shows the folder the way this system writes paths.
+QString CustomPathCaption()
+{
+    const SharedState& state = shared();
+    return QString(state.PackDir + state.Msg[51]).replace('\\', '/');
+}
+
 } // namespace
 
 void TfrmPrinceColor::FormCreate()
 {
-    const SharedState& state = shared();
-    panCustomPath->setText(state.PackDir + state.Msg[51]);
+    panCustomPath->setText(CustomPathCaption());
     btnRefreshFolderClick();
     LoadTweakOptions();
 }
@@ -54,7 +60,7 @@ void TfrmPrinceColor::FormActivate()
     const QString game_name = EntryOrEmpty(state.LIni.GameName, state.GameIndex);
     setWindowTitle(state.Msg[19] + " '" + game_name + "'");
     // The pack folder may have been read after creation; the caption follows it.
-    panCustomPath->setText(state.PackDir + state.Msg[51]);
+    panCustomPath->setText(CustomPathCaption());
 
     LoadGfxSelection(state.GameIndex);
     GfxListClick(GfxList::Dungeon);

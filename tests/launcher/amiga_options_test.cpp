@@ -5,6 +5,9 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,37 @@ TEST_F(AmigaFiles, ConfigurationRewriteChangesExactlyLines232And233)
         {
             EXPECT_EQ(lines[232], "uaehf0=dir,rw,DH0:#GAME_IMAGE:.\\CUSTOM\\#GAME_IMAGE,0");
         }
+    }
+}
+
+TEST_F(AmigaFiles, DiffShowsOnlyLines232And233Changed)
+{
+    // Written with CR LF as the pack ships it, so diff sees every other line byte for byte.
+    struct Case
+    {
+        int lines;
+        QByteArray diff;  // what "diff original rewritten" prints
+    };
+    const Case cases[] = {
+        {300, "232,233c232,233\n"
+              "< option_232=value 232\r\n"
+              "< option_233=value 233\r\n"
+              "---\n"
+              "> filesystem2=rw,DH0:#GAME_IMAGE:.\\CUSTOM\\#GAME_IMAGE,0\r\n"
+              "> uaehf0=dir,rw,DH0:#GAME_IMAGE:.\\CUSTOM\\#GAME_IMAGE,0\r\n"},
+        {231, ""},
+    };
+    for (const Case& c : cases)
+    {
+        dir.WriteLines("original.uae", NumberedLines(c.lines));
+        dir.WriteLines("winuae/Configurations/VEZE_HDF_file.uae", NumberedLines(c.lines));
+        RewriteUaeConfig(Winuae());
+        QProcess diff;
+        diff.start("diff", {dir.Native("original.uae"),
+                            dir.Native("winuae/Configurations/VEZE_HDF_file.uae")});
+        ASSERT_TRUE(diff.waitForFinished(10000)) << "diff did not run";
+        EXPECT_EQ(diff.readAllStandardOutput(), c.diff) << "rows: " << c.lines;
+        EXPECT_EQ(diff.exitCode(), c.diff.isEmpty() ? 0 : 1) << "rows: " << c.lines;
     }
 }
 
@@ -238,4 +272,48 @@ TEST(AmigaArguments, FollowTheOptions)
     EXPECT_EQ(args[1], ".\\configurations\\veze_hdf_file.uae");
     EXPECT_EQ(args[2], "-s");
     EXPECT_EQ(args.last(), "finegrain_cpu_speed=512");
+}
+
+// The option names the emulator is given are the UAE core's configuration keys. Debian's fs-uae
+// carries that core: its program holds each key as a string of its own. The Windows-only status
+// bar option and the Windows build's filter names are not in it. Runs where fs-uae is installed,
+// or with QUORVID_FS_UAE naming its program (for example one unpacked by "dpkg-deb -x").
+TEST(AmigaArguments, OptionNamesAreTheUaeCoresKeys)
+{
+    QString program = qEnvironmentVariable("QUORVID_FS_UAE");
+    if (program.isEmpty())
+        program = "/usr/bin/fs-uae";
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no fs-uae program at " << program.toStdString();
+    // The printable runs between NUL bytes, as "strings" lists them.
+    QSet<QByteArray> strings;
+    for (const QByteArray& run : file.readAll().split('\0'))
+    {
+        if (run.size() >= 4)
+            strings.insert(run);
+    }
+
+    QSet<QByteArray> keys = {"filesystem2", "uaehf%d"};  // the two rewritten configuration lines
+    for (int variant = 0; variant < 2; ++variant)
+    {
+        TAmigaOptions options;
+        options.Resolution = options.Filter = options.StatusBar = options.Cache = options.Sound =
+            variant;
+        const QStringList args = AmigaArguments(options);
+        for (int i = 0; i + 1 < args.size(); ++i)
+        {
+            if (args[i] != "-s")
+                continue;
+            const QStringList pair = args[i + 1].split('=');
+            ASSERT_EQ(pair.size(), 2) << args[i + 1].toStdString();
+            if (pair[0] != "win32.statusbar")
+                keys.insert(pair[0].toLatin1());
+        }
+    }
+    EXPECT_EQ(keys.size(), 14);
+    for (const QByteArray& key : keys)
+        EXPECT_TRUE(strings.contains(key)) << key.toStdString();
+    for (const char* value : {"directdraw", "enhanced", "null", "playfields"})
+        EXPECT_TRUE(strings.contains(QByteArray(value))) << value;
 }

@@ -2,25 +2,32 @@
 
 #include "launcher/amiga_options.h"
 #include "launcher/frm_amiga.h"
+#include "launcher/frm_main.h"
+#include "launcher/frm_tactics.h"
 #include "launcher/state/main_window.h"
 #include "launcher/state/messages.h"
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
+#include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
+#include "url_recorder_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using platform::dialogs::ScriptedDialogsScope;
 using testsupport::TempDir;
@@ -247,11 +254,24 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     AmigaOptions.Tactics = 1;
     RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T1.PACKED"))
-        << dialogs->Messages()[0].toStdString();
+    EXPECT_EQ(dialogs->Messages()[0],
+              "The tactics file \"" + dir.Path() + "/launcher/TACTICS/VEZE2-S1-T1.PACKED\" was "
+              "not found.\rThe game image keeps its tactics; the emulator was not started.");
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "old tactics");
     EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
     EXPECT_FALSE(main.calls.contains("Hide"));
+
+    // A tactics file that is there but cannot be put into the image is not called missing.
+    dialogs->shown.clear();
+    AmigaOptions.Tactics = 0;
+    QFile::remove(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2"));
+    dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2");  // a folder in the file's place
+    RunAmigaEmulator();
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T0.PACKED\" could not be copied"))
+        << dialogs->Messages()[0].toStdString();
+    EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
+    QDir(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2")).removeRecursively();
 
     // No native or Wine-runnable emulator: said so, the window never hidden.
     dialogs->shown.clear();
@@ -263,4 +283,105 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     EXPECT_EQ(dialogs->Messages()[0],
               "\"" + dir.Path() + "/winuae/winuae.exe\" could not be started.");
     EXPECT_FALSE(main.calls.contains("Hide"));
+}
+
+TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
+{
+    AmigaOptions.TeamSet = 2;
+    AmigaOptions.Tactics = 0;
+    TfrmAmiga dialog;
+    dialog.show();
+    dialog.lstTeam->setCurrentRow(4);
+    dialog.lstTactics->setCurrentRow(1);
+    bool viewer_shown = false;
+    OnModal([&viewer_shown](QDialog* viewer) {
+        viewer_shown = qobject_cast<TfrmTactics*>(viewer) != nullptr;
+        viewer->close();
+    });
+    dialog.btnViewTactics->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer_shown);
+    EXPECT_EQ(dialog.lstTeam->currentRow(), 4);
+    EXPECT_EQ(dialog.lstTactics->currentRow(), 1);
+    dialog.btnRun->click();
+    EXPECT_EQ(AmigaOptions.TeamSet, 4);
+    EXPECT_EQ(AmigaOptions.Tactics, 1);
+}
+
+TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
+{
+    dir.Write("launcher/Download details DirectX End-User Runtime Web Installer.url",
+              "[InternetShortcut]\r\nURL=https://directx.example.org/runtime\r\n"
+              "IconIndex=0\r\n");
+    platform::dialogs::ApplicationTitle() = "PC VEZE-Zelvatine 2.5";
+    OpenedUrls opened;
+    TfrmAmiga dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const auto answer : {platform::dialogs::Answer::No, platform::dialogs::Answer::Yes})
+    {
+        dialogs->yes_no_answers.push_back(answer);
+        QTest::mouseClick(dialog.Panel3, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[0].kind, "yesno");
+    EXPECT_EQ(dialogs->shown[0].caption, "PC VEZE-Zelvatine 2.5");
+    EXPECT_EQ(dialogs->shown[0].text,
+              "Are you sure to open a web page for DirectX runtime installation?");
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl("https://directx.example.org/runtime")});
+}
+
+// Play and Quit of the real main window with the environment list at the Amiga emulator.
+class AmigaFromTheMainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const testsupport::TempDir& dir = pack.Dir();
+        QStringList uae;
+        for (int i = 1; i <= 233; ++i)
+            uae << QString("line%1=%1").arg(i);
+        dir.WriteLines("winuae/Configurations/VEZE_HDF_file.uae", uae);
+        dir.Write("winuae/CUSTOM/TEAM_SETS/02/teams.dat", "teams 2");
+        dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/data");
+        dir.Write("launcher/TACTICS/VEZE2-S1-T0.PACKED", "S1-T0");
+        dir.Write("winuae/winuae.exe", "MZ placeholder");
+        dir.WriteScript("winuae/winuae", kStubEmulator);
+        ResetSharedState();
+        LoadMessageTable();
+        AmigaOptions = {};
+        AmigaConfirmed = 0;
+        window = std::make_unique<TfrmMain>();
+        ASSERT_TRUE(window->FormCreate()) << dialogs->Messages().join("|").toStdString();
+        window->cmbOS->setCurrentIndex(1);
+    }
+
+    testsupport::FixturePack pack;
+    testsupport::CurrentDirGuard cwd{pack.Root()};
+    ScriptedDialogsScope dialogs;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
+{
+    OnModal([](QDialog* dialog) {
+        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        ASSERT_NE(amiga, nullptr);
+        amiga->lstTeam->setCurrentRow(1);
+        amiga->btnRun->click();
+    });
+    window->btnRun->click();
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << dialogs->Messages().join("|").toStdString();
+    EXPECT_TRUE(pack.Dir().Exists("winuae/winuae.args"));
+    EXPECT_EQ(pack.Dir().Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "S1-T0");
+    EXPECT_EQ(pack.Dir().Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "teams 2");
+
+    // The options are in memory until Quit writes them; the second Quit button leaves them out.
+    AmigaOptions.Filter = 4;
+    window->btnQuit1Click();
+    EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
+              "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    window->btnQuit->click();
+    EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
+              "0\r\n1\r\n0\r\n0\r\n0\r\n4\r\n0\r\n0\r\n0\r\n");
 }

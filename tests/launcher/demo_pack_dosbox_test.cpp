@@ -1,10 +1,15 @@
+#include "launcher/dosbox_config.h"
 #include "launcher/state/file_routines.h"
+#include "launcher/state/pack_definition.h"
+#include "launcher/state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +72,87 @@ TEST(DemoPackDosBox, PackScriptRunsDebiansDosBox)
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_TRUE(dir.Read("c/RAN.TXT").startsWith("ran"));
+}
+
+TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
+{
+    // Each demo pack laid out in a folder with a blank and a non-ASCII letter; every game's
+    // configuration goes through the writer Play uses for the pack (the Prince of Persia pack:
+    // the generic one; the other: the CD one) and DOSBox runs it: the settings it applied, and
+    // the game that the written autoexec started from the mounted game folder.
+    struct Pack
+    {
+        const char* folder;
+        bool prince;
+        int command_line;  // the line that starts the game
+    };
+    for (const Pack& p : {Pack{"demo", false, 82}, Pack{"pop_demo", true, 81}})
+    {
+        const QString built = QUORVID_BINARY_DIR "/packs/" + QString(p.folder);
+        ASSERT_TRUE(QFileInfo::exists(built)) << "build the demo packs first";
+        testsupport::TempDir dir;
+        const QString root = dir.Native("Mes jeux vidéo");
+        QDir().mkpath(root);
+        ASSERT_EQ(QProcess::execute("cp", {"-a", built + "/.", root}), 0);
+        testsupport::CurrentDirGuard cwd(root);
+        ResetSharedState();
+        SetFolderRoots();
+        ASSERT_TRUE(ReadPackDefinition().ok()) << p.folder;
+        SharedState& st = shared();
+        ASSERT_EQ(st.LIni.PackTitle.contains("PoP1"), p.prince) << p.folder;
+        st.Settings.ScreenSize = 5;
+        st.Settings.Effect = 8;
+        st.Settings.Cycles = 11;
+        st.Settings.Sound = 1;
+        for (int game = 0; game < st.LIni.GameCount; ++game)
+        {
+            st.GameIndex = game;
+            const QString folder = st.LIni.GameFolder[static_cast<size_t>(game)];
+            const DosBoxConfigInput input = DosBoxConfigInputFromShared("hq2x", "12000");
+            if (p.prince)
+                WriteDosBoxConfigFile(input);
+            else
+                WriteCdGameDosBoxConfigFile(input);
+
+            // A copy whose game line reports to a file and whose end holds the probes.
+            QFile written(root + "/launcher/" + folder + ".conf");
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << folder.toStdString();
+            QList<QByteArray> lines = written.readAll().split('\n');
+            ASSERT_GE(lines.size(), p.command_line) << folder.toStdString();
+            lines = lines.mid(0, p.command_line);
+            lines.last() = lines.last().trimmed() + " > GAME.TXT\r";
+            for (const char* probe : {"render scaler > C:\\P1.TXT", "cpu cycles > C:\\P2.TXT",
+                                      "sdl windowresolution > C:\\P3.TXT",
+                                      "mixer nosound > C:\\P4.TXT"})
+                lines << "config -get " + QByteArray(probe) + "\r";
+            lines << "exit\r";
+            QFile probe(root + "/launcher/probe.conf");
+            ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+            probe.write(lines.join('\n') + '\n');
+            probe.close();
+            testsupport::RunHeadlessDosBox("/usr/bin/dosbox", {"-conf", "probe.conf"},
+                                           root + "/launcher", dir.Native("home"));
+
+            const QString game_dir = root + "/run/" + folder + "/";
+            const auto read = [&game_dir](const char* name) {
+                QFile f(game_dir + name);
+                return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed()
+                                                   : QString("<none>");
+            };
+            const std::string row = QString("%1 %2").arg(p.folder, folder).toStdString();
+            EXPECT_EQ(read("P1.TXT"), "hq2x") << row;
+            EXPECT_EQ(read("P2.TXT"), "12000") << row;
+            EXPECT_EQ(read("P3.TXT"), "640x480") << row;
+            EXPECT_EQ(read("P4.TXT"), "true") << row;
+            // Each game's stand-in program names its game and ends.
+            const QString name = st.LIni.GameName[static_cast<size_t>(game)].section(' ', 0, 0);
+            const QString said = read("GAME.TXT");
+            EXPECT_TRUE(said.startsWith(name) && said.endsWith("It ends here."))
+                << row << ": " << said.toStdString();
+            EXPECT_TRUE(QFileInfo(root + "/launcher/capture/" + folder).isDir()) << row;
+        }
+    }
+    ResetSharedState();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "launcher/frm_main.h"
+#include "launcher/frm_tactics.h"
 #include "launcher/state/messages.h"
 #include "launcher/state/pack_definition.h"
 #include "launcher/state/shared_state.h"
@@ -10,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,50 @@ TEST(DemoPack, MainWindowStartsOnIt)
     EXPECT_EQ(window.cmbName->count(), 3);
     EXPECT_EQ(window.cmbName->itemText(0), "Alpha Caverns");
     EXPECT_EQ(window.btnRun->cursor().shape(), Qt::BitmapCursor) << "the pack's hand cursor";
+}
+
+TEST(DemoPack, EveryTacticHasItsPictures)
+{
+    // Made with libjpeg by the build; the pack spells the folder "TACTICS", the viewer asks for
+    // "tactics".
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    ResetSharedState();
+    shared().LauncherDir = kDemo + "/launcher\\";
+    TfrmTactics viewer;
+    viewer.show();
+    // Row 0 is selected on showing without a picture: it comes last, after a change of row.
+    const int rows = viewer.lstNormal->count();
+    for (int k = 1; k <= rows; ++k)
+    {
+        const int row = k % rows;
+        viewer.lstNormal->setCurrentRow(row);
+        EXPECT_FALSE(viewer.imgNormal->pixmap().isNull()) << "row " << row;
+        EXPECT_FALSE(viewer.imgNew->pixmap().isNull()) << "row " << row;
+    }
+    EXPECT_TRUE(dialogs->shown.empty());
+    ResetSharedState();
+}
+
+TEST(DemoPack, PrinceDemoShowsItsUserBar)
+{
+    const QString built = QUORVID_BINARY_DIR "/packs/pop_demo";
+    ASSERT_TRUE(QFileInfo::exists(built)) << "build the pop_demo_pack target first";
+    testsupport::TempDir dir;
+    ASSERT_EQ(QProcess::execute("cp", {"-a", built + "/.", dir.Path()}), 0);
+    testsupport::CurrentDirGuard cwd(dir.Path());
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    ResetSharedState();
+    LoadMessageTable();
+    TfrmMain window;
+    ASSERT_TRUE(window.FormCreate()) << dialogs->Messages().join('|').toStdString();
+    EXPECT_EQ(window.fileUserBar.size(), 4);
+    EXPECT_FALSE(window.imgUserBar->isHidden());
+    EXPECT_TRUE(window.Timer1->isActive());
+    window.Timer1Timer();
+    const QPixmap picture = window.imgUserBar->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(377, TfrmMain::kUserBarHeight));
+    EXPECT_TRUE(dialogs->shown.empty());
 }
 
 } // namespace

@@ -53,8 +53,9 @@ protected:
     {
         if (!QFileInfo::exists(kDosBox))
             GTEST_SKIP() << "Debian's dosbox is not installed";
-        // A blank in the pack folder and a long game folder name: both must survive the mount.
-        m_root = m_temp.Path() + "/My Pack";
+        // A blank and a non-ASCII letter in the pack folder and a long game folder name: all must
+        // survive the mount.
+        m_root = m_temp.Path() + "/Mes jeux vidéo";
         QDir().mkpath(m_root);
         ResetSharedState();
         SharedState& st = shared();
@@ -127,7 +128,7 @@ protected:
         const auto read = [&](const QString& name)
         {
             QFile f(dos_folder + "/" + name);
-            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed()
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed()
                                                : QString("<none>");
         };
         for (const auto& [name, property] : probes)

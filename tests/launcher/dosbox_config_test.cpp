@@ -476,6 +476,74 @@ TEST_F(DosBoxConfigFileTest, SecondEngineAndCdWritersUseTheirFiles)
     EXPECT_TRUE(QFileInfo(m_pack.Native("launcher/capture/p05_tourna")).isDir());
 }
 
+TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
+{
+    // A pack in a folder with a non-ASCII name: the host folders must reach DOSBox as the bytes
+    // of their real names (UTF-8), while the pack's own lines keep their code page.
+    const QString pack = m_pack.Path() + "/Jeux vidéo/";
+    SharedState& st = shared();
+    st.RootDir = pack;
+    st.PackDir = pack;
+    st.LauncherDir = pack + "launcher\\";
+    QStringList shipped = ShippedDosBoxConfigLines();
+    shipped[19] = "# réglages";
+    for (const char* name : {"p05_tourna.conf", "pop2.conf"})
+        m_pack.WriteLines(QString("Jeux vidéo/launcher/") + name, shipped);
+    m_pack.MakeDir("Jeux vidéo/run/p05_tourna");
+    m_pack.MakeDir("Jeux vidéo/pop2");
+    const QByteArray pack_bytes = pack.toUtf8();
+    const QByteArray comment = "# r\xE9glages\r";  // CP1252, as the pack shipped it
+
+    struct Case
+    {
+        const char* writer;
+        const char* file;
+        QList<QByteArray> native;  // lines 17, 77 and 78 as bytes
+    };
+    const Case cases[] = {
+        {"generic", "p05_tourna.conf",
+         {"captures=" + pack_bytes + "launcher/capture/p05_tourna\r",
+          "mount C \"" + pack_bytes + "run/p05_tourna/\"\r", "C:\r"}},
+        {"second engine", "pop2.conf",
+         {"captures=" + pack_bytes + "launcher/capture/p05_tourna\r",
+          "mount C \"" + pack_bytes + "pop2/\"\r", "C:\r"}},
+        {"cd", "p05_tourna.conf",
+         {"captures=" + pack_bytes + "launcher/capture/p05_tourna\r",
+          "mount C \"" + pack_bytes + "run/p05_tourna/\"\r",
+          "mount D \"" + pack_bytes + "run/p05_tourna/\" -t cdrom\r"}},
+    };
+    for (const Case& c : cases)
+    {
+        const DosBoxConfigInput input = DosBoxConfigInputFromShared("hq2x", "max");
+        const QString writer = c.writer;
+        if (writer == "generic")
+            WriteDosBoxConfigFile(input);
+        else if (writer == "second engine")
+            WritePop2DosBoxConfigFile(input);
+        else
+            WriteCdGameDosBoxConfigFile(input);
+        const QList<QByteArray> lines = m_pack.Read(QString("Jeux vidéo/launcher/") + c.file)
+                                            .split('\n');
+        ASSERT_EQ(lines.size(), 84) << c.writer;
+        EXPECT_EQ(lines[16], c.native[0]) << c.writer;
+        EXPECT_EQ(lines[76], c.native[1]) << c.writer;
+        EXPECT_EQ(lines[77], c.native[2]) << c.writer;
+        EXPECT_EQ(lines[19], comment) << c.writer;
+        EXPECT_TRUE(QFileInfo(pack + "launcher/capture/p05_tourna").isDir()) << c.writer;
+    }
+
+    // Without the Prince of Persia section lines 17 and 77 are the pack's own: its code page.
+    st.LIni.PackTitle = "PC VEZE-Zelvatine Demo 1.0";
+    shipped[16] = "captures=capturé";
+    shipped[76] = "mount C \"démo\"";
+    m_pack.WriteLines("Jeux vidéo/launcher/p05_tourna.conf", shipped);
+    WriteDosBoxConfigFile(DosBoxConfigInputFromShared("hq2x", "max"));
+    const QList<QByteArray> lines =
+        m_pack.Read("Jeux vidéo/launcher/p05_tourna.conf").split('\n');
+    EXPECT_EQ(lines[16], "captures=captur\xE9\r");
+    EXPECT_EQ(lines[76], "mount C \"d\xE9mo\"\r");
+}
+
 TEST_F(DosBoxConfigFileTest, FailuresRaiseTheIoErrorAndChangeNothing)
 {
     // A missing configuration file.

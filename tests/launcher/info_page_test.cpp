@@ -8,10 +8,13 @@
 #include "url_recorder_fixture.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +146,23 @@ TEST_F(InfoPage, YoutubeWithoutItsFolderIsAnInputOutputError)
     EXPECT_FALSE(platform::Guarded([this] { window->btnYoutubeClick(); }));
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_TRUE(dialogs->Messages()[0].contains("reelvane"));
+}
+
+TEST_F(InfoPage, YoutubeStartsTheSiblingToolInItsFolder)
+{
+    pack.Dir().Write("reelvane/reelvane.exe", "MZ placeholder");
+    // Stands in for the tool: records its arguments (there are none) and its working folder.
+    pack.Dir().WriteScript("reelvane/reelvane", "pwd > pwd.tmp\nmv pwd.tmp pwd\n"
+                                               "printf '%s\\n' \"$@\" > args.tmp\n"
+                                               "mv args.tmp args");
+    window->btnYoutubeClick();
+    EXPECT_EQ(QDir::currentPath(), pack.Native("launcher"));
+    QDeadlineTimer deadline(10000);
+    while (!pack.Dir().Exists("reelvane/args") && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(pack.Dir().Exists("reelvane/args"));
+    EXPECT_EQ(pack.Dir().Read("reelvane/args"), "\n");
+    EXPECT_EQ(QString::fromUtf8(pack.Dir().Read("reelvane/pwd")).trimmed(),
+              pack.Native("reelvane"));
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
 }

@@ -257,3 +257,149 @@ TEST_F(PlayTest, TheDescriberRunsBesideAWindowedGameAndEndsWithIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayTest, DosBoxMessagesGoToALogOnlyWhenTheStatusWindowIsWanted)
+{
+    m_pack.UseRecordingDosBox("echo DOSBox version 0.74\necho Exit to error: none >&2");
+    for (const bool status : {true, false})
+    {
+        QFile::remove(m_pack.Native("launcher/dosbox_status.log"));
+        ChooseGame(m_pack, 0, status);
+        m_modals.Add(
+            [](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+        m_pack.PressPlay();
+        ASSERT_TRUE(m_pack.DosBoxRan()) << "status " << status;
+        if (status)
+            EXPECT_EQ(m_pack.Dir().Read("launcher/dosbox_status.log"),
+                      "DOSBox version 0.74\nExit to error: none\n");
+        else
+            EXPECT_FALSE(m_pack.Dir().Exists("launcher/dosbox_status.log"));
+    }
+}
+
+TEST(PlayStory, TheSpecialSetsTellTheirStoryBeforeTheLauncherHides)
+{
+    testsupport::FixturePackOptions options;
+    options.games = {{"Special", "p62_special"}, {"Training", "p57_ptrain"}, {"Plain", "plain"}};
+    PlayPack pack(options);
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    pack.form->show();
+    pack.UseRecordingDosBox();
+    pack.form->probe = [&pack] { return QString::number(pack.dialogs->Messages().size()); };
+    ModalAnswers modals;
+
+    const struct
+    {
+        int game;
+        int blanks; // before the heading
+        QString heading;
+        QStringList lines; // some of the lines after the heading, in order
+    } cases[] = {
+        {0,
+         25,
+         "=== [Special Mod] Prince of Persia - Special edition ===",
+         {"This levelset has \"ONE\" new level only inspired by Flash version of PoP1.",
+          "And some more... Find it out yourself!"}},
+        {1,
+         33,
+         "=== [Special Mod] Persian Training Grounds ===",
+         {"This levelset has \"TWO\" new levels only.",
+          "Story:", "as he thought they rusted in. So he went to a training area nearby. ",
+          "that all those, who've been successfull, will be signed in, but it seemed,",
+          "his training begun with a vision: A magician conjured an almost empty hourglass and "
+          "left.",
+          "He saw the other side of the door and went through. His training started..."}},
+    };
+    for (const auto& c : cases)
+    {
+        pack.dialogs->shown.clear();
+        pack.form->events.clear();
+        ChooseGame(pack, c.game, true);
+        modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+        pack.PressPlay();
+
+        ASSERT_EQ(pack.dialogs->Messages().size(), 1) << "game " << c.game;
+        EXPECT_EQ(pack.form->events, QStringList({"hide:1", "restore:1"})) << "game " << c.game;
+        const QStringList text = pack.dialogs->Messages()[0].split('\n');
+        ASSERT_GE(text.size(), 4);
+        EXPECT_EQ(text[0], QString(c.blanks, ' ') + c.heading);
+        EXPECT_EQ(text[1], "");
+        EXPECT_EQ(text.mid(text.size() - 2),
+                  QStringList({"", "[This message is shown in English only.]"}));
+        qsizetype from = 2;
+        for (const QString& line : c.lines)
+        {
+            const qsizetype at = text.indexOf(line, from);
+            EXPECT_GE(at, from) << line.toStdString();
+            from = qMax(from, at + 1);
+        }
+    }
+
+    pack.dialogs->shown.clear();
+    ChooseGame(pack, 2, true);
+    modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    pack.PressPlay();
+    EXPECT_TRUE(pack.DosBoxRan());
+    EXPECT_TRUE(pack.dialogs->Messages().isEmpty());
+}
+
+TEST(PlayBooking, APrinceOfPersiaRunWhoseDosBoxCannotStartBooksNothing)
+{
+    testsupport::FixturePackOptions options;
+    options.version = "PoP1 Test";
+    options.games = {{"Arabian Nights", "p09_ara"}, {"Custom", "pxx_custom"}};
+    PlayPack pack(options);
+    // A DOSBox that cannot be started, with or without wine: its interpreter does not exist.
+    pack.Dir().Write("dosbox/dosbox", "#!/nonexistent/quorvid-shell\n");
+    ASSERT_TRUE(QFile::setPermissions(pack.Native("dosbox/dosbox"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    pack.form->show();
+    ChooseGame(pack, 0, true);
+    ModalAnswers modals;
+    modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    modals.Add(AnswerOk); // the Prince of Persia options window
+    pack.PressPlay();
+
+    EXPECT_EQ(modals.shown.size(), 2);
+    ASSERT_EQ(pack.dialogs->Messages().size(), 1)
+        << pack.dialogs->Messages().join('|').toStdString();
+    EXPECT_EQ(pack.dialogs->Messages()[0],
+              "DOSBox could not be started: " + pack.Native("dosbox/dosbox.exe"));
+    EXPECT_EQ(pack.form->events, QStringList({"hide:", "restore:"}));
+    EXPECT_TRUE(pack.form->isVisible());
+    // Neither a run nor playing time is booked.
+    EXPECT_FALSE(pack.Dir().Exists("launcher/stat/p09_ara.run"));
+    EXPECT_FALSE(pack.Dir().Exists("launcher/stat/p09_ara.tim"));
+}
+
+TEST(PlayBooking, AnErrorWhileBookingStillBringsTheLauncherBack)
+{
+    testsupport::FixturePackOptions options;
+    options.version = "PoP1 Test";
+    options.games = {{"Arabian Nights", "p09_ara"}, {"Custom", "pxx_custom"}};
+    PlayPack pack(options);
+    pack.UseRecordingDosBox();
+    pack.Dir().WriteLines("launcher/stat/p09_ara.run", {"many"});
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    pack.form->show();
+    pack.form->probe = [&pack] { return QString(pack.DosBoxRan() ? "ran" : "not run"); };
+    ChooseGame(pack, 0, true);
+    ModalAnswers modals;
+    modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    modals.Add(AnswerOk); // the Prince of Persia options window
+    pack.PressPlay();
+
+    EXPECT_TRUE(pack.DosBoxRan());
+    ASSERT_EQ(pack.dialogs->Messages().size(), 1)
+        << pack.dialogs->Messages().join('|').toStdString();
+    EXPECT_TRUE(pack.dialogs->Messages()[0].contains("p09_ara.run"))
+        << pack.dialogs->Messages()[0].toStdString();
+    EXPECT_EQ(pack.form->events, QStringList({"hide:not run", "restore:ran"}));
+    EXPECT_TRUE(pack.form->isVisible());
+    EXPECT_TRUE(pack.form->Timer2->isActive());
+}
+
+} // namespace

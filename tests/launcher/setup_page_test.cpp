@@ -532,6 +532,30 @@ TEST(SetupPage, HotkeyButtonShowsTheHotkeyDialog)
     EXPECT_EQ(closer.shown, QStringList({"DOSBox Hotkeys"}));
 }
 
+TEST(SetupPage, EnterInTheGameListStartsPlayOnce)
+{
+    // Without DOSBox Play shows the full-screen notice and then stops with its message: two
+    // messages per start. The key must not reach the window as well, which would start it again.
+    StartedPack started({.with_dosbox = false});
+    ASSERT_TRUE(started.Start());
+    TfrmMain& form = *started.form;
+    form.show();
+    form.cmbSSize->setCurrentIndex(0);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    {
+        started.dialogs->shown.clear();
+        QTest::keyClick(form.cmbName, key);
+        EXPECT_EQ(started.dialogs->Messages().size(), 2)
+            << started.dialogs->Messages().join('|').toStdString();
+    }
+    // Other keys keep their meaning in the list.
+    started.dialogs->shown.clear();
+    form.cmbName->setCurrentIndex(0);
+    QTest::keyClick(form.cmbName, Qt::Key_Down);
+    EXPECT_EQ(form.cmbName->currentIndex(), 1);
+    EXPECT_TRUE(started.dialogs->shown.empty());
+}
+
 TEST(SetupPage, ShowingTheSetupPageEndsReplayMode)
 {
     StartedPack started;

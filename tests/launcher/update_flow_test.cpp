@@ -11,6 +11,9 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 
@@ -183,6 +186,130 @@ TEST_F(UpdateFlow, AnUpdaterThatCannotStartIsReportedAndStartUpGoesOn)
     EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn);
     EXPECT_EQ(dialogs->Messages(), QStringList{"The updater could not be started.\r"
                                                "The launcher starts with the installed version."});
+}
+
+namespace {
+
+// Python's own web server ("python3 -m http.server") serving a temporary folder on 127.0.0.1, so
+// the download meets an HTTP implementation that is not ours. Stopped when the object goes.
+class PythonHttpServer
+{
+public:
+    PythonHttpServer()
+    {
+        QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+        if (python.isEmpty())
+            python = QStandardPaths::findExecutable("python3");
+        if (python.isEmpty())
+            return;
+        m_process.setProgram(python);
+        m_process.setArguments({"-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                "--directory", m_root.Path()});
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start();
+        // "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
+        static const QRegularExpression s_port(QStringLiteral("port (\\d+)"));
+        QByteArray out;
+        QDeadlineTimer deadline(10000);
+        while (m_port == 0 && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning)
+        {
+            m_process.waitForReadyRead(100);
+            out += m_process.readAllStandardOutput();
+            const auto match = s_port.match(QString::fromLatin1(out));
+            if (match.hasMatch())
+                m_port = match.captured(1).toUShort();
+        }
+    }
+
+    ~PythonHttpServer()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+        {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool Running() const { return m_port != 0; }
+    QString BaseUrl() const { return QString("http://127.0.0.1:%1").arg(m_port); }
+    const TempDir& Root() const { return m_root; }
+
+private:
+    TempDir m_root;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+class UpdateFlowAgainstPython : public UpdateFlow
+{
+protected:
+    void SetUp() override
+    {
+        UpdateFlow::SetUp();
+        if (!python.Running())
+            GTEST_SKIP() << "python3 -m http.server could not be started";
+        dir.Write("updater/update_server.ini", (python.BaseUrl() + "\r\n").toLatin1());
+    }
+
+    PythonHttpServer python;
+};
+
+} // namespace
+
+TEST_F(UpdateFlowAgainstPython, ReportsOrOffersByTheServedFile)
+{
+    WriteExecutable(dir, "updater/updater", kStubUpdater);
+    struct Case
+    {
+        const char* name;
+        const char* served;  // nullptr: no such file on the server (404)
+        const char* shown;   // "": nothing, else the kind of box
+        Answer answer;
+        UpdateFlowOutcome outcome;
+    };
+    const Case cases[] = {
+        {"same version, silent", "2.5\r\n--full\r\npc_2.5\r\nSame\r\n", "", Answer::No,
+         UpdateFlowOutcome::GoOn},
+        {"other version, declined", "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n", "yesno",
+         Answer::No, UpdateFlowOutcome::GoOn},
+        {"three lines", "2.6\r\n--full\r\npc_2.6\r\n", "message", Answer::No,
+         UpdateFlowOutcome::GoOn},
+        {"html page", "<!DOCTYPE html>\n<html>\n<body>Sign in</body>\n</html>\n", "message",
+         Answer::No, UpdateFlowOutcome::GoOn},
+        {"missing on the server", nullptr, "message", Answer::No, UpdateFlowOutcome::GoOn},
+        {"other version, accepted", "2.7\r\n--patch\r\npc_2.7\r\nFixes\r\n", "yesno",
+         Answer::Yes, UpdateFlowOutcome::UpdaterStarted},
+    };
+    for (const Case& c : cases)
+    {
+        dialogs->shown.clear();
+        dialogs->yes_no_answers.clear();
+        dialogs->yes_no_answers.push_back(c.answer);
+        QFile::remove(python.Root().Native("amigazelvatine/pc/update_ver_2.ini"));
+        if (c.served)
+            python.Root().Write("amigazelvatine/pc/update_ver_2.ini", c.served);
+        // A description left from an earlier start is never what is read.
+        dir.Write("updater/update_ver_2.ini", "9.9\r\nold\r\nold\r\nstale offer\r\n");
+
+        EXPECT_EQ(Check(), c.outcome) << c.name;
+        if (QString(c.shown).isEmpty())
+        {
+            EXPECT_TRUE(dialogs->shown.empty()) << c.name;
+        }
+        else
+        {
+            ASSERT_EQ(dialogs->shown.size(), 1u) << c.name;
+            EXPECT_EQ(dialogs->shown[0].kind, c.shown) << c.name;
+            EXPECT_FALSE(dialogs->shown[0].text.contains("stale")) << c.name;
+        }
+        if (c.served)
+            EXPECT_EQ(dir.Read("updater/update_ver_2.ini"), QByteArray(c.served)) << c.name;
+        else
+            EXPECT_FALSE(dir.Exists("updater/update_ver_2.ini")) << c.name;
+    }
+    ASSERT_TRUE(WaitForFile(dir, "updater/updater.args"));
+    EXPECT_EQ(QString::fromUtf8(dir.Read("updater/updater.args")).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"--patch", "pc_2.7", dir.Path() + "/launcher/"}));
 }
 
 // The check as step 4 of the real main window's start-up.

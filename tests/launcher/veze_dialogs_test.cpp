@@ -1,9 +1,13 @@
 #include "launcher/frm_dos_box_hotkey.h"
 #include "launcher/frm_tactics.h"
 #include "launcher/frm_veze_option.h"
+#include "launcher/frm_veze_process.h"
+#include "launcher/frm_wait.h"
 #include "launcher/joystick_probe.h"
 #include "launcher/state/messages.h"
 #include "launcher/state/shared_state.h"
+#include "launcher/veze_play_steps.h"
+#include "launcher/veze_preparation.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "tests/support/temp_dir.h"
@@ -11,10 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -280,6 +286,82 @@ TEST_F(VezeDialogTest, DbFinderLeavesTheLauncherFolderCurrent)
     dlg.btnDBFinder->click();
     EXPECT_TRUE(m_dialogs->Messages().isEmpty());
     EXPECT_EQ(platform::fs::CurrentDir(), m_dir.Native("launcher"));
+}
+
+// Notes what a modeless form shows at the moment it appears: its label and the mouse cursor.
+class ShowRecorder : public QObject
+{
+public:
+    ShowRecorder(QWidget* form, QLabel* label) : m_label(label) { form->installEventFilter(this); }
+    QStringList shows; // "<label text>|<wait cursor or not>"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+        {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shows << m_label->text() + "|" +
+                         (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "no wait");
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_label;
+};
+
+TEST_F(VezeDialogTest, CopyingTheSetsShowsProgressUnlessLightEditionAndTheWaitFormOnTheWayBack)
+{
+    m_dir.Write("launcher/TEAM_SETS/01/data/TEAMS.DAT", "team data 1");
+    m_dir.Write("launcher/TEAM_SETS/01/exe/LEAGUE.CFG", "league 1");
+    m_dir.Write("launcher/SOUND_SETS/01/sfx/merrow/GOAL.RAW", "goal 1");
+    m_dir.MakeDir("run/veze/data");
+    m_dir.MakeDir("run/veze/sfx/merrow");
+    const struct
+    {
+        const char* title;
+        QStringList shows;
+        bool data_copied;
+    } cases[] = {
+        {"PC VEZE-Zelvatine 2.0", {"|wait"}, true},
+        {"PC VEZE-Zelvatine Light Edition 1.0", {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        shared().LIni.PackTitle = c.title;
+        QFile::remove(m_dir.Native("run/veze/data/TEAMS.DAT"));
+        QFile::remove(m_dir.Native("run/veze/LEAGUE.CFG"));
+        QFile::remove(m_dir.Native("run/veze/sfx/merrow/GOAL.RAW"));
+        QFile::remove(m_dir.Native("launcher/TEAM_SETS/01/exe/CAREER.SAV"));
+        TfrmVEZEProcess progress;
+        ShowRecorder recorder(&progress, progress.lblInfo);
+        CopyVezeCustomSets(nullptr, &progress);
+
+        EXPECT_EQ(recorder.shows, c.shows) << c.title;
+        EXPECT_FALSE(progress.isVisible()) << c.title;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.title;
+        EXPECT_EQ(m_dir.Read("run/veze/LEAGUE.CFG"), "league 1") << c.title;
+        EXPECT_EQ(m_dir.Exists("run/veze/data/TEAMS.DAT"), c.data_copied) << c.title;
+        EXPECT_EQ(m_dir.Exists("run/veze/sfx/merrow/GOAL.RAW"), c.data_copied) << c.title;
+        if (c.data_copied)
+        {
+            EXPECT_EQ(progress.barProcess->value(), 100);
+            EXPECT_EQ(progress.lblInfo->text(), "Copying custom SOUND files...");
+        }
+
+        // After the game: back into the team set under the wait form, which the update check may
+        // have left with its own text.
+        m_dir.Write("run/veze/CAREER.SAV", c.title);
+        TfrmWait wait;
+        wait.Label1->setText("Downloading the update...");
+        ShowRecorder wait_recorder(&wait, wait.Label1);
+        CopyBackTeamSet(&wait);
+        EXPECT_EQ(wait_recorder.shows, QStringList({"Gameplay data is being saved...|no wait"}))
+            << c.title;
+        EXPECT_FALSE(wait.isVisible()) << c.title;
+        EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/01/exe/CAREER.SAV"), c.title);
+    }
 }
 
 // The viewer's pictures: a few JPEGs in the launcher folder, the others missing.

@@ -45,7 +45,10 @@ TEST_F(PrinceColorWindow, ActivationShowsTheGamesStoredChoices)
     pack.Write("launcher\\tweak.ini", "0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n0\r\n");
     Open(1);
     EXPECT_EQ(window->windowTitle(), "Start-up Option for 'Tournament'");
-    EXPECT_EQ(window->panCustomPath->text(), shared().PackDir + "Custom");
+    // The pack folder as this system writes paths, ending in "Custom".
+    EXPECT_EQ(window->panCustomPath->text(),
+              QString(shared().PackDir + "Custom").replace('\\', '/'));
+    EXPECT_FALSE(window->panCustomPath->text().contains('\\'));
     EXPECT_EQ(window->lstDungeon->currentRow(), 8);
     EXPECT_EQ(window->lstPalace->currentRow(), 3);
     EXPECT_EQ(window->lstCharacter->currentRow(), 4);
@@ -108,6 +111,46 @@ TEST_F(PrinceColorWindow, TabsFollowTheEnvironmentTheCardAndTheCustomSlot)
             EXPECT_EQ(lower->tabText(lower->currentIndex()), c.active) << row;
         }
         window.reset();
+    }
+}
+
+TEST_F(PrinceColorWindow, OneWindowShownAgainFollowsEachRunsEnvironmentAndGame)
+{
+    // The program keeps one options window for every run; each show sets its tabs afresh.
+    const struct
+    {
+        int environment;
+        int card;
+        bool custom;
+        const char* active;
+    } runs[] = {
+        {0, 1, false, nullptr},  {0, 0, false, "Cheats"},
+        {2, 0, true, "Mac"},     {0, 0, true, "Custom Games Setup"},
+        {0, 0, false, "Cheats"},
+    };
+    shared().GameIndex = 0;
+    window = std::make_unique<TfrmPrinceColor>();
+    for (const auto& run : runs)
+    {
+        shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(run.environment);
+        shared().Settings.GraphicsCard = static_cast<std::uint8_t>(run.card);
+        shared().GameIndex = run.custom ? pack.CustomSlot() : 0;
+        shared().DialogResult = "CANCEL";
+        window->show();
+        const std::string row = "environment " + std::to_string(run.environment) + " card " +
+                                std::to_string(run.card) + (run.custom ? " custom" : "");
+        QTabWidget* lower = window->tabModes;
+        const bool vga_pc = run.environment == 0 && run.card == 0;
+        EXPECT_EQ(lower->isTabVisible(lower->indexOf(window->tshCheats)), vga_pc) << row;
+        EXPECT_EQ(lower->isTabVisible(lower->indexOf(window->tshMac)), !vga_pc) << row;
+        EXPECT_EQ(lower->isTabVisible(lower->indexOf(window->tshCustom)), run.custom) << row;
+        if (run.active)
+        {
+            EXPECT_EQ(lower->tabText(lower->currentIndex()), run.active) << row;
+        }
+        EXPECT_TRUE(lower->isTabVisible(lower->currentIndex())) << row;
+        window->btnDefault->click();
+        EXPECT_FALSE(window->isVisible()) << row;
     }
 }
 

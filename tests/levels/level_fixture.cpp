@@ -57,6 +57,12 @@ QStringList VerifyLevelSet(const QByteArray& bytes, int first_level, int last_le
     QStringList faults;
     if (bytes.size() != 37031 && bytes.size() != 37039)
         return {QStringLiteral("size %1").arg(bytes.size())};
+    // Header: the index offset (4 bytes) and size (2 bytes), little-endian.
+    const int index_offset =
+        At(bytes, 0) | At(bytes, 1) << 8 | At(bytes, 2) << 16 | At(bytes, 3) << 24;
+    const int index_size = At(bytes, 4) | At(bytes, 5) << 8;
+    if (index_offset != 36901 || index_size != 130)
+        faults << QStringLiteral("header: index at %1, %2 bytes").arg(index_offset).arg(index_size);
     for (int level = first_level; level <= last_level; ++level)
     {
         const int body = Body(level);
@@ -66,6 +72,11 @@ QStringList VerifyLevelSet(const QByteArray& bytes, int first_level, int last_le
             sum += At(bytes, body + i);
         if (sum % 256 != 255)
             faults << QStringLiteral("level %1: checksum").arg(level);
+        // Directions: 0 faces right, 0xFF left.
+        const int start_direction = At(bytes, body + 2114);
+        if (start_direction != 0 && start_direction != 255)
+            faults
+                << QStringLiteral("level %1: start direction %2").arg(level).arg(start_direction);
         for (int room = 0; room < 24; ++room)
         {
             const int location = At(bytes, body + 2119 + room);
@@ -78,12 +89,15 @@ QStringList VerifyLevelSet(const QByteArray& bytes, int first_level, int last_le
             {
                 const int skill = At(bytes, body + 2215 + room);
                 const int colour = At(bytes, body + 2263 + room);
-                if (skill > 9 || colour < 1 || colour > 7)
-                    faults << QStringLiteral("level %1 room %2: guard skill %3 colour %4")
+                const int direction = At(bytes, body + 2143 + room);
+                if (skill > 9 || colour < 1 || colour > 7 || (direction != 0 && direction != 255))
+                    faults << QStringLiteral(
+                                  "level %1 room %2: guard skill %3 colour %4 direction %5")
                                   .arg(level)
                                   .arg(room + 1)
                                   .arg(skill)
-                                  .arg(colour);
+                                  .arg(colour)
+                                  .arg(direction);
             }
             for (int t = 0; t < 30; ++t)
             {
@@ -95,9 +109,11 @@ QStringList VerifyLevelSet(const QByteArray& bytes, int first_level, int last_le
                 {
                     const int b1 = At(bytes, body + 1440 + e);
                     const int b2 = At(bytes, body + 1696 + e);
+                    // Byte I: next-flag bit 7, room low 2 bits, tile 5 bits; byte II: room high
+                    // 3 bits, then five zero bits.
                     const int target_room = ((b1 >> 5) & 3) | ((b2 >> 5) << 2);
                     const int target_tile = b1 & 31;
-                    if (target_room < 1 || target_room > 24 || target_tile > 29)
+                    if ((b2 & 31) != 0 || target_room < 1 || target_room > 24 || target_tile > 29)
                     {
                         faults << QStringLiteral(
                                       "level %1 room %2 tile %3: event %4 names room %5 tile %6")

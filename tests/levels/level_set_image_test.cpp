@@ -235,3 +235,40 @@ TEST(LevelSetImage, OurDemoSetPassesTheFormatCheck)
             EXPECT_EQ(levelstest::VerifyRoomChain(bytes, level, 24), QStringList());
     }
 }
+
+// The format check is only worth something if it speaks up: each spoiled fact is reported.
+TEST(LevelSetImage, FormatCheckReportsEachSpoiledFact)
+{
+    const QByteArray good = MakeDemoLevelSet().Bytes();
+    const int body = 7 + 5 * 2306; // level 5
+    struct Case
+    {
+        const char* name;
+        int offset;
+        int value;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"checksum", body - 1, -1, "checksum"},
+        {"index offset", 0, 0x26, "header"},
+        {"index size", 4, 0x81, "header"},
+        {"start direction", body + 2114, 1, "start direction"},
+        {"guard direction", body + 2143 + 2, 7, "direction 7"},
+        {"guard skill", body + 2215 + 2, 10, "skill 10"},
+        {"guard colour", body + 2263 + 2, 0, "colour 0"},
+        {"guard location", body + 2119 + 2, 31, "guard location 31"},
+        {"event byte II low bits", body + 1696 + 1, 1, "event 1"},
+        {"event room 0", body + 1440 + 1, 26 | 0x80, "names room 0"},
+        {"event tile 30", body + 1440 + 1, 0x40 | 30 | 0x80, "tile 30"},
+        {"event names a floor", body + 1440 + 1, 0x40 | 20 | 0x80, "names type 1"},
+    };
+    for (const Case& c : cases)
+    {
+        QByteArray bytes = good;
+        bytes[c.offset] = static_cast<char>(c.value < 0 ? bytes[c.offset] + 1 : c.value);
+        const QStringList faults = levelstest::VerifyLevelSet(bytes, 5, 5);
+        EXPECT_TRUE(faults.join('\n').contains(c.fault))
+            << c.name << ": " << faults.join('\n').toStdString();
+    }
+    EXPECT_EQ(levelstest::VerifyLevelSet(good, 5, 5), QStringList());
+}

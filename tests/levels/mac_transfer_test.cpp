@@ -5,6 +5,9 @@
 #include "platform/errors.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,44 @@ QByteArray PatternImage(int size)
     return bytes;
 }
 
+// DOS body offset, Mac record offset, length of the ten tables.
+struct Window
+{
+    int dos;
+    int mac;
+    int length;
+};
+constexpr Window Windows[] = {
+    {0, 0, 720},     {720, 720, 720},  {1440, 1440, 256}, {1696, 1696, 256}, {1952, 1952, 96},
+    {2112, 2112, 3}, {2119, 2136, 24}, {2143, 2160, 24},  {2215, 2232, 24},  {2263, 2280, 24}};
+
+bool InATableWindow(qint64 offset)
+{
+    if (offset < LevelsStart || offset >= LevelsEnd)
+        return false;
+    const qint64 in_record = (offset - LevelsStart) % 2308;
+    for (const Window& w : Windows)
+    {
+        if (in_record >= w.mac && in_record < w.mac + w.length)
+            return true;
+    }
+    return false;
+}
+
+// Runs one of Debian's tools in dir; HOME points there too, as hmount keeps its state in it.
+QString RunTool(const QString& dir, const QString& program, const QStringList& args, int* code)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir);
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(60000);
+    *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
 } // namespace
 
 TEST(MacTransfer, CopiesTheTenTablesIntoEachRecordAndNothingElse)
@@ -39,22 +80,12 @@ TEST(MacTransfer, CopiesTheTenTablesIntoEachRecordAndNothingElse)
     const QByteArray after = dir.Read("basilisk/Starterdisk.hfv");
     ASSERT_EQ(after.size(), before.size());
 
-    // DOS body offset, Mac record offset, length.
-    struct Window
-    {
-        int dos;
-        int mac;
-        int length;
-    };
-    const Window windows[] = {
-        {0, 0, 720},     {720, 720, 720},  {1440, 1440, 256}, {1696, 1696, 256}, {1952, 1952, 96},
-        {2112, 2112, 3}, {2119, 2136, 24}, {2143, 2160, 24},  {2215, 2232, 24},  {2263, 2280, 24}};
     QByteArray expected = before;
     for (int level = 0; level < 16; ++level)
     {
         const int body = 7 + level * 2306;
         const int record = LevelsStart + level * 2308;
-        for (const Window& w : windows)
+        for (const Window& w : Windows)
             expected.replace(record + w.mac, w.length, dos.mid(body + w.dos, w.length));
     }
     EXPECT_EQ(after, expected);
@@ -82,4 +113,67 @@ TEST(MacTransfer, MissingOrShortFilesRaiseAndChangeNothing)
     EXPECT_THROW(tweak.CopyDosLevelsToMacImage(dir.Native("short.dat"), dir.Native("disk.hfv")),
                  platform::EInOutError);
     EXPECT_EQ(dir.Read("disk.hfv"), PatternImage(LevelsEnd));
+}
+
+// On a real HFS volume made by hfsutils: only bytes inside the ten table windows of the sixteen
+// records change (as cmp sees it), and the volume still mounts and lists its files afterwards.
+TEST(MacTransfer, RealHfsVolumeStaysReadable)
+{
+    for (const char* tool : {"dd", "hformat", "hmount", "hcopy", "hls", "humount", "cmp"})
+    {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " (hfsutils, coreutils, diffutils) is not installed";
+    }
+    testsupport::TempDir dir;
+    const QString root = dir.Path();
+    dir.Write("readme.txt", "A file of our own on the volume.\n");
+    int code = 0;
+    QString out = RunTool(root, "dd", {"if=/dev/zero", "of=disk.hfv", "bs=1M", "count=10"}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    out = RunTool(root, "hformat", {"-l", "Quorvid", "disk.hfv"}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    out = RunTool(root, "hmount", {"disk.hfv"}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    out = RunTool(root, "hcopy", {"-r", "readme.txt", ":"}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    const QString listing = RunTool(root, "hls", {"-l"}, &code);
+    ASSERT_EQ(code, 0) << listing.toStdString();
+    ASSERT_TRUE(listing.contains("readme.txt")) << listing.toStdString();
+    RunTool(root, "humount", {}, &code);
+    ASSERT_EQ(code, 0);
+    QFile::copy(dir.Native("disk.hfv"), dir.Native("before.hfv"));
+
+    // A level set whose tables differ from the empty volume almost everywhere.
+    QByteArray dos = MakeDemoLevelSet().Bytes();
+    for (int level = 0; level < 16; ++level)
+    {
+        const int body = 7 + level * 2306;
+        for (int i = 0; i < (level == 15 ? 2304 : 2305); ++i)
+            dos[body + i] = static_cast<char>(dos[body + i] | 0x80);
+    }
+    dir.Write("levels.dat", dos);
+    TTweak tweak;
+    tweak.CopyDosLevelsToMacImage(dir.Native("levels.dat"), dir.Native("disk.hfv"));
+    EXPECT_EQ(QFileInfo(dir.Native("disk.hfv")).size(), QFileInfo(dir.Native("before.hfv")).size());
+
+    // cmp -l: one line per differing byte, "offset old new" with 1-based decimal offsets.
+    out = RunTool(root, "cmp", {"-l", "before.hfv", "disk.hfv"}, &code);
+    ASSERT_EQ(code, 1) << "the transfer changed nothing: " << out.toStdString();
+    int changes = 0;
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
+    {
+        const qint64 offset = line.simplified().section(u' ', 0, 0).toLongLong() - 1;
+        EXPECT_TRUE(InATableWindow(offset)) << "byte " << offset << " changed";
+        ++changes;
+    }
+    int window_bytes = 0;
+    for (const Window& w : Windows)
+        window_bytes += w.length;
+    EXPECT_EQ(changes, 16 * window_bytes); // every table byte differs from the empty volume
+
+    out = RunTool(root, "hmount", {"disk.hfv"}, &code);
+    ASSERT_EQ(code, 0) << out.toStdString();
+    EXPECT_EQ(RunTool(root, "hls", {"-l"}, &code), listing);
+    EXPECT_EQ(code, 0);
+    RunTool(root, "humount", {}, &code);
 }

@@ -12,29 +12,12 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The Prince of Persia demo pack as the build lays it out, copied into a writable folder.
-bool CopyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString source = it.next();
-        const QString target = to + "/" + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return false;
-        QFile::setPermissions(target, QFile::permissions(source));
-    }
-    return true;
-}
 
 QString RunInDosBox(const QString& game_dir, const QString& work_dir)
 {
@@ -60,11 +43,10 @@ QString RunInDosBox(const QString& game_dir, const QString& work_dir)
 
 TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
 {
-    const QString built = QString(QUORVID_BINARY_DIR) + "/packs/pop_demo";
-    if (!QFile::exists(built + "/launcher/rand_tourna_new/levelset.template"))
+    if (!poptest::PopDemoIsBuilt())
         GTEST_SKIP() << "the demo pack is not built (target pop_demo_pack)";
     testsupport::TempDir dir;
-    ASSERT_TRUE(CopyTree(built, dir.Path()));
+    ASSERT_TRUE(poptest::CopyBuiltPopDemo(dir.Path()));
     testsupport::CurrentDirGuard cwd(dir.Path());
     ResetSharedState();
     LoadMessageTable();

@@ -6,6 +6,9 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +87,36 @@ QByteArray DemoLevelFile(bool is_4d)
     QString error;
     EXPECT_TRUE(levels::MakeDemoLevelSet(is_4d).Save(path, &error)) << error.toStdString();
     return dir.Read("levels.dat");
+}
+
+namespace {
+
+QString BuiltPopDemo()
+{
+    return QString(QUORVID_BINARY_DIR) + "/packs/pop_demo";
+}
+
+} // namespace
+
+bool PopDemoIsBuilt()
+{
+    return QFile::exists(BuiltPopDemo() + "/launcher/rand_tourna_new/levelset.template");
+}
+
+bool CopyBuiltPopDemo(const QString& to)
+{
+    const QString from = BuiltPopDemo();
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString source = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return false;
+        QFile::setPermissions(target, QFile::permissions(source));
+    }
+    return true;
 }
 
 void OnNextModal(std::function<void(QWidget*)> action, const QString& object_name)

@@ -43,6 +43,11 @@ private:
 // A level file (our own demo set), 37031 bytes or 37039 with is_4d.
 QByteArray DemoLevelFile(bool is_4d = false);
 
+// The Prince of Persia demo pack as the build lays it out (target pop_demo_pack): whether it is
+// built, and a copy of it into the folder to, keeping the file permissions (false on a failure).
+bool PopDemoIsBuilt();
+bool CopyBuiltPopDemo(const QString& to);
+
 // Runs action on the next modal dialog once it is shown (polls the event loop); with a name, on
 // the next modal dialog of that object name. Call before the code that opens the dialog.
 void OnNextModal(std::function<void(QWidget*)> action, const QString& object_name = {});

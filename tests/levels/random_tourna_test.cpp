@@ -6,6 +6,9 @@
 #include "platform/random.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -224,4 +227,92 @@ TEST(PickPiece, DrawsByIndexInTheDocumentedFolderOrder)
         EXPECT_EQ(tourna.CurrentPieceName, expected.toLower()) << "seed " << seed;
     }
     EXPECT_EQ(seen.size(), 4);
+}
+
+// Pieces without potions, guards, spike marks or floors draw nothing while they are built,
+// shifted or mirrored, so a level's draws are exactly: its size, its shift (8 pieces only), the
+// plan's openings, one pick per piece and the mirror decision. Replaying them predicts the log,
+// the start position and the first room's links of every level, and the generator's final seed.
+TEST(CreateLevel, DrawsSizeShiftPlanPicksAndMirrorInThatOrder)
+{
+    testsupport::TempDir dir;
+    const QByteArray walls = levelstest::PieceText(
+        {"##########", "##########", "##########", "##########", "##########", "##########"});
+    const QByteArray start = levelstest::PieceText(
+        {"##########", "##########", "#####p####", "##########", "##########", "##########"});
+    for (int out = 1; out <= 3; ++out)
+    {
+        dir.Write(QStringLiteral("rand_tourna_new/01_start/0-%1/s.rlv").arg(out), start);
+        dir.Write(QStringLiteral("rand_tourna_new/03_end/%1-0/e.rlv").arg(out), walls);
+        for (int in = 1; in <= 3; ++in)
+            dir.Write(QStringLiteral("rand_tourna_new/02_pass/%1-%2/p.rlv").arg(in).arg(out),
+                      walls);
+    }
+    dir.Write("rand_tourna_new/levelset.template", MakeDemoLevelSet().Bytes());
+
+    const std::uint32_t seed = 1;
+    platform::RandSeed = seed;
+    TRandomTourna tourna;
+    const TGenerateResult result = tourna.Generate(dir.WithBackslash());
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+    const std::uint32_t seed_after = platform::RandSeed;
+    const QByteArray set = dir.Read("rand_tourna_new/rand_tourna_levels.dat");
+    const QList<QByteArray> log = dir.Read("log.txt").split('\n');
+
+    platform::RandSeed = seed;
+    int line = 0;
+    QSet<int> sizes;
+    QSet<int> shifts;
+    int mirrored = 0;
+    for (int level = 1; level <= 13; ++level)
+    {
+        const int r = platform::Random(100) + 1;
+        const int pieces = r <= 80 ? 8 : (r <= 90 ? 9 : 10);
+        const int shift = pieces == 8 ? platform::Random(3) : 0;
+        std::vector<int> out(static_cast<size_t>(pieces) + 1, 0);
+        for (int p = 1; p < pieces; ++p)
+            out[static_cast<size_t>(p)] = platform::Random(3) + 1;
+        for (int p = 1; p <= pieces; ++p)
+            EXPECT_EQ(platform::Random(1), 0); // the pick in a folder of one piece
+        const bool mirror = platform::Random(10) + 1 >= 5;
+        sizes.insert(pieces);
+        shifts.insert(shift);
+        mirrored += mirror ? 1 : 0;
+
+        ++line; // "*** Level L creation begins ***"
+        for (int p = 1; p <= pieces; ++p)
+        {
+            const int in = p == 1 ? 0 : out[static_cast<size_t>(p - 1)];
+            const char* name = p == 1 ? "s.rlv" : (p == pieces ? "e.rlv" : "p.rlv");
+            EXPECT_EQ(log.value(line++), QStringLiteral("--- %1: %2-%3 %4 ---\r")
+                                             .arg(p)
+                                             .arg(in)
+                                             .arg(out[static_cast<size_t>(p)])
+                                             .arg(name)
+                                             .toLatin1())
+                << "level " << level;
+        }
+        line += 2; // "*** Level L creation ended ***", ""
+
+        const int body = TLevelSetImage::BodyOffset(level);
+        const auto at = [&](int offset) { return static_cast<unsigned char>(set[body + offset]); };
+        // The "p" at tile 25 of room 1, moved down by the shift into room 2.
+        const int room = shift == 0 ? 1 : 2;
+        const int tile = shift == 0 ? 25 : 25 + 10 * shift - 30;
+        EXPECT_EQ(at(2112), room) << "level " << level;
+        const int mirrored_tile = tile / 10 * 10 + 9 - tile % 10;
+        EXPECT_EQ(at(2113), mirror ? mirrored_tile : tile) << "level " << level;
+        const int facing = level == 1 ? 255 : 0;
+        EXPECT_EQ(at(2114), mirror ? 255 - facing : facing) << "level " << level;
+        // Room 1 leads on to the next piece's upper room: room 3, or 4 with three rooms a piece.
+        const int next = shift == 0 ? 3 : 4;
+        EXPECT_EQ(at(1952 + 0), mirror ? next : 0) << "level " << level;
+        EXPECT_EQ(at(1952 + 1), mirror ? 0 : next) << "level " << level;
+    }
+    EXPECT_EQ(platform::RandSeed, seed_after) << "the generator drew more or less than replayed";
+    // The seed was chosen so that the replay sees every size, every shift and both mirror cases.
+    EXPECT_EQ(sizes.size(), 3);
+    EXPECT_EQ(shifts.size(), 3);
+    EXPECT_GT(mirrored, 0);
+    EXPECT_LT(mirrored, 13);
 }

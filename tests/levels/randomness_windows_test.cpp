@@ -37,6 +37,21 @@ TEST(RandomnessDialog, ShowsTheStoredOptions)
     EXPECT_EQ(dialog.edtRandomSeed->text(), "5");
     EXPECT_FALSE(dialog.chkRandomSeed->isChecked());
     EXPECT_FALSE(dialog.edtRandomSeed->isEnabled());
+    dialog.hide();
+
+    // A negative seed from a hand-edited random.ini shows as it is; OK waits for a valid one.
+    ScriptedDialogsScope dialogs;
+    shared().RandomOptions = {0, -5};
+    shared().DialogResult = "CANCEL";
+    dialog.show();
+    EXPECT_EQ(dialog.edtRandomSeed->text(), "-5");
+    dialog.btnOk->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialogs->Messages(), QStringList({"Invalid Numeric Value."}));
+    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    dialog.edtRandomSeed->setText("5");
+    dialog.btnOk->click();
+    EXPECT_EQ(shared().RandomOptions.Seed, 5);
 }
 
 TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)

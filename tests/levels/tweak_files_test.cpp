@@ -168,3 +168,40 @@ TEST_F(TweakFiles, ActiveApplyWritesAValidSetAndIsRepeatable)
         EXPECT_EQ(first.mid(LevelIndexOffset), source.mid(LevelIndexOffset));
     }
 }
+
+// Tweaked sets from many seeds and option mixes pass the format check written from the public
+// facts, and the four rooms of each level still link both ways.
+TEST_F(TweakFiles, TweakedSetsAreSoundForManySeeds)
+{
+    const QByteArray source = MakeDemoLevelSet().Bytes();
+    m_dir.Write("custom/mine.dat", source);
+    m_dir.MakeDir("run/p10");
+    for (std::uint32_t seed = 1; seed <= 24; ++seed)
+    {
+        TTweakSetup setup = NormalSetup();
+        setup.Kind = "CUSTOM";
+        setup.CustomFile = "mine.dat";
+        // Each option on in some seeds; mirroring in most.
+        setup.Deco = seed % 2 == 0 ? 1 : 0;
+        setup.Confuser = seed % 3 != 0 ? 1 : 0;
+        setup.Spikes = seed % 4 < 2 ? 1 : 0;
+        setup.Mirroring = seed % 5 != 0 ? 1 : 0;
+        setup.Kid = seed % 2 == 1 ? 1 : 0;
+        setup.Guard = seed % 3 == 0 ? 1 : 0;
+        setup.Potion = 1;
+        const TMirrorOptions mirror{static_cast<int>(seed & 1), static_cast<int>((seed >> 1) & 1),
+                                    static_cast<int>((seed >> 2) & 1)};
+        m_tweak.Setup(setup);
+        platform::RandSeed = seed * 2654435761u;
+        m_tweak.Apply(mirror);
+        const QByteArray set = m_dir.Read("run/p10/levels.dat");
+        ASSERT_EQ(set.size(), source.size());
+        EXPECT_EQ(levelstest::VerifyLevelSet(set, 0, 15), QStringList()) << "seed " << seed;
+        for (int level = 0; level <= 15; ++level)
+            EXPECT_EQ(levelstest::VerifyRoomChain(set, level, 4), QStringList())
+                << "seed " << seed << " level " << level;
+        EXPECT_EQ(set.left(TLevelSetImage::ChecksumOffset(1)),
+                  source.left(TLevelSetImage::ChecksumOffset(1)));
+        EXPECT_EQ(set.mid(LevelIndexOffset), source.mid(LevelIndexOffset));
+    }
+}

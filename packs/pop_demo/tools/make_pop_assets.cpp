@@ -2,8 +2,10 @@
 //   launcher\graphics\{dungeon,palace,character}\NN\   one small data file per set, named as the
 //                                                       game's graphics files are, telling its set
 //   launcher\gfx_option\{dungeon,palace,character}\NN.jpg   a 320 x 200 preview per set
-// NN counts from 01. The pictures are plain colour fields with a band per set number, made here
-// so that no picture of any existing game is needed.
+//   run\p01_demo\prince.sav, run\pxx_custom\demo.sav   saves for the Save File Edit tab and
+//                                                       the custom slot's per-level save
+// NN counts from 01. The pictures are colour fields with the set number drawn large in the middle,
+// made here so that no picture of any existing game is needed.
 //
 // Usage: make_pop_assets PACK_DIR
 #include <cstdio>
@@ -45,6 +47,43 @@ void WriteText(const fs::path& path, const std::string& text)
     }
 }
 
+// Digits 0 to 9 on a 3 x 5 grid, one row of three bits per line, the leftmost bit first.
+constexpr unsigned char kDigitRows[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+// Whether pixel (x, y) is ink of the two digits, drawn in 16-pixel cells, centred in the picture
+// with one empty cell between them.
+bool InDigits(const std::string& digits, int x, int y, int width, int height)
+{
+    const int cell = 16;
+    const int text_width = (3 * 2 + 1) * cell;
+    const int left = (width - text_width) / 2;
+    const int top = (height - 5 * cell) / 2;
+    if (x < left || y < top)
+        return false;
+    const int column = (x - left) / cell;
+    const int line = (y - top) / cell;
+    if (line >= 5 || column >= 7 || column == 3)
+        return false;
+    const int digit = digits[column < 3 ? 0 : 1] - '0';
+    const int bit = column < 3 ? column : column - 4;
+    return (kDigitRows[digit][line] >> (2 - bit)) & 1;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out)
+    {
+        std::fprintf(stderr, "make_pop_assets: cannot write %s\n", path.string().c_str());
+        g_failed = true;
+    }
+}
+
 void WritePreview(const fs::path& path, const SetList& list, int number)
 {
     const int width = 320;
@@ -70,16 +109,17 @@ void WritePreview(const fs::path& path, const SetList& list, int number)
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 85, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
+    const std::string digits = TwoDigits(number);
     for (int y = 0; y < height; ++y)
     {
         for (int x = 0; x < width; ++x)
         {
-            // One light band per set number across a field shaded from top to bottom.
-            const bool band = (x / 16) < number && (x % 16) < 10 && y > 150 && y < 180;
+            // The set number, light, on a field shaded from top to bottom.
+            const bool ink = InDigits(digits, x, y, width, height);
             const int shade = 60 + y * 120 / height;
-            row[x * 3 + 0] = band ? 240 : static_cast<unsigned char>(list.red * shade / 255);
-            row[x * 3 + 1] = band ? 240 : static_cast<unsigned char>(list.green * shade / 255);
-            row[x * 3 + 2] = band ? 220 : static_cast<unsigned char>(list.blue * shade / 255);
+            row[x * 3 + 0] = ink ? 240 : static_cast<unsigned char>(list.red * shade / 255);
+            row[x * 3 + 1] = ink ? 240 : static_cast<unsigned char>(list.green * shade / 255);
+            row[x * 3 + 2] = ink ? 220 : static_cast<unsigned char>(list.blue * shade / 255);
         }
         JSAMPROW pointer = row.data();
         jpeg_write_scanlines(&cinfo, &pointer, 1);
@@ -117,5 +157,12 @@ int main(int argc, char** argv)
                          list, number);
         }
     }
+    // A save as the game writes it: four little-endian 16-bit values, minutes left, ticks left
+    // (12 a second), level, hit points. 60 minutes, level 1 and 3 hit points in the first set; 25
+    // minutes 30 seconds, level 2 and 4 hit points in the custom level "Demo.dat"'s own slot.
+    WriteBytes(pack / "run" / "p01_demo" / "prince.sav",
+               std::string("\x3C\x00\xD0\x02\x01\x00\x03\x00", 8));
+    WriteBytes(pack / "run" / "pxx_custom" / "demo.sav",
+               std::string("\x19\x00\x68\x01\x02\x00\x04\x00", 8));
     return g_failed ? 1 : 0;
 }
