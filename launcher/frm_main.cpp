@@ -10,6 +10,7 @@
 #include "launcher/state/pack_definition.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
+#include "levels/level_engines.h"
 #include "platform/guard.h"
 #include "platform/random.h"
 
@@ -103,6 +104,9 @@ bool TfrmMain::FormCreate()
         BuildInfoPage();
         LoadLanguageName();
         platform::Randomize();
+        // The level tweaker and the random tournament generator live until the program ends.
+        Tweak();
+        RandomTourna();
         LoadRandomHandCursor();
         WindowsVersionCode();
         InstallZmbvCodec();
@@ -147,10 +151,21 @@ void TfrmMain::FormActivate()
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys that no focused control took arrive here.
+    // Keys that no focused control took arrive here. Enter clicks a focused push button, as a
+    // focused Windows button takes Enter itself; the window's own Enter handler (Play) only runs
+    // when no control has the focus. The game list starts Play through its own key handler.
     if (IsEnterKeyPress(event))
     {
-        platform::Guarded([this] { btnRunClick(); });
+        QWidget* focused = focusWidget();
+        if (auto* button = qobject_cast<QPushButton*>(focused))
+        {
+            if (button->isEnabled())
+                button->click();
+        }
+        else if (!focused || focused == this)
+        {
+            platform::Guarded([this] { btnRunClick(); });
+        }
         return;
     }
     QWidget::keyPressEvent(event);

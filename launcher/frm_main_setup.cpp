@@ -9,6 +9,7 @@
 #include "platform/colors.h"
 #include "platform/fs.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 #include "platform/picture.h"
 
 #include <QCheckBox>
@@ -426,7 +427,7 @@ void TfrmMain::Timer2Timer()
 void TfrmMain::FinishSetupPageStartUp()
 {
     for (QLabel* hint : {panCF5, panCAF5})
-        hint->setText(" " + hint->text().trimmed());
+        hint->setText(" " + platform::DelphiTrim(hint->text()));
     SetTimerEnabled(Timer2, cmbOS->currentIndex() == 0);
 }
 

@@ -1,5 +1,6 @@
 #include "levels/random_seed.h"
 
+#include "levels/level_random.h"
 #include "platform/random.h"
 
 int NewRandomSeed()
@@ -10,9 +11,6 @@ int NewRandomSeed()
 
 int DrawFullRangeSeed()
 {
-    // The count 0..2147483647 is 2^31, which no int holds (RandomBetween(0, 2147483647) would
-    // overflow). The draw is the high 32 bits of 2^31 times the new seed: the new seed shifted
-    // right by one. Random(1) makes exactly the one generator step.
-    platform::Random(1);
-    return static_cast<int>(platform::RandSeed >> 1);
+    // One generator step over the whole non-negative range: the new seed shifted right by one.
+    return levels::RandomBetween(0, 2147483647);
 }

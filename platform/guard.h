@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
+#include <exception>
 #include <utility>
 
 // The one guard around every slot: the design's run-time errors are shown in a message box and
@@ -26,6 +27,12 @@ bool Guarded(Handler&& handler)
     catch (const EConvertError& error)
     {
         dialogs::ShowMessage(error.Message());
+    }
+    catch (const std::exception& error)
+    {
+        // Anything else (an index out of range, memory exhausted) must not cross the event loop
+        // either: it is shown like a run-time error and the handler ends.
+        dialogs::ShowMessage(QString::fromLocal8Bit(error.what()));
     }
     return false;
 }

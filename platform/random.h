@@ -10,7 +10,8 @@ namespace platform
 
 extern std::uint32_t RandSeed;
 
-// Advances the seed and returns a value in 0..n-1; 0 when n <= 0 (the seed still advances).
+// Advances the seed and returns the high 32 bits of n times the new seed: a value in 0..n-1 for
+// n > 0, 0 for n = 0. A negative n counts as the unsigned value of its bits.
 int Random(int n);
 
 // Seeds the generator from a monotonic high-resolution counter.

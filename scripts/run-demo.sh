@@ -22,8 +22,11 @@ fi
 demo=${QUORVID_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvid-$pack}
 if [ ! -d "$demo" ]; then
     echo "Laying out the $pack pack in $demo"
-    mkdir -p "$demo"
-    cp -a "$build/packs/$pack/." "$demo/"
+    # Copied beside its place first, so an interrupted copy is never taken for a laid-out pack.
+    mkdir -p "$(dirname "$demo")"
+    rm -rf "$demo.partial"
+    cp -a "$build/packs/$pack" "$demo.partial"
+    mv "$demo.partial" "$demo"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -85,7 +85,11 @@ void ShellOpen(const QString& path)
         return;
     }
     const QFileInfo info(resolved);
-    const bool native_program = info.isFile() && info.isExecutable() && info.suffix().isEmpty();
+    // A desktop's opener may run what it is given (scripts, launchers): programs, whatever their
+    // name, start only through the program resolver, and desktop launcher files not at all.
+    if (info.suffix().compare("desktop", Qt::CaseInsensitive) == 0)
+        return;
+    const bool native_program = info.isFile() && info.isExecutable();
     if (IsWindowsProgramName(resolved) || native_program)
     {
         if (const auto program = platform::process::ResolveProgram(resolved))

@@ -48,7 +48,12 @@ bool IsPlainFolderName(const QString& name)
 {
     // Folder names become paths (run\<G>, statistics, captures) and DOSBox autoexec lines: anything
     // that could leave the pack or add a command is refused.
-    if (name.isEmpty() || name == "." || name == "..")
+    // Windows drops trailing dots and blanks from a name, and so does our path resolver: a name
+    // made only of them ("...", " ") would name the run folder itself.
+    QString stripped = name;
+    while (!stripped.isEmpty() && (stripped.endsWith('.') || stripped.endsWith(' ')))
+        stripped.chop(1);
+    if (stripped.isEmpty())
         return false;
     for (const QChar c : name)
     {

@@ -185,7 +185,9 @@ TEST_F(DosBoxConfigDosBoxTest, GenericWriterSettingsAreAppliedByDosBox)
         EXPECT_EQ(probe("sdl fullscreen"), row % 10 == 0 ? "true" : "false") << name;
         EXPECT_EQ(probe("sdl fullresolution"), row % 10 == 0 ? "0x0" : "original") << name;
         if (row % 10 != 0)
+        {
             EXPECT_EQ(probe("sdl windowresolution"), kWindowResolutions[row % 10]) << name;
+        }
         EXPECT_EQ(probe("mixer nosound"), row % 2 == 0 ? "false" : "true") << name;
         const bool aspect = row % 3 == 0 || row % 4 == 3;
         EXPECT_EQ(probe("render aspect"), aspect ? "true" : "false") << name;

@@ -556,6 +556,33 @@ TEST(SetupPage, EnterInTheGameListStartsPlayOnce)
     EXPECT_TRUE(started.dialogs->shown.empty());
 }
 
+TEST(SetupPage, EnterOnOtherControlsNeverStartsPlay)
+{
+    // Enter that a focused control does not take reaches the window: a focused button clicks
+    // itself, any other control lets it go, and Play starts from the game list only.
+    StartedPack started({.with_dosbox = false});
+    ASSERT_TRUE(started.Start());
+    TfrmMain& form = *started.form;
+    form.show();
+    form.cmbSSize->setCurrentIndex(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{form.cmbSSize, form.cmbOS,
+                                                            form.chkStatus})
+    {
+        started.dialogs->shown.clear();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_TRUE(started.dialogs->shown.empty()) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(form.Ended());
+
+    form.btnQuit->setFocus();
+    QTest::keyClick(form.btnQuit, Qt::Key_Return);
+    EXPECT_TRUE(started.dialogs->shown.empty());
+    EXPECT_TRUE(form.Ended());
+    // Quit saved the page: the screen size chosen above is the file's second line.
+    EXPECT_TRUE(started.pack.Dir().Read("launcher\\launcher_p.dat").startsWith("0\r\n0\r\n"));
+}
+
 TEST(SetupPage, ShowingTheSetupPageEndsReplayMode)
 {
     StartedPack started;

@@ -105,9 +105,13 @@ TEST_F(RandomTourna, LogListsEachLevelsPieces)
                 << line.constData();
             EXPECT_TRUE(line.endsWith(".rlv ---\r")) << line.constData();
             if (level == 3)
+            {
                 EXPECT_FALSE(line.contains("avoiding_g_easily")) << line.constData();
+            }
             if (level == 12)
+            {
                 EXPECT_FALSE(line.contains("fake_encounter")) << line.constData();
+            }
         }
         EXPECT_GE(pieces, 8) << "level " << level;
         EXPECT_LE(pieces, 10) << "level " << level;
@@ -180,9 +184,9 @@ TEST_F(RandomTourna, ErrorsStopGenerationWithAMessageNamingTheCulprit)
 TEST_F(RandomTourna, LevelThreeWithoutAnEligiblePieceStopsInsteadOfLooping)
 {
     testsupport::TempDir dir;
-    for (const QString& folder :
+    for (const char* folder :
          {"01_start/0-1", "01_start/0-2", "01_start/0-3", "03_end/1-0", "03_end/2-0", "03_end/3-0"})
-        dir.Write("rand_tourna_new/" + folder + "/Only_Avoiding_G_Easily.rlv",
+        dir.Write(QString("rand_tourna_new/") + folder + "/Only_Avoiding_G_Easily.rlv",
                   levelstest::PieceText({"..........", "..........", "__________", "..........",
                                          "..........", "__________"}));
     for (int in = 1; in <= 3; ++in)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <functional>
 
 namespace dialogs = platform::dialogs;
@@ -78,9 +80,12 @@ TEST(Guarded, ShowsTheRunTimeErrorAndSkipsTheRest)
     EXPECT_FALSE(rest_ran);
     EXPECT_FALSE(platform::Guarded(
         [] { throw platform::EConvertError("'x' is not a valid integer value"); }));
+    // Any other exception stops at the guard too instead of crossing the event loop.
+    EXPECT_FALSE(platform::Guarded([] { throw std::out_of_range("index out of range"); }));
     EXPECT_TRUE(platform::Guarded([] {}));
     EXPECT_EQ(script->Messages(),
-              (QStringList{"File not found: \"x.ini\".", "'x' is not a valid integer value"}));
+              (QStringList{"File not found: \"x.ini\".", "'x' is not a valid integer value",
+                           "index out of range"}));
 }
 
 TEST(QtDialogs, MessagesArePlainTextWithLineBreaks)

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Expected values computed once with python3, independently of our code:
-//   seed = (seed * 134775813 + 1) % 2**32; draw = (n * seed) >> 32
+//   seed = (seed * 134775813 + 1) % 2**32; draw = ((n % 2**32) * seed) >> 32
 TEST(Random, ReproducesTheKnownSequence)
 {
     struct Draw
@@ -38,7 +38,7 @@ TEST(Random, ReproducesTheKnownSequence)
          {{2147483647, 4160191484u, 2080095741},
           {256, 866343917u, 51},
           {0, 2231304098u, 0},
-          {-5, 567969323u, 0},
+          {-5, 567969323u, 567969322},  // n taken as unsigned: 2^32 - 5
           {3, 3754609368u, 2}}},
     };
     for (const Case& c : cases)

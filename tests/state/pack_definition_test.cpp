@@ -145,6 +145,9 @@ TEST_F(PackDefinitionTest, InvalidDefinitionsNameTheFileAndLine)
         {"double quote", {"x", "y", "1", "A", "a\"b", "1"}, 5},
         {"control character", {"x", "y", "1", "A", QString("a") + QChar(9) + "b", "1"}, 5},
         {"empty folder", {"x", "y", "2", "A", "B", "a", "", "1"}, 7},
+        {"dots only", {"x", "y", "1", "A", "...", "1"}, 5},
+        {"blank only", {"x", "y", "1", "A", " ", "1"}, 5},
+        {"dot and blank", {"x", "y", "1", "A", ". .", "1"}, 5},
     };
     for (const Case& c : cases)
     {

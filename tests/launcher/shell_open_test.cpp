@@ -1,0 +1,53 @@
+#include "launcher/state/file_routines.h"
+#include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Waits a little for a started tool to leave its mark; the tools here end at once.
+bool AppearsSoon(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000)
+    {
+        if (QFileInfo::exists(path))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ShellOpen, DocumentsGoToTheOpenerAndProgramsOnlyToTheResolver)
+{
+    testsupport::TempDir dir;
+    dir.Write("docs\\manual.txt", "read me\r\n");
+    dir.WriteScript("tools\\run.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
+    dir.Write("tools\\start.desktop", "[Desktop Entry]\nType=Application\nExec=true\n");
+    dir.Write("links\\site.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+    dir.Write("links\\local.url", "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n");
+
+    OpenedUrls opened;
+    ShellOpen(dir.Native("docs/manual.txt"));
+    ShellOpen(dir.Native("tools/start.desktop"));
+    ShellOpen(dir.Native("links/site.url"));
+    ShellOpen(dir.Native("links/local.url"));
+    ShellOpen(dir.Native("tools/run.sh"));
+
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dir.Native("docs/manual.txt")));
+    EXPECT_EQ(opened.urls[1], QUrl("https://example.org/"));
+    // The script ran as a program, never through the desktop's opener.
+    EXPECT_TRUE(AppearsSoon(dir.Native("tools/ran")));
+}
