@@ -33,6 +33,25 @@ QStringList CrLfLines(const QString& path, bool* crlf)
     return QString::fromLatin1(bytes).split("\r\n");
 }
 
+// A copy of a built demo pack as the current folder, and the main window started on it.
+struct StartedOnCopy
+{
+    explicit StartedOnCopy(const QString& built)
+        : copied(QProcess::execute("cp", {"-a", built + "/.", dir.Path()}) == 0), cwd(dir.Path())
+    {
+        ResetSharedState();
+        LoadMessageTable();
+        started = copied && window.FormCreate();
+    }
+
+    testsupport::TempDir dir;
+    bool copied;
+    testsupport::CurrentDirGuard cwd;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    TfrmMain window;
+    bool started = false;
+};
+
 TEST(DemoPack, ConfigurationsUseThePackLineNumbers)
 {
     ASSERT_TRUE(QFileInfo::exists(kDemo)) << "build the demo_pack target first";
@@ -68,14 +87,10 @@ TEST(DemoPack, HasItsProgramsCursorAndDosBox)
 
 TEST(DemoPack, MainWindowStartsOnIt)
 {
-    testsupport::TempDir dir;
-    ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
-    testsupport::CurrentDirGuard cwd(dir.Path());
-    platform::dialogs::ScriptedDialogsScope dialogs;
-    ResetSharedState();
-    LoadMessageTable();
-    TfrmMain window;
-    ASSERT_TRUE(window.FormCreate()) << dialogs->Messages().join('|').toStdString();
+    StartedOnCopy demo(kDemo);
+    ASSERT_TRUE(demo.copied);
+    ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
+    TfrmMain& window = demo.window;
     EXPECT_EQ(window.windowTitle(), "PC VEZE-Zelvatine Demo 1.0");
     EXPECT_EQ(window.cmbName->count(), 3);
     EXPECT_EQ(window.cmbName->itemText(0), "Alpha Caverns");
@@ -108,14 +123,10 @@ TEST(DemoPack, PrinceDemoShowsItsUserBar)
 {
     const QString built = QUORVID_BINARY_DIR "/packs/pop_demo";
     ASSERT_TRUE(QFileInfo::exists(built)) << "build the pop_demo_pack target first";
-    testsupport::TempDir dir;
-    ASSERT_EQ(QProcess::execute("cp", {"-a", built + "/.", dir.Path()}), 0);
-    testsupport::CurrentDirGuard cwd(dir.Path());
-    platform::dialogs::ScriptedDialogsScope dialogs;
-    ResetSharedState();
-    LoadMessageTable();
-    TfrmMain window;
-    ASSERT_TRUE(window.FormCreate()) << dialogs->Messages().join('|').toStdString();
+    StartedOnCopy demo(built);
+    ASSERT_TRUE(demo.copied);
+    ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
+    TfrmMain& window = demo.window;
     EXPECT_EQ(window.fileUserBar.size(), 4);
     EXPECT_FALSE(window.imgUserBar->isHidden());
     EXPECT_TRUE(window.Timer1->isActive());
@@ -123,7 +134,7 @@ TEST(DemoPack, PrinceDemoShowsItsUserBar)
     const QPixmap picture = window.imgUserBar->pixmap();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(377, TfrmMain::kUserBarHeight));
-    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_TRUE(demo.dialogs->shown.empty());
 }
 
 } // namespace
