@@ -3,9 +3,10 @@
 #include "platform/errors.h"
 #include "platform/fs.h"
 
-#include <QFile>
+#include <QByteArray>
 
 #include <cstring>
+#include <optional>
 
 namespace levels {
 namespace {
@@ -48,13 +49,14 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
     m_disk_image_file = disk_image_file;
     LoadDosLevels();
 
-    // The disk image is changed in place: never created, truncated or rewritten whole.
+    // The disk image is never created and keeps its size; the patched image is written whole
+    // through a temporary file, so a failure leaves the old image as it was.
     if (!platform::fs::FileExists(disk_image_file))
         throw platform::EInOutError(DiskImageError(disk_image_file));
-    QFile file(platform::fs::Resolve(disk_image_file));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !file.seek(MacLevelsOffset) ||
-        file.read(reinterpret_cast<char*>(m_mac_image.data()), MacLevelsSize) != MacLevelsSize)
+    std::optional<QByteArray> disk = platform::fs::ReadFile(disk_image_file);
+    if (!disk || disk->size() < MacLevelsOffset + MacLevelsSize)
         throw platform::EInOutError(DiskImageError(disk_image_file));
+    std::memcpy(m_mac_image.data(), disk->constData() + MacLevelsOffset, MacLevelsSize);
 
     for (int level = 0; level < LevelCount; ++level)
     {
@@ -65,10 +67,8 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
                         static_cast<size_t>(table.Length));
     }
 
-    if (!file.seek(MacLevelsOffset) ||
-        file.write(reinterpret_cast<const char*>(m_mac_image.data()), MacLevelsSize) !=
-            MacLevelsSize ||
-        !file.flush())
+    std::memcpy(disk->data() + MacLevelsOffset, m_mac_image.data(), MacLevelsSize);
+    if (!platform::fs::WriteFileAtomically(disk_image_file, *disk))
         throw platform::EInOutError(DiskImageError(disk_image_file));
 }
 
