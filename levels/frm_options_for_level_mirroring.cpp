@@ -45,6 +45,8 @@ QWidget* MakePage(QWidget* parent, int level, const QString& group_title, const 
     }
     group_layout->addStretch();
     auto* layout = new QVBoxLayout(page);
+    // Narrow page margins: the longest radio caption needs the width of the fixed window.
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(group);
     return page;
 }

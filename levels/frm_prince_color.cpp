@@ -9,11 +9,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 TfrmPrinceColor* frmPrinceColor = nullptr;
@@ -46,6 +50,50 @@ QPlainTextEdit* MakeMemo(const QStringList& lines, QWidget* parent)
     memo->setPlainText(lines.join('\n'));
     return memo;
 }
+
+// A folder caption that keeps its full text but shows it shortened in the middle when the row is
+// too narrow (a deep pack folder), with the whole path as its tool tip; it never widens the window.
+class TElidedPathLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        return {0, QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect();
+        style()->drawItemText(&painter, area,
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), ShownText(area.width()), foregroundRole());
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty())
+        {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (ShownText(contentsRect().width()) != text())
+                QToolTip::showText(help->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLabel::event(event);
+    }
+
+private:
+    QString ShownText(int width) const
+    {
+        return fontMetrics().elidedText(text(), Qt::ElideMiddle, width);
+    }
+};
 
 } // namespace
 
@@ -263,7 +311,7 @@ void TfrmPrinceColor::BuildCustomTab()
     tshCustom = new QWidget(tabModes);
     fileCustomLevel = new QListWidget(tshCustom);
     fileCustomLevel->setObjectName("fileCustomLevel");
-    panCustomPath = new QLabel(tshCustom);
+    panCustomPath = new TElidedPathLabel(tshCustom);
     panCustomPath->setObjectName("panCustomPath");
     panCustomPath->setTextFormat(Qt::PlainText);
     btnNewLevel = MakeButton("New", "btnNewLevel", tshCustom);
