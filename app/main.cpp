@@ -40,6 +40,12 @@ template <typename Form> void Destroy(Form*& slot)
     slot = nullptr;
 }
 
+template <typename Form> void Destroy(Form*& slot, Form*& levels_global)
+{
+    Destroy(slot);
+    levels_global = nullptr;
+}
+
 // The windows in their fixed creation order, after the main window (whose FormCreate runs first).
 // A window joins here when it exists.
 void CreateOtherForms()
@@ -72,17 +78,12 @@ void DestroyForms()
     Destroy(f.frmVEZEOption);
     Destroy(f.frmOMFOption);
     Destroy(f.frmProgress);
-    Destroy(f.frmRandomness);
-    frmRandomness = nullptr;
+    Destroy(f.frmRandomness, frmRandomness);
     Destroy(f.frmDOSBoxHotkey);
-    Destroy(f.frmCopyFrom);
-    frmCopyFrom = nullptr;
-    Destroy(f.frmCustomList);
-    frmCustomList = nullptr;
-    Destroy(f.frmOptionsForLevelMirroring);
-    frmOptionsForLevelMirroring = nullptr;
-    Destroy(f.frmPrinceColor);
-    frmPrinceColor = nullptr;
+    Destroy(f.frmCopyFrom, frmCopyFrom);
+    Destroy(f.frmCustomList, frmCustomList);
+    Destroy(f.frmOptionsForLevelMirroring, frmOptionsForLevelMirroring);
+    Destroy(f.frmPrinceColor, frmPrinceColor);
     Destroy(f.frmMain);
 }
 

@@ -9,7 +9,6 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,15 +17,6 @@
 namespace platform::fs {
 
 namespace {
-
-// Windows ignores trailing dots and blanks of every path component ("VEZE2." is "VEZE2").
-QString StripTrailingDotsAndBlanks(const QString& component)
-{
-    qsizetype end = component.size();
-    while (end > 0 && (component[end - 1] == u'.' || component[end - 1] == u' '))
-        --end;
-    return component.left(end);
-}
 
 // The components of a pack path, with "." and ".." applied lexically as Windows does.
 QStringList Components(const QString& path, bool* absolute)
@@ -82,6 +72,15 @@ bool IsDir(const QString& native)
 }
 
 } // namespace
+
+// Windows ignores trailing dots and blanks of every path component ("VEZE2." is "VEZE2").
+QString StripTrailingDotsAndBlanks(const QString& component)
+{
+    qsizetype end = component.size();
+    while (end > 0 && (component[end - 1] == u'.' || component[end - 1] == u' '))
+        --end;
+    return component.left(end);
+}
 
 QString Resolve(const QString& path)
 {

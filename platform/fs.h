@@ -19,6 +19,9 @@ namespace platform::fs
 // paths are taken against the current folder.
 QString Resolve(const QString& path);
 
+// A path component without the trailing dots and blanks Windows ignores, as Resolve takes it.
+QString StripTrailingDotsAndBlanks(const QString& component);
+
 bool Exists(const QString& path);      // a file or a folder
 bool FileExists(const QString& path);  // an ordinary file
 bool DirExists(const QString& path);

@@ -14,7 +14,6 @@
 #include <QThread>
 #include <QUrl>
 
-#include <cerrno>
 #include <csignal>
 #include <sys/types.h>
 
@@ -35,11 +34,6 @@ bool IsNativeExecutable(const QFileInfo& info)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return file.read(2) != "MZ";
-}
-
-QString WorkingFolder(const QString& working_dir)
-{
-    return working_dir.isEmpty() ? fs::CurrentDir() : fs::Resolve(working_dir);
 }
 
 // The start time of a process in clock ticks since boot (/proc/<pid>/stat, field 22); 0 when the
@@ -72,6 +66,22 @@ QHash<QString, RememberedWindow>& Windows()
 {
     static QHash<QString, RememberedWindow> s_windows;
     return s_windows;
+}
+
+// Sets child up to run program, found by ResolveProgram, with args in working_dir (empty: the
+// current folder) and input from the null device; false when there is no such program or folder.
+bool PrepareChild(QProcess& child, const QString& program, const QStringList& args,
+                  const QString& working_dir)
+{
+    const std::optional<ResolvedProgram> resolved = ResolveProgram(program);
+    const QString folder = working_dir.isEmpty() ? fs::CurrentDir() : fs::Resolve(working_dir);
+    if (!resolved || !QFileInfo(folder).isDir())
+        return false;
+    child.setProgram(resolved->program);
+    child.setArguments(resolved->leading_args + args);
+    child.setWorkingDirectory(folder);
+    child.setStandardInputFile(QProcess::nullDevice());
+    return true;
 }
 
 } // namespace
@@ -123,15 +133,9 @@ RunResult RunAndWait(const QString& program, const QStringList& args, const QStr
                      const QString& log_file)
 {
     RunResult result;
-    const std::optional<ResolvedProgram> resolved = ResolveProgram(program);
-    const QString folder = WorkingFolder(working_dir);
-    if (!resolved || !QFileInfo(folder).isDir())
-        return result;
     QProcess child;
-    child.setProgram(resolved->program);
-    child.setArguments(resolved->leading_args + args);
-    child.setWorkingDirectory(folder);
-    child.setStandardInputFile(QProcess::nullDevice());
+    if (!PrepareChild(child, program, args, working_dir))
+        return result;
     // Output goes to a file, never to a pipe nobody reads (a full pipe would stall the program).
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.setStandardOutputFile(log_file.isEmpty() ? QProcess::nullDevice()
@@ -156,15 +160,9 @@ RunResult RunAndWait(const QString& program, const QStringList& args, const QStr
 std::optional<qint64> StartDetached(const QString& program, const QStringList& args,
                                     const QString& working_dir)
 {
-    const std::optional<ResolvedProgram> resolved = ResolveProgram(program);
-    const QString folder = WorkingFolder(working_dir);
-    if (!resolved || !QFileInfo(folder).isDir())
-        return std::nullopt;
     QProcess child;
-    child.setProgram(resolved->program);
-    child.setArguments(resolved->leading_args + args);
-    child.setWorkingDirectory(folder);
-    child.setStandardInputFile(QProcess::nullDevice());
+    if (!PrepareChild(child, program, args, working_dir))
+        return std::nullopt;
     child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;

@@ -32,13 +32,15 @@ struct RunResult
     bool crashed = false;
 };
 
-// Starts the program in working_dir (empty: the current folder) with the inherited environment and
-// blocks until it ends. Its output (stdout and stderr) replaces log_file when given, else goes to
-// the null device. A crash gives crashed with exit_code -1.
+// Starts the program (a pack name, found by ResolveProgram) in working_dir (empty: the current
+// folder) with the inherited environment and blocks until it ends. Its output (stdout and stderr)
+// replaces log_file when given, else goes to the null device. A crash gives crashed with
+// exit_code -1.
 RunResult RunAndWait(const QString& program, const QStringList& args,
                      const QString& working_dir = {}, const QString& log_file = {});
 
-// Starts the program without waiting; its process id, or nullopt when it could not be started.
+// Starts the program (found by ResolveProgram) without waiting; its process id, or nullopt when it
+// could not be started.
 std::optional<qint64> StartDetached(const QString& program, const QStringList& args,
                                     const QString& working_dir = {});
 

@@ -57,11 +57,8 @@ platform::process::RunResult RunAndWait(const QString& program, const QString& a
     // show has no equivalent for X11/Wayland clients, and the high priority class needs privileges
     // we do not have; both are ignored.
     Q_UNUSED(show);
-    const auto resolved = platform::process::ResolveProgram(ShortPathName(program));
-    if (!resolved)
-        return {};
-    return platform::process::RunAndWait(resolved->program, resolved->leading_args +
-                                                                platform::process::SplitArgs(args));
+    return platform::process::RunAndWait(ShortPathName(program),
+                                         platform::process::SplitArgs(args));
 }
 
 int ExecAndWait(const QString& program, const QString& args, int show)
@@ -92,8 +89,7 @@ void ShellOpen(const QString& path)
     const bool native_program = info.isFile() && info.isExecutable();
     if (IsWindowsProgramName(resolved) || native_program)
     {
-        if (const auto program = platform::process::ResolveProgram(resolved))
-            platform::process::StartDetached(program->program, program->leading_args);
+        platform::process::StartDetached(resolved, {});
         return;
     }
     platform::process::OpenDocument(resolved);
@@ -106,12 +102,8 @@ bool OpenMinimized(const QString& file, const QString& params)
 
 bool OpenMinimized(const QString& file, const QString& params, const QString& window_title)
 {
-    // QProcess looks names without a "/" up on PATH; the design means the current folder.
-    const auto program = platform::process::ResolveProgram(platform::fs::Resolve(file));
-    if (!program)
-        return false;
-    const auto pid = platform::process::StartDetached(
-        program->program, program->leading_args + platform::process::SplitArgs(params));
+    // The program resolver takes file against the current folder, as the design means it.
+    const auto pid = platform::process::StartDetached(file, platform::process::SplitArgs(params));
     if (!pid)
         return false;
     if (!window_title.isEmpty())

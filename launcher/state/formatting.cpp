@@ -4,10 +4,20 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 
+namespace {
+
+// TwoDigits for any count, the unbounded day count too.
+QString TwoDigits64(qint64 n)
+{
+    const QString text = QString::number(n);
+    return n < 10 ? "0" + text : text;
+}
+
+} // namespace
+
 QString TwoDigits(int n)
 {
-    const QString text = platform::DelphiTrim(QString::number(n));
-    return n < 10 ? "0" + text : text;
+    return TwoDigits64(n);
 }
 
 QString IntToTwoDigits(int n)
@@ -61,7 +71,7 @@ QString FileDateText(const QString& path)
     if (!platform::fs::FileExists(path))
         return {};
     const auto time = platform::fs::ModificationTime(path);
-    if (!time || !time->isValid())
+    if (!time)
         return {};
     const QDateTime local = time->toLocalTime();
     const QDate date = local.date();
@@ -92,17 +102,6 @@ TDuration SecondsToDuration(qint64 seconds)
     d.Minutes = static_cast<int>(minutes);
     return d;
 }
-
-namespace {
-
-// TwoDigits for the unbounded day count.
-QString TwoDigits64(qint64 n)
-{
-    const QString text = QString::number(n);
-    return n < 10 ? "0" + text : text;
-}
-
-} // namespace
 
 QString DurationText(qint64 seconds)
 {

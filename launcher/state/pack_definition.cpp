@@ -50,10 +50,7 @@ bool IsPlainFolderName(const QString& name)
     // that could leave the pack or add a command is refused.
     // Windows drops trailing dots and blanks from a name, and so does our path resolver: a name
     // made only of them ("...", " ") would name the run folder itself.
-    QString stripped = name;
-    while (!stripped.isEmpty() && (stripped.endsWith('.') || stripped.endsWith(' ')))
-        stripped.chop(1);
-    if (stripped.isEmpty())
+    if (platform::fs::StripTrailingDotsAndBlanks(name).isEmpty())
         return false;
     for (const QChar c : name)
     {

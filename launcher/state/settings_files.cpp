@@ -9,7 +9,6 @@
 #include <QtEndian>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -55,14 +54,19 @@ QString StatFile(int game_index, const QString& suffix)
     return state.PackDir + "launcher\\stat\\" + state.LIni.GameFolder[game_index] + suffix;
 }
 
+void SaveStatValue(const QString& path, qint64 value)
+{
+    platform::fs::MakePath(shared().PackDir + "launcher\\stat");
+    platform::WriteTextLines(path, {QString::number(value)});
+}
+
 // One number in a statistics file; a missing file gives 0 and is created with 0 at once, in a stat
 // folder created when missing.
 qint64 LoadStatValue(const QString& path)
 {
     if (!platform::fs::FileExists(path))
     {
-        platform::fs::MakePath(shared().PackDir + "launcher\\stat");
-        platform::WriteTextLines(path, {"0"});
+        SaveStatValue(path, 0);
         return 0;
     }
     platform::TextFileReader reader(path);
@@ -73,12 +77,6 @@ qint64 LoadStatValue(const QString& path)
         throw platform::EInOutError(
             QString("Invalid number in %1, line 1: \"%2\"").arg(platform::fs::Resolve(path), line));
     return value;
-}
-
-void SaveStatValue(const QString& path, qint64 value)
-{
-    platform::fs::MakePath(shared().PackDir + "launcher\\stat");
-    platform::WriteTextLines(path, {QString::number(value)});
 }
 
 } // namespace
@@ -233,9 +231,7 @@ void SavePlayTime(int game_index)
 void LoadSaveRecord()
 {
     SharedState& state = shared();
-    const auto bytes = platform::fs::FileExists(state.SaveFilePath)
-                           ? platform::fs::ReadFile(state.SaveFilePath)
-                           : std::nullopt;
+    const auto bytes = platform::fs::ReadFile(state.SaveFilePath);
     if (!bytes)
     {
         state.SaveFileFound = 0;

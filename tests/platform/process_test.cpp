@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include "tests/platform/qt_printers.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <csignal>
 
 using testsupport::CurrentDirGuard;
+using testsupport::ScopedEnv;
 using testsupport::TempDir;
 namespace process = platform::process;
 
@@ -26,17 +28,6 @@ bool Running(qint64 pid)
     const QByteArray line = stat.readAll();
     return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
 }
-
-// Sets PATH for one test and restores it.
-class PathGuard
-{
-public:
-    explicit PathGuard(const QByteArray& path) : m_old(qgetenv("PATH")) { qputenv("PATH", path); }
-    ~PathGuard() { qputenv("PATH", m_old); }
-
-private:
-    QByteArray m_old;
-};
 
 } // namespace
 
@@ -72,7 +63,7 @@ TEST(RunAndWait, AProgramThatCannotStartIsNotStarted)
     dir.Write("Tools/ZMBV_INSTALL_P.EXE", "MZ\x90\x00 a Windows program");
     QFile::setPermissions(dir.Native("Tools/ZMBV_INSTALL_P.EXE"),
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    PathGuard no_wine(dir.Path().toLocal8Bit());
+    ScopedEnv no_wine("PATH", dir.Path().toLocal8Bit());
     const QString cases[] = {
         dir.Native("missing"),
         dir.Native("plain.txt"),
@@ -142,7 +133,7 @@ TEST(ResolveProgram, FindsNativeProgramsForWindowsNames)
         {"tools\\desc_p.exe", std::nullopt}, // no wine on this PATH
         {"tools\\missing.exe", std::nullopt},
     };
-    PathGuard no_wine(dir.Native("Tools").toLocal8Bit());
+    ScopedEnv no_wine("PATH", dir.Native("Tools").toLocal8Bit());
     for (const Case& c : cases)
     {
         const auto resolved = process::ResolveProgram(c.given);
@@ -160,7 +151,7 @@ TEST(ResolveProgram, WindowsProgramsRunThroughWineWhenItIsInstalled)
     TempDir dir;
     dir.Write("Tools/Desc_P.exe", "MZ");
     dir.WriteScript("bin/wine", "printf '%s|' \"$@\" > \"$WINE_LOG\"");
-    PathGuard with_wine((dir.Native("bin") + ":/usr/bin:/bin").toLocal8Bit());
+    ScopedEnv with_wine("PATH", (dir.Native("bin") + ":/usr/bin:/bin").toLocal8Bit());
     CurrentDirGuard in(dir.Path());
     const auto resolved = process::ResolveProgram("tools\\desc_p.exe");
     ASSERT_TRUE(resolved);
@@ -168,10 +159,9 @@ TEST(ResolveProgram, WindowsProgramsRunThroughWineWhenItIsInstalled)
     EXPECT_EQ(resolved->leading_args, QStringList{dir.Native("Tools/Desc_P.exe")});
     EXPECT_FALSE(process::ResolveProgram("tools\\missing.exe")) << "only an existing program";
 
-    qputenv("WINE_LOG", dir.Native("wine.log").toLocal8Bit());
+    ScopedEnv wine_log("WINE_LOG", dir.Native("wine.log").toLocal8Bit());
     EXPECT_TRUE(process::RunAndWait("tools\\desc_p.exe", {"a b"}).started);
     EXPECT_EQ(dir.Read("wine.log"), dir.Native("Tools/Desc_P.exe").toLocal8Bit() + "|a b|");
-    qunsetenv("WINE_LOG");
 }
 
 TEST(SplitArgs, QuotesGroupAndBackslashesAreLiteral)

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -34,13 +33,8 @@ HeadlessDosBox::HeadlessDosBox(const QString& home)
 QString RunHeadlessDosBox(const QString& program, const QStringList& args,
                           const QString& working_dir, const QString& home)
 {
-    QDir().mkpath(home);
+    const HeadlessDosBox headless(home);
     QProcess dosbox;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_VIDEODRIVER", "dummy");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("HOME", home);
-    dosbox.setProcessEnvironment(env);
     dosbox.setWorkingDirectory(working_dir);
     dosbox.setProcessChannelMode(QProcess::MergedChannels);
     dosbox.start(program, args);
