@@ -2,6 +2,7 @@
 
 #include "launcher/state/file_routines.h"
 #include "launcher/state/shared_state.h"
+#include "levels/level_set_image.h"
 #include "platform/fs.h"
 
 namespace {
@@ -21,7 +22,7 @@ QString CustomDir()
 bool HasLevelFileSize(const QString& path)
 {
     const qint64 size = platform::fs::FileSize(path);
-    return size == kLevelFileSize || size == kLevelFile4DSize;
+    return size == levels::LevelFileSize || size == levels::LevelFileSize4D;
 }
 
 bool IsCustomLevelFile(const QString& name)

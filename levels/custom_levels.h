@@ -7,9 +7,6 @@
 // count as custom level sets, the checks on typed names, and the copy, rename, delete, "copy from"
 // and RoomShaker steps. Every step reports whether it worked; the window shows the outcome.
 
-constexpr qint64 kLevelFileSize = 37031;
-constexpr qint64 kLevelFile4DSize = 37039;
-
 QString CustomDir(); // PackDir + "custom\"
 
 // A "*.dat" file other than "levels.dat" whose size is one of the two level-file sizes.

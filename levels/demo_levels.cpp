@@ -52,8 +52,7 @@ void MakeDemoLevel(TLevelSetImage& image, int level)
     image.WriteByte(level, StartPosition, 1);
     image.WriteByte(level, StartPosition + 1, 22);
     image.WriteByte(level, StartPosition + 2, 0);
-    for (int room = 1; room <= RoomCount; ++room)
-        image.WriteRoomByte(level, GuardLocation, room, NoGuard);
+    image.ClearGuards(level);
     image.WriteRoomByte(level, GuardLocation, 3, 25);
     image.WriteRoomByte(level, GuardDirection, 3, 255);
     image.WriteRoomByte(level, GuardSkill, 3, static_cast<std::uint8_t>(level % 10));

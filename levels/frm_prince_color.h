@@ -11,6 +11,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+struct SaveFields;
 
 // The start-up options window of a Prince of Persia level-set game: graphics sets with previews,
 // the level tweaks, cheat mode, save-file editing and, in the custom slot, the custom level files.
@@ -150,6 +151,7 @@ private:
     QLabel* PreviewOf(GfxList list) const;
     TGfxSelection ListSelection() const;
     void ShowCheatState();
+    void ShowSaveFields(const SaveFields& fields);
     void SelectCustomLevel(const QString& name);
     // Copy (false) or Rename (true) of the selected custom level under a name the user types.
     void CopyOrRenameSelected(bool rename);

@@ -15,34 +15,22 @@ void TfrmPrinceColor::RefreshSaveFileInfo()
     const QString custom_name = IsCustomSlot(state.GameIndex) ? SelectedCustomLevel() : QString();
     // In the custom slot without a chosen level no save belongs to the window: it shows the
     // "NOT found" state and Update, Delete and the cheat penalty touch nothing.
-    if (!SetSaveFilePaths(custom_name))
-    {
-        ResetSaveFileFields();
-        SetStatus(panSaveStatus, state.Msg[21], false);
-        UpdateCheatControls();
-        return;
-    }
-    LoadSaveRecord();
-    if (state.SaveFileFound == 1)
-    {
-        const SaveFields fields = FieldsForRecord(state.SaveRecord);
-        cmbMinutes->setCurrentText(fields.minutes);
-        cmbSeconds->setCurrentText(fields.seconds);
-        cmbLevel->setCurrentText(fields.level);
-        cmbEnergy->setCurrentText(fields.energy);
-        SetStatus(panSaveStatus, state.Msg[20], true);
-    }
-    else
-    {
-        ResetSaveFileFields();
-        SetStatus(panSaveStatus, state.Msg[21], false);
-    }
+    const bool has_slot = SetSaveFilePaths(custom_name);
+    if (has_slot)
+        LoadSaveRecord();
+    const bool found = has_slot && state.SaveFileFound == 1;
+    ShowSaveFields(found ? FieldsForRecord(state.SaveRecord) : DefaultSaveFields());
+    SetStatus(panSaveStatus, state.Msg[found ? 20 : 21], found);
     UpdateCheatControls();
 }
 
 void TfrmPrinceColor::ResetSaveFileFields()
 {
-    const SaveFields fields = DefaultSaveFields();
+    ShowSaveFields(DefaultSaveFields());
+}
+
+void TfrmPrinceColor::ShowSaveFields(const SaveFields& fields)
+{
     cmbMinutes->setCurrentText(fields.minutes);
     cmbSeconds->setCurrentText(fields.seconds);
     cmbLevel->setCurrentText(fields.level);

@@ -101,9 +101,3 @@ void TfrmRandomness::btnCancelClick()
     shared().DialogResult = "CANCEL";
     QDialog::reject();
 }
-
-void TfrmRandomness::reject()
-{
-    // Esc and the close box leave DialogResult as the caller preset it ("CANCEL").
-    QDialog::reject();
-}

@@ -25,9 +25,8 @@ public:
     void chkRandomSeedClick();
     void btnRandomSeedGenerateClick();
     void btnOkClick();
+    // Answers "CANCEL"; Esc and the close box leave DialogResult as the caller preset it.
     void btnCancelClick();
-
-    void reject() override;
 
 protected:
     // The activation code runs once per show, so a message box over the dialog never resets it.

@@ -30,6 +30,11 @@ bool IsTileInRoom(int room, int tile)
     return room >= 1 && room <= RoomCount && tile >= 0 && tile < TilesPerRoom;
 }
 
+bool IsOneOf(int value, std::initializer_list<int> list)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 TLevelSetImage::TLevelSetImage() = default;
 
 bool TLevelSetImage::Load(const QString& path, int size, QString* error)
@@ -196,6 +201,17 @@ void TLevelSetImage::ClearRoom(int level, int room)
     {
         WriteForeTile(level, room, t, ttWall);
         WriteBackTile(level, room, t, 0);
+    }
+}
+
+void TLevelSetImage::ClearGuards(int level)
+{
+    for (int room = 1; room <= RoomCount; ++room)
+    {
+        WriteRoomByte(level, GuardLocation, room, NoGuard);
+        WriteRoomByte(level, GuardDirection, room, 0);
+        WriteRoomByte(level, GuardSkill, room, 0);
+        WriteRoomByte(level, GuardColour, room, 0);
     }
 }
 

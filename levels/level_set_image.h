@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace levels {
 
@@ -95,6 +96,8 @@ int ReplaceLowBits(int value, int n, int new_bits);
 // The checksum byte of a body: body sum plus checksum is 255 modulo 256.
 std::uint8_t LevelChecksum(const std::uint8_t* body, int size);
 bool IsTileInRoom(int room, int tile); // room 1..24 and tile 0..29
+// Whether value is in list: the levels a rule names, the tile types a rule accepts.
+bool IsOneOf(int value, std::initializer_list<int> list);
 
 // A whole level file held as a byte image (37031 or 37039 bytes), changed level by level and
 // written back at its full length. Rooms are 1..24, tiles 0..29; a room or tile outside those
@@ -145,6 +148,8 @@ public:
 
     // All 30 tiles := 0 with Backtable 0, then tiles 0, 10, 20 := wall (whole bytes); links stay.
     void ClearRoom(int level, int room);
+    // No guard in any room: location NoGuard, direction, skill and colour 0.
+    void ClearGuards(int level);
     int FirstLeftWallRoom(int level) const;
     int FirstBadlyLinkedRoom(int level) const;
 

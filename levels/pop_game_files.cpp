@@ -47,9 +47,9 @@ levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
     setup.Is4D = game_folder.contains("p02_4d") ? 1 : 0;
     setup.LauncherDir = state.LauncherDir;
     setup.SetDir = state.PackDir + "run\\" + game_folder + "\\";
-    setup.CustomDir = state.PackDir + "custom\\";
+    setup.CustomDir = CustomDir();
     setup.CustomFile = custom ? state.CustomLevelName : QString("levels.dat");
-    if (platform::fs::FileSize(setup.CustomDir + setup.CustomFile) == kLevelFile4DSize)
+    if (platform::fs::FileSize(setup.CustomDir + setup.CustomFile) == levels::LevelFileSize4D)
         setup.Is4D = 1;
 
     const TTweakOptions& options = TweakOptions();

@@ -9,14 +9,11 @@
 #include "levels/pop_game_files.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "platform/guard.h"
 #include "platform/random.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QWidget>
-
-#include <memory>
 
 namespace {
 

@@ -18,24 +18,6 @@ QString GameFolderOf(int game_index)
     return ini.GameFolder[static_cast<size_t>(game_index)];
 }
 
-// A one-value-a-line option file: the defaults are written when it is missing, then it is read.
-QList<int> ReadOptionFile(const QString& path, const QList<int>& defaults)
-{
-    if (!platform::fs::FileExists(path))
-    {
-        QStringList lines;
-        for (const int value : defaults)
-            lines << QString::number(value);
-        platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
-        platform::WriteTextLines(path, lines);
-    }
-    platform::TextFileReader reader(path);
-    QList<int> values;
-    for (qsizetype i = 0; i < defaults.size(); ++i)
-        values << reader.ReadInt();
-    return values;
-}
-
 void WriteOptionFile(const QString& path, const QList<int>& values)
 {
     QStringList lines;
@@ -43,6 +25,18 @@ void WriteOptionFile(const QString& path, const QList<int>& values)
         lines << QString::number(value);
     platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
     platform::WriteTextLines(path, lines);
+}
+
+// A one-value-a-line option file: the defaults are written when it is missing, then it is read.
+QList<int> ReadOptionFile(const QString& path, const QList<int>& defaults)
+{
+    if (!platform::fs::FileExists(path))
+        WriteOptionFile(path, defaults);
+    platform::TextFileReader reader(path);
+    QList<int> values;
+    for (qsizetype i = 0; i < defaults.size(); ++i)
+        values << reader.ReadInt();
+    return values;
 }
 
 int InListOrZero(int index, GfxList list)

@@ -50,11 +50,6 @@ bool IsExcluded(int level, const QString& lowered_name)
 
 TRandomTourna::TRandomTourna() = default;
 
-int TRandomTourna::RandomBetween(int lo, int hi)
-{
-    return levels::RandomBetween(lo, hi);
-}
-
 void TRandomTourna::SetLauncherDir(const QString& launcher_dir)
 {
     m_launcher_dir = launcher_dir;
@@ -293,14 +288,9 @@ void TRandomTourna::ClearDoorLinks(int level)
 
 void TRandomTourna::ClearGuards(int level)
 {
+    Image.ClearGuards(level);
     for (int room = 1; room <= RoomCount; ++room)
-    {
-        Image.WriteRoomByte(level, GuardLocation, room, NoGuard);
-        Image.WriteRoomByte(level, GuardDirection, room, 0);
-        Image.WriteRoomByte(level, GuardSkill, room, 0);
-        Image.WriteRoomByte(level, GuardColour, room, 0);
         GuardPieceFlag[static_cast<size_t>(room)] = 0;
-    }
 }
 
 } // namespace levels

@@ -53,8 +53,6 @@ public:
 
     TGenerateResult Generate(const QString& launcher_dir);
 
-    static int RandomBetween(int lo, int hi);
-
     // The steps of Generate and their state, public so that single steps can be tested.
     bool CreateLevel(int level);
     void PlanChain(int count);

@@ -4,19 +4,6 @@
 #include <vector>
 
 namespace levels {
-namespace {
-
-bool IsOneOf(int value, std::initializer_list<int> list)
-{
-    for (int v : list)
-    {
-        if (v == value)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 // Moves the piece's two rooms down by FLevelShifting rows into its third room and fills the rows
 // this frees. The fill looks at the moved tiles (the copy after the move).
@@ -123,13 +110,7 @@ void TRandomTourna::ShiftLevel(int level)
         guards.push_back(moved >= TilesPerRoom ? TPlace{room + 1, moved - TilesPerRoom}
                                                : TPlace{room, moved});
     }
-    for (int room = 1; room <= RoomCount; ++room)
-    {
-        Image.WriteRoomByte(level, GuardLocation, room, NoGuard);
-        Image.WriteRoomByte(level, GuardDirection, room, 0);
-        Image.WriteRoomByte(level, GuardSkill, room, 0);
-        Image.WriteRoomByte(level, GuardColour, room, 0);
-    }
+    Image.ClearGuards(level);
     for (const TPlace& guard : guards)
     {
         Image.WriteRoomByte(level, GuardLocation, guard.Room,

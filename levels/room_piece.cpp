@@ -31,16 +31,6 @@ QList<QByteArray> SplitLines(const QByteArray& bytes)
     return lines;
 }
 
-bool InLevels(int level, std::initializer_list<int> list)
-{
-    for (int l : list)
-    {
-        if (l == level)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool LoadPiece(const QString& path, TPieceBuffer& buffer, QString* error)
@@ -98,7 +88,7 @@ QString CharClass(std::uint8_t c)
 int CharToTile(int level, int piece, std::uint8_t c)
 {
     const bool first_piece_of_level1 = level == 1 && piece == 1;
-    const bool big_pillar_level = InLevels(level, {2, 5, 9, 10, 12, 13});
+    const bool big_pillar_level = IsOneOf(level, {2, 5, 9, 10, 12, 13});
     int type = ttEmpty;
     if (c == 0xB1)
         type = ttWall;
@@ -131,7 +121,7 @@ int CharToTile(int level, int piece, std::uint8_t c)
     if (c == 0xCA || c == 0xCF)
         type = big_pillar_level ? ttBigPillarBottom : ttFloor;
     if (c == 0xCE)
-        type = InLevels(level, {1, 2, 12, 13}) ? ttPillar : ttChomper;
+        type = IsOneOf(level, {1, 2, 12, 13}) ? ttPillar : ttChomper;
     if (c == 0xED)
         type = ttPotion;
     if (c == 0x9F)

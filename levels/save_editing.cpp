@@ -1,5 +1,6 @@
 #include "levels/save_editing.h"
 
+#include "launcher/state/formatting.h"
 #include "launcher/state/settings_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -10,13 +11,8 @@ namespace {
 
 std::optional<quint16> FieldValue(const QString& text, int factor)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || !IsAllDigits(text))
         return std::nullopt;
-    for (const QChar c : text)
-    {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
     // Leading zeros are fine; more than five digits after them never fit 16 bits.
     qsizetype first = 0;
     while (first < text.size() - 1 && text[first] == '0')

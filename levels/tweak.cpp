@@ -4,6 +4,17 @@
 #include "platform/fs.h"
 
 namespace levels {
+namespace {
+
+void CopyLevelFile(const QString& from, const QString& to)
+{
+    if (!platform::fs::CopyFile(from, to))
+        throw platform::EInOutError(
+            QStringLiteral("The level file \"%1\" cannot be copied to \"%2\".")
+                .arg(platform::fs::Resolve(from), platform::fs::Resolve(to)));
+}
+
+} // namespace
 
 TTweak::TTweak() = default;
 
@@ -27,10 +38,8 @@ void TTweak::Setup(const TTweakSetup& setup)
     }
     const QString pristine = m_setup.SetDir + "levels.org";
     const QString current = m_setup.SetDir + "levels.dat";
-    if (!platform::fs::FileExists(pristine) && !platform::fs::CopyFile(current, pristine))
-        throw platform::EInOutError(
-            QStringLiteral("The level file \"%1\" cannot be copied to \"%2\".")
-                .arg(platform::fs::Resolve(current), platform::fs::Resolve(pristine)));
+    if (!platform::fs::FileExists(pristine))
+        CopyLevelFile(current, pristine);
     m_setup.Source = pristine;
     m_setup.Target = current;
 }
@@ -47,11 +56,7 @@ void TTweak::Apply(const TMirrorOptions& mirror_options)
     const int size = m_setup.Is4D != 0 ? LevelFileSize4D : LevelFileSize;
     if (m_setup.Active != 1)
     {
-        if (!platform::fs::CopyFile(m_setup.Source, m_setup.Target))
-            throw platform::EInOutError(
-                QStringLiteral("The level file \"%1\" cannot be copied to \"%2\".")
-                    .arg(platform::fs::Resolve(m_setup.Source),
-                         platform::fs::Resolve(m_setup.Target)));
+        CopyLevelFile(m_setup.Source, m_setup.Target);
         return;
     }
     QString error;

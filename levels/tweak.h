@@ -6,9 +6,6 @@
 
 #include <QString>
 
-#include <array>
-#include <cstdint>
-
 namespace levels {
 
 // The level disk image of the Mac version: sixteen records of 2308 bytes from this offset.
@@ -37,7 +34,6 @@ public:
     void CopyDosLevelsToMacImage(const QString& dos_level_file, const QString& disk_image_file);
 
     const TTweakSetup& SetupRecord() const { return m_setup; }
-    const TLevelSetImage& LoadedImage() const { return m_loaded_image; }
     const TLevelSetImage& WorkingImage() const { return m_working_image; }
 
     // The passes of Apply over one level, public for the tests of single levels: Setup (any
@@ -55,20 +51,11 @@ private:
     void FixMirroredLevel8();
     void FixMirroredLevel12();
     void RepairRightEdges(int level);
-    void BuildDoorLinkTable(int level);
-    void SelectDoorLink(int index);
-    void LoadDosLevels();
 
     TTweakSetup m_setup;
     TMirrorOptions m_mirror_options;
     TLevelSetImage m_loaded_image;
     TLevelSetImage m_working_image;
-    TDoorLinkTable m_door_link_table{};
-    TDoorLinkRecord m_door_link{};
-    QString m_dos_level_file;
-    QString m_disk_image_file;
-    std::array<std::uint8_t, LevelFileSize> m_dos_image{};
-    std::array<std::uint8_t, MacLevelsSize> m_mac_image{};
 };
 
 } // namespace levels

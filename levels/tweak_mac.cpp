@@ -34,20 +34,12 @@ QString DiskImageError(const QString& path)
 
 } // namespace
 
-void TTweak::LoadDosLevels()
-{
-    TLevelSetImage image;
-    QString error;
-    if (!image.Load(m_dos_level_file, LevelFileSize, &error))
-        throw platform::EInOutError(error);
-    std::memcpy(m_dos_image.data(), image.Data(), m_dos_image.size());
-}
-
 void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QString& disk_image_file)
 {
-    m_dos_level_file = dos_level_file;
-    m_disk_image_file = disk_image_file;
-    LoadDosLevels();
+    TLevelSetImage dos_image;
+    QString error;
+    if (!dos_image.Load(dos_level_file, LevelFileSize, &error))
+        throw platform::EInOutError(error);
 
     // The disk image is never created and keeps its size; the patched image is written whole
     // through a temporary file, so a failure leaves the old image as it was.
@@ -56,18 +48,16 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
     std::optional<QByteArray> disk = platform::fs::ReadFile(disk_image_file);
     if (!disk || disk->size() < MacLevelsOffset + MacLevelsSize)
         throw platform::EInOutError(DiskImageError(disk_image_file));
-    std::memcpy(m_mac_image.data(), disk->constData() + MacLevelsOffset, MacLevelsSize);
 
     for (int level = 0; level < LevelCount; ++level)
     {
-        const std::uint8_t* body = m_dos_image.data() + TLevelSetImage::BodyOffset(level);
-        std::uint8_t* record = m_mac_image.data() + level * MacLevelRecordSize;
+        const std::uint8_t* body = dos_image.Data() + TLevelSetImage::BodyOffset(level);
+        char* record = disk->data() + MacLevelsOffset + level * MacLevelRecordSize;
         for (const TMacTable& table : MacTables)
             std::memcpy(record + table.MacOffset, body + table.DosOffset,
                         static_cast<size_t>(table.Length));
     }
 
-    std::memcpy(disk->data() + MacLevelsOffset, m_mac_image.data(), MacLevelsSize);
     if (!platform::fs::WriteFileAtomically(disk_image_file, *disk))
         throw platform::EInOutError(DiskImageError(disk_image_file));
 }

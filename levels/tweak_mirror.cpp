@@ -93,7 +93,8 @@ void TTweak::FixMirroredLevel4()
 
 void TTweak::FixMirroredLevel8()
 {
-    BuildDoorLinkTable(8);
+    // Decoded once before the gates change; only tiles change below, never the door links.
+    const TDoorLinkTable door_links = m_working_image.BuildDoorLinkTable(8);
     for (int t : {0, 1, 2})
     {
         if (m_working_image.TileType(8, 16, t) != ttRaiseButton)
@@ -101,9 +102,9 @@ void TTweak::FixMirroredLevel8()
         int e = m_working_image.ReadBackTile(8, 16, t);
         for (;;)
         {
-            SelectDoorLink(e);
-            m_working_image.SetLinkedTile(8, m_door_link.Room, m_door_link.Tile, ttChomper, 5);
-            if (!m_door_link.Continues || e >= 255)
+            const TDoorLinkRecord& link = door_links[static_cast<size_t>(e & 0xFF)];
+            m_working_image.SetLinkedTile(8, link.Room, link.Tile, ttChomper, 5);
+            if (!link.Continues || e >= 255)
                 break;
             ++e;
         }
@@ -122,16 +123,6 @@ void TTweak::FixMirroredLevel12()
         m_working_image.WriteForeTile(12, 13, t, ttFloor);
         m_working_image.WriteBackTile(12, 13, t, 0);
     }
-}
-
-void TTweak::BuildDoorLinkTable(int level)
-{
-    m_door_link_table = m_working_image.BuildDoorLinkTable(level);
-}
-
-void TTweak::SelectDoorLink(int index)
-{
-    m_door_link = m_door_link_table[static_cast<size_t>(index & 0xFF)];
 }
 
 } // namespace levels

@@ -3,25 +3,17 @@
 
 #include "platform/random.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace levels {
 namespace {
 
-bool InLevels(int level, std::initializer_list<int> list)
-{
-    return std::find(list.begin(), list.end(), level) != list.end();
-}
-
 bool IsNoDecoLevel(int level)
 {
-    return InLevels(level, {4, 5, 6, 8, 10, 11, 13, 14});
+    return IsOneOf(level, {4, 5, 6, 8, 10, 11, 13, 14});
 }
 
 bool IsNoSkeletonLevel(int level)
 {
-    return InLevels(level, {2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15});
+    return IsOneOf(level, {2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15});
 }
 
 struct TTileChange

@@ -35,18 +35,6 @@ std::string TwoDigits(int n)
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << text << "\r\n";
-    if (!out)
-    {
-        std::fprintf(stderr, "make_pop_assets: cannot write %s\n", path.string().c_str());
-        g_failed = true;
-    }
-}
-
 // Digits 0 to 9 on a 3 x 5 grid, one row of three bits per line, the leftmost bit first.
 constexpr unsigned char kDigitRows[10][5] = {
     {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
@@ -82,6 +70,12 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
         std::fprintf(stderr, "make_pop_assets: cannot write %s\n", path.string().c_str());
         g_failed = true;
     }
+}
+
+// One line of text, CR LF as the game's files end their lines.
+void WriteText(const fs::path& path, const std::string& text)
+{
+    WriteBytes(path, text + "\r\n");
 }
 
 void WritePreview(const fs::path& path, const SetList& list, int number)
