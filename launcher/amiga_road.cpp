@@ -3,6 +3,7 @@
 #include "launcher/amiga_options.h"
 #include "launcher/forms.h"
 #include "launcher/frm_amiga.h"
+#include "launcher/hidden_application_window.h"
 #include "launcher/state/main_window.h"
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
@@ -11,24 +12,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace
 {
-
-// Shows the main window again on every way out of the run.
-class RestoreOnExit
-{
-public:
-    RestoreOnExit()
-    {
-        if (MainWindow* main = mainWindow())
-            main->HideApplicationWindow();
-    }
-    ~RestoreOnExit()
-    {
-        if (MainWindow* main = mainWindow())
-            main->RestoreApplicationWindow();
-    }
-};
 
 QString NotStartedText(const QString& program)
 {
@@ -41,15 +28,7 @@ void RunAmigaRoad()
 {
     AmigaConfirmed = 0;
     LoadAmigaOptions();
-    if (TfrmAmiga* dialog = forms().frmAmiga)
-    {
-        dialog->exec();
-    }
-    else
-    {
-        TfrmAmiga local(mainWindow() ? mainWindow()->Widget() : nullptr);
-        local.exec();
-    }
+    ExecForm(forms().frmAmiga, mainWindow() ? mainWindow()->Widget() : nullptr);
     SaveAmigaOptions();
     if (AmigaConfirmed == 1)
         RunAmigaEmulator();
@@ -105,7 +84,10 @@ void RunAmigaEmulator()
     }
     platform::process::RunResult result;
     {
-        RestoreOnExit restore;
+        // Shown again on every way out of the run.
+        std::optional<HiddenApplicationWindow> hidden;
+        if (MainWindow* main = mainWindow())
+            hidden.emplace(*main);
         result = platform::process::RunAndWait(resolved->program, resolved->leading_args + args,
                                                winuae);
     }

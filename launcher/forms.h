@@ -1,5 +1,6 @@
 #pragma once
 
+class QWidget;
 class TfrmMain;
 class TfrmBrowser;
 class TfrmGag;
@@ -50,3 +51,17 @@ struct Forms
 };
 
 Forms& forms();
+
+// Runs form modally, or, where the program's window of that kind does not exist (a test builds no
+// windows), one made with parent for this call.
+template <typename Form>
+void ExecForm(Form* form, QWidget* parent)
+{
+    if (form)
+    {
+        form->exec();
+        return;
+    }
+    Form local(parent);
+    local.exec();
+}

@@ -175,13 +175,7 @@ void TfrmAmiga::btnDefaultClick()
 
 void TfrmAmiga::btnViewTacticsClick()
 {
-    if (TfrmTactics* viewer = forms().frmTactics)
-    {
-        viewer->exec();
-        return;
-    }
-    TfrmTactics viewer(this);
-    viewer.exec();
+    ExecForm(forms().frmTactics, this);
 }
 
 void TfrmAmiga::Panel3Click()

@@ -94,15 +94,7 @@ bool RunOmfPreparation()
     if (!TitleHas(u"One Must Fall 2097") || state.ReplayMode != 0)
         return true;
     state.DialogResult = "CANCEL";
-    if (TfrmOMFOption* dialog = forms().frmOMFOption)
-    {
-        dialog->exec();
-    }
-    else
-    {
-        TfrmOMFOption local(mainWindow() ? mainWindow()->Widget() : nullptr);
-        local.exec();
-    }
+    ExecForm(forms().frmOMFOption, mainWindow() ? mainWindow()->Widget() : nullptr);
     if (state.DialogResult != "OK")
         return false;
     PrepareOmfFiles();

@@ -76,7 +76,7 @@ void CopyVezeCustomSets(QWidget* main_window, TfrmVEZEProcess* progress)
                 progress->barProcess->setValue(bar);
                 RepaintNow(progress);
             });
-        CopyBackPair() = {plan.CopyBackSource, plan.CopyBackTarget};
+        CopyBackPair() = plan.CopyBack;
     }
     if (main_window)
         main_window->repaint();

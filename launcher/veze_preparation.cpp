@@ -35,8 +35,7 @@ TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_
     const QString team_info = "Copying custom TEAM files...";
 
     TVezeCopyPlan plan;
-    plan.CopyBackSource = game_dir;
-    plan.CopyBackTarget = team_exe;
+    plan.CopyBack = {game_dir, team_exe};
     if (light_edition)
     {
         plan.Steps.push_back({team_info, team_exe, game_dir, -1});

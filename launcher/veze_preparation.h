@@ -20,11 +20,17 @@ struct TVezeSyncStep
     int BarAfter = -1; // progress bar position after the step; -1 leaves it
 };
 
+// The folder pair of the copy back after the game.
+struct TCopyBackPair
+{
+    QString CopyBackSource; // the game folder
+    QString CopyBackTarget; // the team set's "exe" or "exe++" folder
+};
+
 struct TVezeCopyPlan
 {
     std::vector<TVezeSyncStep> Steps;
-    QString CopyBackSource; // the game folder
-    QString CopyBackTarget; // the team set's "exe" or "exe++" folder
+    TCopyBackPair CopyBack;
 };
 
 // The game folder G of the current game: PackDir + "run\" + GameFolder[GameIndex] + "\".
@@ -40,11 +46,6 @@ void RunVezeCopyPlan(const TVezeCopyPlan& plan, const std::function<void(const Q
                      const std::function<void(int)>& on_bar);
 
 // The folder pair of the last copy; CopyBackTeamSet syncs the game folder back into the team set.
-struct TCopyBackPair
-{
-    QString CopyBackSource;
-    QString CopyBackTarget;
-};
 TCopyBackPair& CopyBackPair();
 
 // Copies game-made and changed files of the game folder back into the team set (nothing when no

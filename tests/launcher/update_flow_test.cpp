@@ -30,16 +30,9 @@ namespace {
 constexpr char kPath[] = "/amigazelvatine/pc/update_ver_2.ini";
 
 // Records its arguments and working folder, as the pack's updater would receive them.
-const QByteArray kStubUpdater = "#!/bin/sh\n"
-                                "printf '%s\\n' \"$@\" > \"$0.args.tmp\"\n"
+const QByteArray kStubUpdater = "printf '%s\\n' \"$@\" > \"$0.args.tmp\"\n"
                                 "pwd > \"$0.pwd\"\n"
                                 "mv \"$0.args.tmp\" \"$0.args\"\n";
-
-void WriteExecutable(const TempDir& dir, const QString& rel, const QByteArray& content)
-{
-    dir.Write(rel, content);
-    QFile::setPermissions(dir.Native(rel), QFile::permissions(dir.Native(rel)) | QFile::ExeOwner);
-}
 
 // Waits for a file a detached process writes.
 bool WaitForFile(const TempDir& dir, const QString& rel)
@@ -165,7 +158,7 @@ TEST_F(UpdateFlow, MissingVersionFileRaises)
 
 TEST_F(UpdateFlow, YesStartsTheUpdaterWithSeparateArguments)
 {
-    WriteExecutable(dir, "updater/updater", kStubUpdater);
+    dir.WriteScript("updater/updater", kStubUpdater);
     dir.Write("updater/updater.exe", "MZ placeholder");
     server.Serve(kPath, 200, "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n");
     dialogs->yes_no_answers.push_back(Answer::Yes);
@@ -258,7 +251,7 @@ protected:
 
 TEST_F(UpdateFlowAgainstPython, ReportsOrOffersByTheServedFile)
 {
-    WriteExecutable(dir, "updater/updater", kStubUpdater);
+    dir.WriteScript("updater/updater", kStubUpdater);
     struct Case
     {
         const char* name;
@@ -321,7 +314,7 @@ protected:
         pack = std::make_unique<testsupport::FixturePack>();
         cwd = std::make_unique<testsupport::CurrentDirGuard>(pack->Root());
         pack->Dir().Write("updater/update_server.ini", (server.BaseUrl() + "\r\n").toLatin1());
-        WriteExecutable(pack->Dir(), "updater/updater", kStubUpdater);
+        pack->Dir().WriteScript("updater/updater", kStubUpdater);
         server.Serve(kPath, 200, "2.0\r\n--full\r\npc_2.0\r\nNew teams\r\n");
         ResetSharedState();
         LoadMessageTable();

@@ -71,8 +71,8 @@ TEST(VezeCopyPlan, NamesTheChosenSetFoldersAndTheBarPositions)
         ASSERT_EQ(plan.Steps.size(), c.steps.size()) << c.name;
         for (size_t i = 0; i < c.steps.size(); ++i)
             EXPECT_EQ(Describe(plan.Steps[i]), Describe(c.steps[i])) << c.name << ", step " << i;
-        EXPECT_EQ(plan.CopyBackSource, g) << c.name;
-        EXPECT_EQ(plan.CopyBackTarget, c.copy_back_target) << c.name;
+        EXPECT_EQ(plan.CopyBack.CopyBackSource, g) << c.name;
+        EXPECT_EQ(plan.CopyBack.CopyBackTarget, c.copy_back_target) << c.name;
     }
 }
 
@@ -175,8 +175,7 @@ TEST_F(VezeCopyTest, CopyBackBringsGameMadeAndChangedFilesIntoTheTeamSet)
     RunVezeCopyPlan(plan, {}, {});
     WriteDated(m_dir, "run/veze/CAREER.SAV", "career", 9);
     WriteDated(m_dir, "run/veze/players.cfg", "players edited", 9);
-    const TCopyBackPair pair{plan.CopyBackSource, plan.CopyBackTarget};
-    SyncCopyBackPair(pair);
+    SyncCopyBackPair(plan.CopyBack);
 
     EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/02/exe/CAREER.SAV"), QByteArray("career"));
     EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/02/exe/players.cfg"), QByteArray("players edited"));
@@ -189,7 +188,7 @@ TEST_F(VezeCopyTest, CopyBackBringsGameMadeAndChangedFilesIntoTheTeamSet)
 
     // Unchanged files are not copied again.
     WriteDated(m_dir, "launcher/TEAM_SETS/02/exe/CAREER.SAV", "kept in the set", 9);
-    SyncCopyBackPair(pair);
+    SyncCopyBackPair(plan.CopyBack);
     EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/02/exe/CAREER.SAV"), QByteArray("kept in the set"));
 }
 
