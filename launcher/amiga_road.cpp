@@ -4,6 +4,7 @@
 #include "launcher/forms.h"
 #include "launcher/frm_amiga.h"
 #include "launcher/hidden_application_window.h"
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/main_window.h"
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"

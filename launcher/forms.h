@@ -52,16 +52,3 @@ struct Forms
 
 Forms& forms();
 
-// Runs form modally, or, where the program's window of that kind does not exist (a test builds no
-// windows), one made with parent for this call.
-template <typename Form>
-void ExecForm(Form* form, QWidget* parent)
-{
-    if (form)
-    {
-        form->exec();
-        return;
-    }
-    Form local(parent);
-    local.exec();
-}

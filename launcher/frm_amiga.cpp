@@ -5,6 +5,7 @@
 #include "launcher/frm_tactics.h"
 #include "launcher/info_documents.h"
 #include "launcher/state/dialog_frame.h"
+#include "launcher/state/hand_cursor.h"
 #include "launcher/state/list_index.h"
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
@@ -101,7 +102,7 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     Panel3->setTextFormat(Qt::PlainText);
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setFrameShape(QFrame::Panel);
-    Panel3->setCursor(Qt::PointingHandCursor);
+    MarkHandPointCursor(Panel3);
     Panel3->setGeometry(8, 290, 353, 30);
 
     connect(cmbGameType, &QComboBox::activated, this,

@@ -160,9 +160,9 @@ void TfrmMain::btnYoutubeClick()
         throw platform::EInOutError(
             QString("Cannot change to the folder \"%1\".").arg(platform::fs::Resolve(folder)));
     }
-    // A Windows tool of the pack: without a native or Wine-runnable program nothing starts.
-    if (const auto tool = platform::process::ResolveProgram(folder + "reelvane.exe"))
-        platform::process::StartDetached(tool->program, tool->leading_args, folder);
+    // A Windows tool of the pack: without a native or Wine-runnable program nothing starts
+    // (StartDetached resolves it as ResolveProgram does).
+    platform::process::StartDetached(folder + "reelvane.exe", {}, folder);
     platform::fs::SetCurrentDir(state.LauncherDir);
 }
 

@@ -2,6 +2,7 @@
 
 #include "launcher/frm_dos_box_hotkey.h"
 #include "launcher/state/enter_key.h"
+#include "launcher/state/hand_cursor.h"
 #include "launcher/state/list_index.h"
 #include "launcher/state/pack_title.h"
 #include "launcher/state/shared_state.h"
@@ -240,7 +241,7 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     imgUserBar->setObjectName("imgUserBar");
     imgUserBar->setGeometry(4, 477, 377, kUserBarHeight);
     imgUserBar->setAlignment(Qt::AlignCenter);
-    imgUserBar->setCursor(Qt::PointingHandCursor);
+    MarkHandPointCursor(imgUserBar);
     imgUserBar->hide();
     imgUserBar->installEventFilter(new EventStarts(
         imgUserBar, IsClick, platform::GuardedSlot(this, &TfrmMain::imgUserBarClick)));

@@ -16,35 +16,14 @@
 namespace
 {
 
-// The failure box is captioned "Check new version"; ShowMessage captions with the application
-// title, so that is swapped for the one box.
-void ShowCaptionedMessage(const QString& caption, const QString& text)
-{
-    QString& title = platform::dialogs::ApplicationTitle();
-    const QString saved = title;
-    title = caption;
-    try
-    {
-        platform::dialogs::ShowMessage(text);
-    }
-    catch (...)
-    {
-        title = saved;
-        throw;
-    }
-    title = saved;
-}
-
 bool StartUpdater(const TUpdateInfo& info)
 {
     const SharedState& state = shared();
     const QString folder = state.RootDir + "updater\\";
-    const auto updater = platform::process::ResolveProgram(folder + "updater.exe");
-    if (!updater)
-        return false;
     const QString launcher_dir = platform::fs::Resolve(state.LauncherDir) + "/";
-    const auto pid = platform::process::StartDetached(
-        updater->program, updater->leading_args + UpdaterArguments(info, launcher_dir), folder);
+    // StartDetached resolves the pack's program itself: nullopt when there is none to start.
+    const auto pid = platform::process::StartDetached(folder + "updater.exe",
+                                                      UpdaterArguments(info, launcher_dir), folder);
     return pid.has_value();
 }
 
@@ -81,7 +60,8 @@ UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& 
     switch (DecideUpdate(current_version, info))
     {
     case UpdateVerdict::Failed:
-        ShowCaptionedMessage(UpdateCaption(), UpdateFailedText());
+        // The failure box is captioned "Check new version", not with the application title.
+        platform::dialogs::ShowCaptionedMessage(UpdateCaption(), UpdateFailedText());
         return UpdateFlowOutcome::GoOn;
     case UpdateVerdict::UpToDate:
         return UpdateFlowOutcome::GoOn;
@@ -95,9 +75,9 @@ UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& 
     }
     if (!StartUpdater(*info))
     {
-        ShowCaptionedMessage(UpdateCaption(),
-                             "The updater could not be started.\rThe launcher starts with the "
-                             "installed version.");
+        platform::dialogs::ShowCaptionedMessage(UpdateCaption(),
+                                                "The updater could not be started.\rThe launcher "
+                                                "starts with the installed version.");
         return UpdateFlowOutcome::GoOn;
     }
     return UpdateFlowOutcome::UpdaterStarted;

@@ -1,3 +1,4 @@
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/file_routines.h"
 #include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
@@ -43,14 +44,6 @@ QString AskNewName(const QString& old_name)
         break;
     }
     return MayOverwrite(name) ? name : QString();
-}
-
-template <typename Dialog> int ExecPicker(Dialog* shared_dialog, QWidget* parent)
-{
-    if (shared_dialog)
-        return shared_dialog->exec();
-    Dialog dialog(parent);
-    return dialog.exec();
 }
 
 } // namespace
@@ -159,7 +152,7 @@ void TfrmPrinceColor::btnCopyFromClick()
 {
     SharedState& state = shared();
     state.DialogResult = "CANCEL";
-    ExecPicker(frmCopyFrom, this);
+    ExecForm(frmCopyFrom, this);
     const int game = state.DialogIndex;
     if (state.DialogResult == "SELECT" && game >= 0 && game < state.LIni.GameCount - 1)
     {
@@ -186,7 +179,7 @@ void TfrmPrinceColor::btnBrowseClick()
     if (fileCustomLevel->currentRow() < 0 && fileCustomLevel->count() > 0)
         fileCustomLevel->setCurrentRow(0);
     shared().DialogIndex = fileCustomLevel->currentRow();
-    ExecPicker(frmCustomList, this);
+    ExecForm(frmCustomList, this);
     fileCustomLevel->setCurrentRow(shared().DialogIndex);
 }
 

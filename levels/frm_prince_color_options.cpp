@@ -1,3 +1,4 @@
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/enter_key.h"
 #include "launcher/state/list_index.h"
 #include "launcher/state/settings_files.h"
@@ -224,13 +225,7 @@ void TfrmPrinceColor::chkConfuserClick()
 
 void TfrmPrinceColor::btnMirroringOptionClick()
 {
-    if (frmOptionsForLevelMirroring)
-    {
-        frmOptionsForLevelMirroring->exec();
-        return;
-    }
-    TfrmOptionsForLevelMirroring dialog(this);
-    dialog.exec();
+    ExecForm(frmOptionsForLevelMirroring, this);
 }
 
 void TfrmPrinceColor::btnStartCheatClick()

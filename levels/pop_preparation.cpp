@@ -1,5 +1,6 @@
 #include "levels/pop_preparation.h"
 
+#include "launcher/state/dialog_frame.h"
 #include "launcher/state/main_window.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
@@ -16,17 +17,6 @@
 #include <QWidget>
 
 namespace {
-
-template <typename Dialog> void ExecDialog(Dialog* shown)
-{
-    if (shown)
-    {
-        shown->exec();
-        return;
-    }
-    Dialog dialog(mainWindow() ? mainWindow()->Widget() : nullptr);
-    dialog.exec();
-}
 
 // Hides the progress window on every way out of the generation.
 struct ProgressShown
@@ -56,7 +46,8 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
     {
         LoadRandomOptions();
         state.DialogResult = "CANCEL";
-        ExecDialog(windows.randomness ? windows.randomness : frmRandomness);
+        ExecForm(windows.randomness ? windows.randomness : frmRandomness,
+                 mainWindow() ? mainWindow()->Widget() : nullptr);
         SaveRandomOptions();
         if (state.DialogResult != "OK")
             return false;
@@ -115,7 +106,8 @@ bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
         return false;
 
     state.DialogResult = "CANCEL";
-    ExecDialog(windows.prince_color ? windows.prince_color : frmPrinceColor);
+    ExecForm(windows.prince_color ? windows.prince_color : frmPrinceColor,
+             mainWindow() ? mainWindow()->Widget() : nullptr);
     if (state.DialogResult == "CANCEL")
         return false;
 

@@ -2,11 +2,13 @@
 
 #include "launcher/state/formatting.h"
 #include "launcher/state/list_index.h"
+#include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -25,18 +27,6 @@ void WriteOptionFile(const QString& path, const QList<int>& values)
         lines << QString::number(value);
     platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
     platform::WriteTextLines(path, lines);
-}
-
-// A one-value-a-line option file: the defaults are written when it is missing, then it is read.
-QList<int> ReadOptionFile(const QString& path, const QList<int>& defaults)
-{
-    if (!platform::fs::FileExists(path))
-        WriteOptionFile(path, defaults);
-    platform::TextFileReader reader(path);
-    QList<int> values;
-    for (qsizetype i = 0; i < defaults.size(); ++i)
-        values << reader.ReadInt();
-    return values;
 }
 
 int InListOrZero(int index, GfxList list)
@@ -154,7 +144,8 @@ QString CustomLevelIndexPath()
 
 TGfxSelection ReadGfxSelection(int game_index)
 {
-    const QList<int> values = ReadOptionFile(GfxSelectionPath(game_index), {0, 0, 0});
+    const std::vector<int> values =
+        ReadOptionFile(GfxSelectionPath(game_index), {0, 0, 0}, OptionFolder::MadeWhenMissing);
     TGfxSelection selection;
     selection.DungeonSet = InListOrZero(values[0], GfxList::Dungeon);
     selection.PalaceSet = InListOrZero(values[1], GfxList::Palace);
@@ -170,7 +161,7 @@ void WriteGfxSelection(int game_index, const TGfxSelection& selection)
 
 int ReadCheatModeFlag(int game_index)
 {
-    return ReadOptionFile(CheatModeFlagPath(game_index), {0})[0];
+    return ReadOptionFile(CheatModeFlagPath(game_index), {0}, OptionFolder::MadeWhenMissing)[0];
 }
 
 void WriteCheatModeFlag(int game_index, int active)
@@ -180,7 +171,7 @@ void WriteCheatModeFlag(int game_index, int active)
 
 int ReadCustomLevelIndex()
 {
-    return ReadOptionFile(CustomLevelIndexPath(), {0})[0];
+    return ReadOptionFile(CustomLevelIndexPath(), {0}, OptionFolder::MadeWhenMissing)[0];
 }
 
 void WriteCustomLevelIndex(int index)

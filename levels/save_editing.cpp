@@ -27,11 +27,6 @@ std::optional<quint16> FieldValue(const QString& text, int factor)
 
 } // namespace
 
-bool IsCustomSlot(int game_index)
-{
-    return game_index > shared().LIni.GameCount - 2;
-}
-
 QString CustomSaveBase(const QString& custom_file_name)
 {
     const QString lower = custom_file_name.toLower();
@@ -42,11 +37,6 @@ QString CustomSaveBase(const QString& custom_file_name)
 QString CustomLevelSavePath(const QString& custom_file_name)
 {
     return shared().PackDir + "run\\pxx_custom\\" + CustomSaveBase(custom_file_name) + ".sav";
-}
-
-QString CustomSlotSavePath()
-{
-    return shared().PackDir + "run\\pxx_custom\\prince.sav";
 }
 
 bool SetSaveFilePaths(const QString& custom_file_name)

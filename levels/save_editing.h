@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
 
 #include <QString>
@@ -10,15 +11,14 @@
 // the current game (the custom slot keeps one save per custom level file), how the fields show a
 // record, and how the edited fields become one.
 
-// The custom slot is the pack's last game.
-bool IsCustomSlot(int game_index);
+// Which game is the custom slot and the save file its game uses (IsCustomSlot, CustomSlotSavePath)
+// are in launcher/state/settings_files.h: the launcher's own save copy needs the same rule.
 
 // "my level" for "My Level.DAT": the name in lower case up to its first ".dat".
 QString CustomSaveBase(const QString& custom_file_name);
 
 // PackDir + "run\pxx_custom\" + base + ".sav".
 QString CustomLevelSavePath(const QString& custom_file_name);
-QString CustomSlotSavePath(); // PackDir + "run\pxx_custom\prince.sav", the file the game uses
 
 // Sets shared().SaveFilePath (and, for normal games, HallOfFamePath) for the current game. In the
 // custom slot with no custom file chosen there is no save: SaveFilePath is cleared (false).

@@ -1,8 +1,10 @@
 #include "levels/tweak_options.h"
 
+#include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
-#include "platform/fs.h"
 #include "platform/text_file.h"
+
+#include <vector>
 
 TTweakOptions& TweakOptions()
 {
@@ -17,22 +19,11 @@ QString TweakOptionsPath()
 
 void ReadTweakOptionsFile()
 {
-    const QString path = TweakOptionsPath();
-    if (!platform::fs::FileExists(path))
-    {
-        TweakOptions() = TTweakOptions{};
-        WriteTweakOptionsFile();
-    }
-    platform::TextFileReader reader(path);
-    TTweakOptions read;
-    read.Deco = reader.ReadInt();
-    read.Confuser = reader.ReadInt();
-    read.Spikes = reader.ReadInt();
-    read.Mirroring = reader.ReadInt();
-    read.Kid = reader.ReadInt();
-    read.Guard = reader.ReadInt();
-    read.Potion = reader.ReadInt();
-    TweakOptions() = read;
+    const TTweakOptions d; // the defaults, in the file's order
+    const std::vector<int> v = ReadOptionFile(
+        TweakOptionsPath(), {d.Deco, d.Confuser, d.Spikes, d.Mirroring, d.Kid, d.Guard, d.Potion},
+        OptionFolder::MustExist);
+    TweakOptions() = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
 void WriteTweakOptionsFile()

@@ -51,8 +51,12 @@ class QtDialogs : public Dialogs
 public:
     void ShowMessage(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), LineBreaks(text), QMessageBox::Ok,
-                        Parent());
+        ShowCaptionedMessage(ApplicationTitle(), text);
+    }
+
+    void ShowCaptionedMessage(const QString& caption, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok, Parent());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
@@ -124,6 +128,11 @@ void ShowMessage(const QString& text)
     Current().ShowMessage(text);
 }
 
+void ShowCaptionedMessage(const QString& caption, const QString& text)
+{
+    Current().ShowCaptionedMessage(caption, text);
+}
+
 Answer AskYesNo(const QString& caption, const QString& text)
 {
     return Current().AskYesNo(caption, text);
@@ -149,7 +158,13 @@ QString& ApplicationTitle()
 
 void ScriptedDialogs::ShowMessage(const QString& text)
 {
-    shown.push_back({QStringLiteral("message"), ApplicationTitle(), text});
+    ShowCaptionedMessage(ApplicationTitle(), text);
+}
+
+// A captioned notice is recorded as a "message" like a plain one: only its caption differs.
+void ScriptedDialogs::ShowCaptionedMessage(const QString& caption, const QString& text)
+{
+    shown.push_back({QStringLiteral("message"), caption, text});
 }
 
 Answer ScriptedDialogs::AskYesNo(const QString& caption, const QString& text)

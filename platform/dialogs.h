@@ -29,6 +29,8 @@ public:
     virtual ~Dialogs() = default;
     // A plain notice with an OK button (the design's ShowMessage).
     virtual void ShowMessage(const QString& text) = 0;
+    // The same notice captioned with caption instead of ApplicationTitle().
+    virtual void ShowCaptionedMessage(const QString& caption, const QString& text) = 0;
     // A Yes/No question captioned with caption; Yes or No.
     virtual Answer AskYesNo(const QString& caption, const QString& text) = 0;
     // An input box; nullopt when cancelled.
@@ -46,6 +48,7 @@ void Install(std::unique_ptr<Dialogs> dialogs);
 
 // Shortcuts through Current().
 void ShowMessage(const QString& text);
+void ShowCaptionedMessage(const QString& caption, const QString& text);
 Answer AskYesNo(const QString& caption, const QString& text);
 std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& initial);
 std::optional<QString> OpenFileName(const QString& caption, const QString& dir, const QString& filter);
@@ -63,12 +66,13 @@ public:
     struct Shown
     {
         QString kind;  // "message", "yesno", "input", "open"
-        QString caption;  // a message's caption is ApplicationTitle() at the time
+        QString caption;  // a plain message's caption is ApplicationTitle() at the time
         QString text;     // as the code passed it (a CR stays a CR); the prompt of an input box,
                           // the folder of a file dialog
     };
 
     void ShowMessage(const QString& text) override;
+    void ShowCaptionedMessage(const QString& caption, const QString& text) override;
     Answer AskYesNo(const QString& caption, const QString& text) override;
     std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                     const QString& initial) override;
@@ -80,7 +84,7 @@ public:
     std::deque<std::optional<QString>> open_answers;
     std::vector<Shown> shown;
 
-    QStringList Messages() const;  // texts of the plain notices, in order
+    QStringList Messages() const;  // texts of the notices, captioned or not, in order
 };
 
 // Installs a ScriptedDialogs for the lifetime of the guard and gives access to it.

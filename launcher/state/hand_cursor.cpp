@@ -24,6 +24,12 @@ void SetHandPointCursor(const QCursor& cursor)
     Cursor() = cursor;
 }
 
+void MarkHandPointCursor(QWidget* widget)
+{
+    widget->setProperty("handCursor", true);
+    widget->setCursor(HandPointCursor());
+}
+
 void ApplyHandPointCursor(QWidget* root)
 {
     if (!root)

@@ -36,14 +36,10 @@ std::vector<int> ReadIntegers(const QString& path, int count)
     return values;
 }
 
-// The pattern every option file follows: a missing file gets the defaults written first, then the
-// file is read. The values reach the record only when the whole file read well.
+// The launcher's option files sit in the launcher folder itself, which is never made here.
 std::vector<int> LoadOptionFile(const QString& name, const std::vector<int>& defaults)
 {
-    const QString path = LauncherFile(name);
-    if (!platform::fs::FileExists(path))
-        platform::WriteTextLines(path, ToLines(defaults));
-    return ReadIntegers(path, static_cast<int>(defaults.size()));
+    return ReadOptionFile(LauncherFile(name), defaults, OptionFolder::MustExist);
 }
 
 QString StatFile(int game_index, const QString& suffix)
@@ -80,6 +76,18 @@ qint64 LoadStatValue(const QString& path)
 }
 
 } // namespace
+
+std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& defaults,
+                                OptionFolder folder)
+{
+    if (!platform::fs::FileExists(path))
+    {
+        if (folder == OptionFolder::MadeWhenMissing)
+            platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
+        platform::WriteTextLines(path, ToLines(defaults));
+    }
+    return ReadIntegers(path, static_cast<int>(defaults.size()));
+}
 
 bool ReadLauncherSettingsFile()
 {
@@ -228,6 +236,16 @@ void SavePlayTime(int game_index)
     SaveStatValue(StatFile(game_index, ".tim"), shared().PlayTimeSeconds);
 }
 
+bool IsCustomSlot(int game_index)
+{
+    return game_index > shared().LIni.GameCount - 2;
+}
+
+QString CustomSlotSavePath()
+{
+    return shared().PackDir + "run\\pxx_custom\\prince.sav";
+}
+
 void LoadSaveRecord()
 {
     SharedState& state = shared();
@@ -269,8 +287,7 @@ void StoreSaveRecord()
 void CopyCustomLevelSave()
 {
     const SharedState& state = shared();
-    const QString custom_save = state.PackDir + "run\\pxx_custom\\prince.sav";
-    if (state.GameIndex > state.LIni.GameCount - 2 && platform::fs::FileExists(custom_save))
-        platform::fs::CopyFile(custom_save, state.SaveFilePath, false);
+    if (IsCustomSlot(state.GameIndex) && platform::fs::FileExists(CustomSlotSavePath()))
+        platform::fs::CopyFile(CustomSlotSavePath(), state.SaveFilePath, false);
     LoadSaveRecord();
 }

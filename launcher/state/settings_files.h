@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The settings, option, statistics and save files in the launcher folder, read into and written
 // from shared(). Text files are one decimal value a line, CR LF; readers throw EInOutError.
 
@@ -10,6 +12,18 @@
 bool ReadLauncherSettingsFile();
 void WriteLauncherSettingsFile();
 void SetDefaultSettings();
+
+// Whether writing an option file's defaults first makes the folders on its path.
+enum class OptionFolder
+{
+    MustExist,
+    MadeWhenMissing,
+};
+
+// An option file of one value a line: a missing file gets defaults written first, then as many
+// values as defaults are read from it. The values come back only when the whole file read well.
+std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& defaults,
+                                OptionFolder folder);
 
 // Option files: a missing file gets its defaults written first, then it is read.
 void LoadMirrorOptions();
@@ -30,6 +44,10 @@ void LoadRunCount(int game_index);
 void SaveRunCount(int game_index);
 void LoadPlayTime(int game_index);
 void SavePlayTime(int game_index);
+
+// The custom slot is the pack's last game.
+bool IsCustomSlot(int game_index);
+QString CustomSlotSavePath(); // PackDir + "run\pxx_custom\prince.sav", the file the game uses
 
 // The 8-byte save at shared().SaveFilePath. A file shorter than 8 bytes is no save.
 void LoadSaveRecord();
