@@ -9,6 +9,7 @@
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/modal_answers.h"
 #include "tests/support/temp_dir.h"
 #include "url_recorder_fixture.h"
 
@@ -21,15 +22,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 using platform::dialogs::ScriptedDialogsScope;
+using testsupport::OnNextModal;
 using testsupport::TempDir;
 
 namespace {
@@ -54,16 +54,6 @@ public:
     QWidget widget;
     QStringList calls;
 };
-
-// Runs action on the next modal dialog once it is shown.
-void OnModal(std::function<void(QDialog*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(dialog);
-    });
-}
 
 class AmigaRoad : public ::testing::Test
 {
@@ -167,7 +157,7 @@ TEST_F(AmigaRoad, CancelStoresNothingButTheFileIsStillWritten)
 {
     AmigaOptions.TeamSet = 1;
     SaveAmigaOptions();
-    OnModal([](QDialog* dialog) {
+    OnNextModal<QDialog>([](QDialog* dialog) {
         auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
         amiga->lstTeam->setCurrentRow(4);
         amiga->btnDefault->click();
@@ -184,7 +174,7 @@ TEST_F(AmigaRoad, OkayPreparesTheImageAndRunsTheEmulatorHidden)
 {
     InstallStub("winuae");
     dir.WriteLines("launcher/amiga_option.ini", {"0", "0", "0", "0", "1", "2", "1", "1", "0"});
-    OnModal([](QDialog* dialog) {
+    OnNextModal<QDialog>([](QDialog* dialog) {
         auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
         amiga->lstTeam->setCurrentRow(2);
         amiga->lstTactics->setCurrentRow(1);
@@ -294,7 +284,7 @@ TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
     dialog.lstTeam->setCurrentRow(4);
     dialog.lstTactics->setCurrentRow(1);
     bool viewer_shown = false;
-    OnModal([&viewer_shown](QDialog* viewer) {
+    OnNextModal<QDialog>([&viewer_shown](QDialog* viewer) {
         viewer_shown = qobject_cast<TfrmTactics*>(viewer) != nullptr;
         viewer->close();
     });
@@ -364,7 +354,7 @@ protected:
 
 TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
 {
-    OnModal([](QDialog* dialog) {
+    OnNextModal<QDialog>([](QDialog* dialog) {
         auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
         ASSERT_NE(amiga, nullptr);
         amiga->lstTeam->setCurrentRow(1);

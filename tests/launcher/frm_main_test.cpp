@@ -1,3 +1,4 @@
+#include "launcher/frm_amiga.h"
 #include "launcher/frm_main.h"
 #include "launcher/state/command_line.h"
 #include "launcher/state/hand_cursor.h"
@@ -320,9 +321,14 @@ TEST_F(MainWindowTest, HandCursorFromThePack)
         ResetSharedState();
         m_window = std::make_unique<TfrmMain>();
         ASSERT_TRUE(m_window->FormCreate()) << c.name;
-        for (const QPushButton* button : {m_window->btnRun, m_window->btnQuit})
+        // The links drawn as pictures or labels show the buttons' hand, also in a window made
+        // after the main window.
+        TfrmAmiga amiga;
+        const QWidget* widgets[] = {m_window->btnRun, m_window->btnQuit, m_window->imgUserBar,
+                                    amiga.Panel3};
+        for (const QWidget* widget : widgets)
         {
-            const QCursor cursor = button->cursor();
+            const QCursor cursor = widget->cursor();
             if (c.pack_cursor)
             {
                 EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << c.name;

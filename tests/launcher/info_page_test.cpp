@@ -5,16 +5,15 @@
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/temp_dir.h"
 #include "url_recorder_fixture.h"
 
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -157,10 +156,7 @@ TEST_F(InfoPage, YoutubeStartsTheSiblingToolInItsFolder)
                                                "mv args.tmp args");
     window->btnYoutubeClick();
     EXPECT_EQ(QDir::currentPath(), pack.Native("launcher"));
-    QDeadlineTimer deadline(10000);
-    while (!pack.Dir().Exists("reelvane/args") && !deadline.hasExpired())
-        QThread::msleep(20);
-    ASSERT_TRUE(pack.Dir().Exists("reelvane/args"));
+    ASSERT_TRUE(testsupport::WaitForFile(pack.Native("reelvane/args")));
     EXPECT_EQ(pack.Dir().Read("reelvane/args"), "\n");
     EXPECT_EQ(QString::fromUtf8(pack.Dir().Read("reelvane/pwd")).trimmed(),
               pack.Native("reelvane"));

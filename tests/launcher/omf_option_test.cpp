@@ -3,30 +3,22 @@
 #include "launcher/state/messages.h"
 #include "launcher/state/shared_state.h"
 #include "platform/dialogs.h"
+#include "tests/support/modal_answers.h"
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+using testsupport::OnNextModal;
 using testsupport::TempDir;
 
 namespace
 {
-
-void OnOmfDialog(std::function<void(TfrmOMFOption*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<TfrmOMFOption*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(dialog);
-    });
-}
 
 class OmfDialog : public ::testing::Test
 {
@@ -55,7 +47,7 @@ protected:
 
 TEST_F(OmfDialog, OkStoresTheBoxesAndPreparesTheGame)
 {
-    OnOmfDialog([](TfrmOMFOption* dialog) {
+    OnNextModal<TfrmOMFOption>([](TfrmOMFOption* dialog) {
         EXPECT_FALSE(dialog->chkTurnOff->isChecked());
         EXPECT_TRUE(dialog->chkNewMusic->isChecked());
         EXPECT_TRUE(dialog->chkAdvOption->isChecked());
@@ -89,7 +81,7 @@ TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)
     {
         // An "OK" left over from an earlier dialog must not count.
         shared().DialogResult = "OK";
-        OnOmfDialog([&c](TfrmOMFOption* dialog) {
+        OnNextModal<TfrmOMFOption>([&c](TfrmOMFOption* dialog) {
             dialog->chkTurnOff->setChecked(true);
             c.close(dialog);
         });

@@ -3,6 +3,7 @@
 #include "launcher/frm_veze_option.h"
 #include "launcher/state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
+#include "tests/support/modal_answers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,8 +15,8 @@
 // DOS program and leaves a marker file in the game folder before DOSBox exits.
 
 using playtest::AnswerOk;
-using playtest::ModalAnswers;
 using playtest::PlayPack;
+using testsupport::ModalAnswers;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "launcher/state/shared_state.h"
 #include "launcher/veze_preparation.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -22,31 +21,6 @@ void RecordingMain::RestoreApplicationWindow()
 {
     events << "restore:" + probe();
     TfrmMain::RestoreApplicationWindow();
-}
-
-ModalAnswers::ModalAnswers()
-{
-    m_timer.setInterval(10);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-    m_timer.start();
-}
-
-void ModalAnswers::Poll()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_last)
-        return;
-    m_last = modal;
-    shown << modal->objectName();
-    auto* dialog = qobject_cast<QDialog*>(modal);
-    if (m_answers.empty() || !dialog)
-    {
-        modal->close();
-        return;
-    }
-    auto answer = std::move(m_answers.front());
-    m_answers.pop_front();
-    answer(dialog);
 }
 
 void AnswerOk(QDialog* dialog)

@@ -5,10 +5,7 @@
 #include "tests/support/fixture_pack.h"
 
 #include <QDialog>
-#include <QPointer>
-#include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -25,23 +22,6 @@ public:
     std::function<QString()> probe = [] { return QString(); };
     QStringList events; // "hide:<probe>", "restore:<probe>"
     bool hidden_after_hide = false;
-};
-
-// Answers the modal dialogs that come up while a test presses a button, in order. A dialog for
-// which no answer is left is rejected, so a test never hangs on an unexpected window.
-class ModalAnswers
-{
-public:
-    ModalAnswers();
-    void Add(std::function<void(QDialog*)> answer) { m_answers.push_back(std::move(answer)); }
-    QStringList shown; // object names of the dialogs, in order
-
-private:
-    void Poll();
-
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-    std::deque<std::function<void(QDialog*)>> m_answers;
 };
 
 // "OK" as the dialog's Okay button gives it: sets DialogResult and closes.

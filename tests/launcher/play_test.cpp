@@ -4,6 +4,7 @@
 #include "launcher/state/shared_state.h"
 #include "launcher/veze_preparation.h"
 #include "platform/fs.h"
+#include "tests/support/modal_answers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,8 @@
 #include <gtest/gtest.h>
 
 using playtest::AnswerOk;
-using playtest::ModalAnswers;
 using playtest::PlayPack;
+using testsupport::ModalAnswers;
 
 namespace {
 

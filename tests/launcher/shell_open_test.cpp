@@ -3,31 +3,9 @@
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
-
-namespace
-{
-
-// Waits a little for a started tool to leave its mark; the tools here end at once.
-bool AppearsSoon(const QString& path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000)
-    {
-        if (QFileInfo::exists(path))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-}  // namespace
 
 TEST(ShellOpen, DocumentsGoToTheOpenerAndProgramsOnlyToTheResolver)
 {
@@ -49,5 +27,5 @@ TEST(ShellOpen, DocumentsGoToTheOpenerAndProgramsOnlyToTheResolver)
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dir.Native("docs/manual.txt")));
     EXPECT_EQ(opened.urls[1], QUrl("https://example.org/"));
     // The script ran as a program, never through the desktop's opener.
-    EXPECT_TRUE(AppearsSoon(dir.Native("tools/ran")));
+    EXPECT_TRUE(testsupport::WaitForFile(dir.Native("tools/ran")));
 }

@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 using platform::dialogs::Answer;
 using platform::dialogs::ScriptedDialogsScope;
 using testsupport::TempDir;
+using testsupport::WaitForFile;
 
 namespace {
 
@@ -33,15 +33,6 @@ constexpr char kPath[] = "/amigazelvatine/pc/update_ver_2.ini";
 const QByteArray kStubUpdater = "printf '%s\\n' \"$@\" > \"$0.args.tmp\"\n"
                                 "pwd > \"$0.pwd\"\n"
                                 "mv \"$0.args.tmp\" \"$0.args\"\n";
-
-// Waits for a file a detached process writes.
-bool WaitForFile(const TempDir& dir, const QString& rel)
-{
-    QDeadlineTimer deadline(10000);
-    while (!dir.Exists(rel) && !deadline.hasExpired())
-        QThread::msleep(20);
-    return dir.Exists(rel);
-}
 
 class UpdateFlow : public ::testing::Test
 {
@@ -106,7 +97,7 @@ TEST_F(UpdateFlow, ReportsOrOffersByTheServersAnswer)
             EXPECT_EQ(dialogs->shown[0].kind, "yesno") << c.name;
             EXPECT_EQ(dialogs->shown[0].caption, failure_caption) << c.name;
         }
-        // The caption of later boxes is the version title again.
+        // The captioned box leaves the caption of later boxes, the version title, as it is.
         EXPECT_EQ(platform::dialogs::ApplicationTitle(), "PC VEZE-Zelvatine 2.5") << c.name;
         EXPECT_EQ(window.windowTitle(), "PC VEZE-Zelvatine 2.5") << c.name;
     }
@@ -163,7 +154,7 @@ TEST_F(UpdateFlow, YesStartsTheUpdaterWithSeparateArguments)
     server.Serve(kPath, 200, "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n");
     dialogs->yes_no_answers.push_back(Answer::Yes);
     EXPECT_EQ(Check(), UpdateFlowOutcome::UpdaterStarted);
-    ASSERT_TRUE(WaitForFile(dir, "updater/updater.args"));
+    ASSERT_TRUE(WaitForFile(dir.Native("updater/updater.args")));
     EXPECT_EQ(QString::fromUtf8(dir.Read("updater/updater.args")).split('\n', Qt::SkipEmptyParts),
               (QStringList{"--full", "pc_2.6", dir.Path() + "/launcher/"}));
     EXPECT_EQ(QString::fromUtf8(dir.Read("updater/updater.pwd")).trimmed(),
@@ -300,7 +291,7 @@ TEST_F(UpdateFlowAgainstPython, ReportsOrOffersByTheServedFile)
         else
             EXPECT_FALSE(dir.Exists("updater/update_ver_2.ini")) << c.name;
     }
-    ASSERT_TRUE(WaitForFile(dir, "updater/updater.args"));
+    ASSERT_TRUE(WaitForFile(dir.Native("updater/updater.args")));
     EXPECT_EQ(QString::fromUtf8(dir.Read("updater/updater.args")).split('\n', Qt::SkipEmptyParts),
               (QStringList{"--patch", "pc_2.7", dir.Path() + "/launcher/"}));
 }
@@ -347,7 +338,7 @@ TEST_F(UpdateAtStartUp, YesEndsTheProgramAfterStartingTheUpdater)
     Start(Answer::Yes);
     EXPECT_FALSE(created);
     EXPECT_TRUE(window->Ended());
-    ASSERT_TRUE(WaitForFile(pack->Dir(), "updater/updater.args"));
+    ASSERT_TRUE(WaitForFile(pack->Native("updater/updater.args")));
     // Nothing was saved: the settings file was never written.
     EXPECT_FALSE(pack->Dir().Exists("launcher/launcher_p.dat"));
 }

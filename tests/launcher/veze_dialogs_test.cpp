@@ -10,6 +10,7 @@
 #include "launcher/veze_preparation.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "tests/support/modal_answers.h"
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -210,10 +210,7 @@ TEST_F(VezeDialogTest, ChoicesSurviveTheTacticsViewerAndReloadOnTheNextShowing)
     dlg.chkPlusPlus->setChecked(true);
 
     // The viewer is modal: close it as soon as it is up.
-    QTimer::singleShot(0, [] {
-        if (QWidget* viewer = QApplication::activeModalWidget())
-            viewer->close();
-    });
+    testsupport::OnNextModal([](QWidget* viewer) { viewer->close(); });
     dlg.btnViewTactics->click();
     dlg.activateWindow();
     QApplication::processEvents();

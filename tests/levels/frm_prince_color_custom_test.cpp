@@ -4,6 +4,7 @@
 #include "levels/frm_prince_color.h"
 #include "platform/dialogs.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/modal_answers.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -155,7 +156,7 @@ TEST_F(CustomGamesTab, DeletingTheLastLevelBringsBackDefault)
 
 TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
 {
-    poptest::OnNextModal([](QWidget* modal) {
+    testsupport::OnNextModal([](QWidget* modal) {
         auto* picker = qobject_cast<TfrmCopyFrom*>(modal);
         ASSERT_NE(picker, nullptr);
         ASSERT_EQ(picker->lstList->item(1)->text(), "2; Tournament");
@@ -171,14 +172,14 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
     // A game without any level file: the failure is reported, not "created.".
     QFile::remove(pack.Native("run\\p01_first\\levels.dat"));
     dialogs->shown.clear();
-    poptest::OnNextModal([](QWidget* modal) {
+    testsupport::OnNextModal([](QWidget* modal) {
         modal->findChild<QPushButton*>("btnSelect")->click(); // row 0 is selected on show
     });
     window->btnCopyFromClick();
     EXPECT_EQ(dialogs->Messages(), QStringList({"COPY_first.dat could not be created."}));
     EXPECT_FALSE(pack.Exists("custom\\COPY_first.dat"));
 
-    poptest::OnNextModal([](QWidget* modal) { modal->close(); });
+    testsupport::OnNextModal([](QWidget* modal) { modal->close(); });
     dialogs->shown.clear();
     window->btnCopyFromClick();
     EXPECT_EQ(shared().DialogResult, "CANCEL");
@@ -187,7 +188,7 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
 
 TEST_F(CustomGamesTab, BrowseSelectsWhatThePickerReturns)
 {
-    poptest::OnNextModal([](QWidget* modal) {
+    testsupport::OnNextModal([](QWidget* modal) {
         auto* picker = qobject_cast<TfrmCustomList*>(modal);
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->fileCustomLevel->item(0)->text(), "1; a.dat");

@@ -4,6 +4,7 @@
 #include "levels/tweak_options.h"
 #include "platform/dialogs.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/modal_answers.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -165,7 +166,7 @@ TEST_F(PrinceColorWindow, ANestedDialogKeepsUnsavedChoicesAndCheatMode)
     ASSERT_EQ(pack.Read("launcher\\cmodec\\p01_first.cmc"), "0\r\n"); // not written before Play
 
     bool nested_shown = false;
-    poptest::OnNextModal([&](QWidget* modal) {
+    testsupport::OnNextModal([&](QWidget* modal) {
         nested_shown = qobject_cast<TfrmOptionsForLevelMirroring*>(modal) != nullptr;
         modal->findChild<QPushButton*>("btnCancel")->click();
     });

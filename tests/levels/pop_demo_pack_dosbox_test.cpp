@@ -9,6 +9,7 @@
 #include "tests/levels/level_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/support/dosbox_runner.h"
+#include "tests/support/modal_answers.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -64,10 +65,10 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
     QByteArray first;
     for (int round = 0; round < 2; ++round)
     {
-        poptest::OnNextModal(
+        testsupport::OnNextModal(
             [](QWidget* modal) { modal->findChild<QPushButton*>("btnOk")->click(); },
             "frmRandomness");
-        poptest::OnNextModal(
+        testsupport::OnNextModal(
             [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
             "frmPrinceColor");
         ASSERT_TRUE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}))

@@ -5,12 +5,9 @@
 #include "levels/prince_options.h"
 #include "platform/dialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -24,22 +21,6 @@ testsupport::FixturePackOptions PopOptions(std::vector<testsupport::FixtureGame>
     options.version = "PoP1 Test";
     options.games = std::move(games);
     return options;
-}
-
-void PollForModal(const std::shared_ptr<std::function<void(QWidget*)>>& action,
-                  const QString& object_name, int tries)
-{
-    QTimer::singleShot(10, [action, object_name, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() &&
-            (object_name.isEmpty() || modal->objectName() == object_name))
-        {
-            (*action)(modal);
-            return;
-        }
-        if (tries > 0)
-            PollForModal(action, object_name, tries - 1);
-    });
 }
 
 } // namespace
@@ -117,12 +98,6 @@ bool CopyBuiltPopDemo(const QString& to)
         QFile::setPermissions(target, QFile::permissions(source));
     }
     return true;
-}
-
-void OnNextModal(std::function<void(QWidget*)> action, const QString& object_name)
-{
-    PollForModal(std::make_shared<std::function<void(QWidget*)>>(std::move(action)), object_name,
-                 1000);
 }
 
 } // namespace poptest

@@ -6,10 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <memory>
-
-class QWidget;
 
 namespace poptest {
 
@@ -47,9 +44,5 @@ QByteArray DemoLevelFile(bool is_4d = false);
 // built, and a copy of it into the folder to, keeping the file permissions (false on a failure).
 bool PopDemoIsBuilt();
 bool CopyBuiltPopDemo(const QString& to);
-
-// Runs action on the next modal dialog once it is shown (polls the event loop); with a name, on
-// the next modal dialog of that object name. Call before the code that opens the dialog.
-void OnNextModal(std::function<void(QWidget*)> action, const QString& object_name = {});
 
 } // namespace poptest

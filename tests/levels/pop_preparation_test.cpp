@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "tests/levels/level_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/modal_answers.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -120,8 +121,9 @@ TEST_F(PopRoad, AFailedTweakStopsTheRun)
 
     // Through the whole road the failure is shown and Play ends.
     TfrmPrinceColor window;
-    poptest::OnNextModal([](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
-                         "frmPrinceColor");
+    testsupport::OnNextModal(
+        [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
+        "frmPrinceColor");
     EXPECT_FALSE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
     EXPECT_EQ(dialogs->Messages(), QStringList({result.message}));
 }
@@ -151,15 +153,16 @@ TEST_F(PopRoad, ArabianSetsTakeTheWindowButNoFiles)
     const QByteArray before = pack.Read("run\\p07_ara\\levels.dat");
     Choose(2, 1, 1, 4);
     TfrmPrinceColor window;
-    poptest::OnNextModal([](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
-                         "frmPrinceColor");
+    testsupport::OnNextModal(
+        [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
+        "frmPrinceColor");
     EXPECT_TRUE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
     EXPECT_EQ(shared().DialogResult, "OK");
     EXPECT_FALSE(pack.Exists("run\\p07_ara\\vdungeon.dat"));
     EXPECT_FALSE(pack.Exists("run\\p07_ara\\levels.org"));
     EXPECT_EQ(pack.Read("run\\p07_ara\\levels.dat"), before);
 
-    poptest::OnNextModal([](QWidget* modal) { modal->close(); }, "frmPrinceColor");
+    testsupport::OnNextModal([](QWidget* modal) { modal->close(); }, "frmPrinceColor");
     EXPECT_FALSE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
 }
 
@@ -174,14 +177,14 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
     QProgressBar bar(&progress);
     const auto run_once = [&] {
         shared().GameIndex = 3;
-        poptest::OnNextModal(
+        testsupport::OnNextModal(
             [](QWidget* modal) {
                 auto* dialog = static_cast<TfrmRandomness*>(modal);
                 if (!dialog->chkRandomSeed->isChecked())
                     dialog->chkRandomSeed->click();
                 dialog->edtRandomSeed->setText("777");
                 dialog->btnOk->click();
-                poptest::OnNextModal(
+                testsupport::OnNextModal(
                     [](QWidget* next) { next->findChild<QPushButton*>("btnRun")->click(); },
                     "frmPrinceColor");
             },
@@ -201,11 +204,11 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
 
     // Forced randomizing shows no seed dialog, and cancelling the seed dialog ends Play.
     shared().CommandLine = {"force_to_randomize"};
-    poptest::OnNextModal([](QWidget* next) { next->findChild<QPushButton*>("btnRun")->click(); },
-                         "frmPrinceColor");
+    testsupport::OnNextModal(
+        [](QWidget* next) { next->findChild<QPushButton*>("btnRun")->click(); }, "frmPrinceColor");
     EXPECT_TRUE(PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
     shared().CommandLine.clear();
-    poptest::OnNextModal([](QWidget* modal) { modal->close(); }, "frmRandomness");
+    testsupport::OnNextModal([](QWidget* modal) { modal->close(); }, "frmRandomness");
     EXPECT_FALSE(PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
 }
 

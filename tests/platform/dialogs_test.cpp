@@ -2,34 +2,18 @@
 
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "tests/support/modal_answers.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include <functional>
-
 namespace dialogs = platform::dialogs;
-
-namespace {
-
-// Runs action on the modal box that the next call opens, once the box is up.
-void OnNextModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr) << "no modal box came up";
-        action(modal);
-    });
-}
-
-} // namespace
+using testsupport::OnNextModal;
 
 TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromQueues)
 {
@@ -67,6 +51,19 @@ TEST(ScriptedDialogs, TheScopeEndsTheScript)
         EXPECT_EQ(&dialogs::Current(), &*script);
     }
     EXPECT_EQ(dynamic_cast<dialogs::ScriptedDialogs*>(&dialogs::Current()), nullptr);
+}
+
+TEST(ScriptedDialogs, RecordsTheCaptionOfACaptionedNotice)
+{
+    dialogs::ScriptedDialogsScope script;
+    dialogs::ApplicationTitle() = "Demo Pack";
+    dialogs::ShowCaptionedMessage("Check new version", "Failed.\rTry later.");
+    EXPECT_EQ(script->Messages(), QStringList{"Failed.\rTry later."});
+    ASSERT_EQ(script->shown.size(), 1u);
+    EXPECT_EQ(script->shown[0].kind, "message");
+    EXPECT_EQ(script->shown[0].caption, "Check new version");
+    EXPECT_EQ(dialogs::ApplicationTitle(), "Demo Pack");
+    dialogs::ApplicationTitle().clear();
 }
 
 TEST(Guarded, ShowsTheRunTimeErrorAndSkipsTheRest)

@@ -1,9 +1,11 @@
 #include "tests/support/temp_dir.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,14 @@ qint64 StatSeconds(const QString& path)
 void Touch(const QString& path, const QString& date)
 {
     ASSERT_EQ(QProcess::execute("touch", {"-d", date, path}), 0) << path.toStdString();
+}
+
+bool WaitForFile(const QString& path)
+{
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(path) && !deadline.hasExpired())
+        QThread::msleep(20);
+    return QFileInfo::exists(path);
 }
 
 }  // namespace testsupport

@@ -47,4 +47,9 @@ private:
 qint64 StatSeconds(const QString& path);
 void Touch(const QString& path, const QString& date);  // date as "touch -d" takes it
 
+// Waits up to ten seconds for a file that a started tool or detached process writes; whether it
+// is there. Only its being there counts: stand-ins that write content rename a finished temporary
+// file into place.
+bool WaitForFile(const QString& path);
+
 }  // namespace testsupport
