@@ -11,11 +11,11 @@
 
 struct TAmigaOptions
 {
-    int NetplayMode = 0;  // 0 single play, 1 client & server, 2 peer to peer
+    int NetplayMode = 0; // 0 single play, 1 client & server, 2 peer to peer
     int TeamSet = 0;
     int GfxSet = 0;
-    int Tactics = 0;     // 1 the new standard tactics, else the original
-    int Resolution = 0;  // file only from here on
+    int Tactics = 0;    // 1 the new standard tactics, else the original
+    int Resolution = 0; // file only from here on
     int Filter = 0;
     int StatusBar = 0;
     int Cache = 0;
@@ -24,7 +24,7 @@ struct TAmigaOptions
 
 // Shared with Play (which clears AmigaConfirmed before the dialog) and Quit.
 extern TAmigaOptions AmigaOptions;
-extern std::uint8_t AmigaConfirmed;  // the dialog's Okay sets 1
+extern std::uint8_t AmigaConfirmed; // the dialog's Okay sets 1
 
 // LauncherDir + "amiga_option.ini": nine decimal lines in the order of TAmigaOptions. A missing
 // file gets the defaults written first. A short or garbled file raises EInOutError and leaves

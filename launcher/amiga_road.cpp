@@ -15,15 +15,14 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 
 QString NotStartedText(const QString& program)
 {
     return "\"" + platform::fs::Resolve(program) + "\" could not be started.";
 }
 
-}  // namespace
+} // namespace
 
 void RunAmigaRoad()
 {
@@ -67,8 +66,8 @@ void RunAmigaEmulator()
     }
     else if (AmigaOptions.NetplayMode == 1 || AmigaOptions.NetplayMode == 2)
     {
-        const QString library = AmigaOptions.NetplayMode == 1 ? "kailleraclient_server.dll"
-                                                              : "kailleraclient_p2p.dll";
+        const QString library =
+            AmigaOptions.NetplayMode == 1 ? "kailleraclient_server.dll" : "kailleraclient_p2p.dll";
         platform::fs::CopyFile(winuae + library, winuae + "kailleraclient.dll", false);
         program = winuae + "WinUAEXP-Kaillera.exe";
     }
@@ -89,8 +88,8 @@ void RunAmigaEmulator()
         std::optional<HiddenApplicationWindow> hidden;
         if (MainWindow* main = mainWindow())
             hidden.emplace(*main);
-        result = platform::process::RunAndWait(resolved->program, resolved->leading_args + args,
-                                               winuae);
+        result =
+            platform::process::RunAndWait(resolved->program, resolved->leading_args + args, winuae);
     }
     if (!result.started)
         platform::dialogs::ShowMessage(NotStartedText(program));

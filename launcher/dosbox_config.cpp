@@ -10,8 +10,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 constexpr int kCapturesLine = 17;
 
@@ -26,7 +25,7 @@ void SetLine(QStringList& lines, int number, const QString& text)
 void PatchCommonLines(QStringList& lines, const DosBoxConfigInput& input, bool full_resolution)
 {
     static const char* const kWindowResolutions[] = {
-        "original", "320x240", "400x300", "500x375", "640x480",
+        "original", "320x240", "400x300", "500x375",  "640x480",
         "720x540",  "800x600", "900x675", "1024x768",
     };
     const TLauncherSettings& s = input.Settings;
@@ -70,8 +69,8 @@ void PatchPrinceSection(QStringList& lines, const DosBoxConfigInput& input,
 
 QString Pop2Scaler(int effect)
 {
-    static const char* const kScalers[] = {"none", "super2xsai", "supereagle", "advmame2x",
-                                           "advmame3x", "hq2x"};
+    static const char* const kScalers[] = {"none",      "super2xsai", "supereagle",
+                                           "advmame2x", "advmame3x",  "hq2x"};
     if (effect >= 0 && effect <= 5)
         return QString("scaler=") + kScalers[effect];
     return "scaler=hq3x";
@@ -101,8 +100,8 @@ QByteArray EncodeConfig(const QStringList& lines, const QList<int>& native_lines
     for (int number = 1; number <= lines.size(); ++number)
     {
         const QString& line = lines[number - 1];
-        bytes += native_lines.contains(number) ? QFile::encodeName(line)
-                                               : platform::EncodeCp1252(line);
+        bytes +=
+            native_lines.contains(number) ? QFile::encodeName(line) : platform::EncodeCp1252(line);
         bytes += "\r\n";
     }
     return bytes;
@@ -125,7 +124,7 @@ void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
         throw platform::EInOutError("Cannot write \"" + platform::fs::Resolve(path) + "\".");
 }
 
-}  // namespace
+} // namespace
 
 QString MachineLine(int graphics_card)
 {
@@ -243,8 +242,7 @@ DosBoxConfigInput DosBoxConfigInputFromShared(const QString& effect_text, const 
     input.GameFolder = st.LIni.GameFolder[st.GameIndex];
     input.LauncherDir = st.LauncherDir;
     // Native folders end in "/" so DOSBox sees a folder; Resolve keeps no trailing separator.
-    const auto native_folder = [](const QString& pack_path)
-    {
+    const auto native_folder = [](const QString& pack_path) {
         QString folder = platform::fs::Resolve(pack_path);
         while (folder.size() > 1 && folder.endsWith('/'))
             folder.chop(1);
@@ -280,7 +278,6 @@ void WritePop2DosBoxConfigFile(const DosBoxConfigInput& input)
 
 void WriteCdGameDosBoxConfigFile(const DosBoxConfigInput& input)
 {
-    WriteConfigFile(input.GameFolder + ".conf", input,
-                    {input.GameMountFolder, input.CaptureFolder}, {kCapturesLine, 77, 78},
-                    PatchCdGameDosBoxConfig);
+    WriteConfigFile(input.GameFolder + ".conf", input, {input.GameMountFolder, input.CaptureFolder},
+                    {kCapturesLine, 77, 78}, PatchCdGameDosBoxConfig);
 }

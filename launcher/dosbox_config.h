@@ -18,16 +18,16 @@
 struct DosBoxConfigInput
 {
     TLauncherSettings Settings;
-    QString EffectText;  // item Settings.Effect of cmbEffect, as shown
-    QString CycleText;   // item Settings.Cycles of cmbCycle ("7000", "max")
+    QString EffectText; // item Settings.Effect of cmbEffect, as shown
+    QString CycleText;  // item Settings.Cycles of cmbCycle ("7000", "max")
     int CheatModeActive = 0;
     TCheatSettings CheatSettings;
-    bool PrinceSection = false;  // the pack title holds "PoP1"
-    QString GameFolder;          // G, the folder of the current game under "run\"
-    QString LauncherDir;         // pack path ending in "\"; the configuration files live here
-    QString GameMountFolder;     // native absolute folder of PackDir + "run\" + G + "\"
-    QString Pop2MountFolder;     // native absolute folder of PackDir + "pop2\"
-    QString CaptureFolder;       // native absolute folder of PackDir + "launcher\capture\" + G
+    bool PrinceSection = false; // the pack title holds "PoP1"
+    QString GameFolder;         // G, the folder of the current game under "run\"
+    QString LauncherDir;        // pack path ending in "\"; the configuration files live here
+    QString GameMountFolder;    // native absolute folder of PackDir + "run\" + G + "\"
+    QString Pop2MountFolder;    // native absolute folder of PackDir + "pop2\"
+    QString CaptureFolder;      // native absolute folder of PackDir + "launcher\capture\" + G
 };
 
 // Line patchers. Line numbers beyond the end of lines are not added; every other line is kept.

@@ -49,7 +49,7 @@ public:
     QPushButton* btnDefault;
     TClickLabel* Panel3;
 
-    void FormActivate();  // loads the controls from AmigaOptions
+    void FormActivate(); // loads the controls from AmigaOptions
     void ApplyAmigaTabs();
     void cmbGameTypeClick();
     void cmbGameTypeChange();

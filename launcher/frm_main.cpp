@@ -1,7 +1,6 @@
 #include "launcher/frm_main.h"
 
 #include "launcher/amiga_options.h"
-#include "launcher/update_flow.h"
 #include "launcher/state/command_line.h"
 #include "launcher/state/enter_key.h"
 #include "launcher/state/file_routines.h"
@@ -10,6 +9,7 @@
 #include "launcher/state/pack_definition.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
+#include "launcher/update_flow.h"
 #include "levels/level_engines.h"
 #include "platform/guard.h"
 #include "platform/random.h"

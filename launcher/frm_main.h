@@ -48,7 +48,7 @@ public:
     // Lifecycle handlers.
     void FormActivate();
     void btnRunClick();
-    void btnRun1Click();  // the XCOM batch run, bound to no control (frm_main_play.cpp)
+    void btnRun1Click(); // the XCOM batch run, bound to no control (frm_main_play.cpp)
     void btnQuitClick();
     void btnQuit1Click();
     void btnDefaultClick();
@@ -69,13 +69,13 @@ public:
 
     // Pages, in tab order.
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;      // "Setup"
-    QWidget* tabScreenshot = nullptr;  // "S'Shots"
-    QWidget* tabMovie = nullptr;       // "Replays"
-    QWidget* TabSheet7 = nullptr;      // "Help", its tab hidden
-    QWidget* tabVideo = nullptr;       // "Videos"
-    QWidget* TabSheet9 = nullptr;      // "Info"
-    QWidget* tabAbout = nullptr;       // "About"
+    QWidget* TabSheet1 = nullptr;     // "Setup"
+    QWidget* tabScreenshot = nullptr; // "S'Shots"
+    QWidget* tabMovie = nullptr;      // "Replays"
+    QWidget* TabSheet7 = nullptr;     // "Help", its tab hidden
+    QWidget* tabVideo = nullptr;      // "Videos"
+    QWidget* TabSheet9 = nullptr;     // "Info"
+    QWidget* tabAbout = nullptr;      // "About"
 
     // The four game lists: Setup, S'Shots, Help, Videos.
     QComboBox* cmbName = nullptr;
@@ -95,29 +95,29 @@ public:
     QCheckBox* chkWideScreen = nullptr;
     QLabel* panEnhan = nullptr;
     QComboBox* cmbEffect = nullptr;
-    QComboBox* cmbGCard = nullptr;  // always disabled
+    QComboBox* cmbGCard = nullptr; // always disabled
     QGroupBox* grpSpeed = nullptr;
     QLabel* panCPU = nullptr;
     QComboBox* cmbCycle = nullptr;
     QLabel* panSound = nullptr;
     QComboBox* cmbSound = nullptr;
-    QLabel* panFrameskip = nullptr;      // hidden
-    QComboBox* cmbFrameskip = nullptr;   // hidden
-    QCheckBox* chkDSound = nullptr;      // hidden except for the XCOM pack's first game
-    QCheckBox* chkDIntro = nullptr;      // likewise
+    QLabel* panFrameskip = nullptr;    // hidden
+    QComboBox* cmbFrameskip = nullptr; // hidden
+    QCheckBox* chkDSound = nullptr;    // hidden except for the XCOM pack's first game
+    QCheckBox* chkDIntro = nullptr;    // likewise
     QGroupBox* grpDOSBox = nullptr;
     QPushButton* btnDOSBoxHotkey = nullptr;
     QCheckBox* chkStatus = nullptr;
     QLabel* panCF5 = nullptr;
     QLabel* panCAF5 = nullptr;
     QGroupBox* grpOS = nullptr;
-    QPushButton* btnStat = nullptr;      // shown by the pack rules
-    QPushButton* btnHome = nullptr;      // "Forum", shown by the pack rules
+    QPushButton* btnStat = nullptr; // shown by the pack rules
+    QPushButton* btnHome = nullptr; // "Forum", shown by the pack rules
     QPushButton* btnYoutube = nullptr;
-    QLabel* imgUserBar = nullptr;        // below the pages
-    QStringList fileUserBar;             // the user bar's pictures ("user_bar_1\*.jpg")
-    QTimer* Timer1 = nullptr;            // user bar, 2500 ms
-    QTimer* Timer2 = nullptr;            // blinking screenshot hint, 1000 ms
+    QLabel* imgUserBar = nullptr; // below the pages
+    QStringList fileUserBar;      // the user bar's pictures ("user_bar_1\*.jpg")
+    QTimer* Timer1 = nullptr;     // user bar, 2500 ms
+    QTimer* Timer2 = nullptr;     // blinking screenshot hint, 1000 ms
     TTrayIconComponent* TrayIcon1 = nullptr;
     static constexpr int kUserBarHeight = 40;
 
@@ -157,7 +157,7 @@ public:
 
     // Info page (frm_main_info.cpp): the game list cmbName3 moves onto it; built by FormCreate.
     void BuildInfoPage();
-    void btnSelect3Click();  // refills the three document lists, first row selected
+    void btnSelect3Click(); // refills the three document lists, first row selected
     void cmbName3Change();
     void fileManualDblClick();
     void fileReviewDblClick();
@@ -173,7 +173,7 @@ public:
     QPushButton* btnManualView = nullptr;
     QPushButton* btnReviewView = nullptr;
     QPushButton* btnEtcView = nullptr;
-    QPushButton* btnSelect3 = nullptr;  // hidden
+    QPushButton* btnSelect3 = nullptr; // hidden
 
 protected:
     bool event(QEvent* event) override;

@@ -8,8 +8,7 @@
 // The DOSBox configuration writers as the main window runs them: the Setup page is read first,
 // and the scaler and cycles go in as the lists show them.
 
-namespace
-{
+namespace {
 
 DosBoxConfigInput InputFromSetupPage(const QComboBox* effect, const QComboBox* cycle)
 {
@@ -17,7 +16,7 @@ DosBoxConfigInput InputFromSetupPage(const QComboBox* effect, const QComboBox* c
     return DosBoxConfigInputFromShared(effect->itemText(s.Effect), cycle->itemText(s.Cycles));
 }
 
-}  // namespace
+} // namespace
 
 void TfrmMain::WriteDosBoxConfig()
 {

@@ -10,8 +10,8 @@
 #include "platform/colors.h"
 #include "platform/fs.h"
 #include "platform/guard.h"
-#include "platform/text.h"
 #include "platform/picture.h"
+#include "platform/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,12 +29,11 @@
 // The Setup page: the game list, the emulator settings with their greying by operating
 // environment and pack, the DOSBox hotkey hints, and the page's buttons.
 
-namespace
-{
+namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kSilver = 0xC0C0C0;
-constexpr int kBlue = 0xFF0000;  // $00BBGGRR: pure blue
+constexpr int kBlue = 0xFF0000; // $00BBGGRR: pure blue
 
 // Runs a handler for the events a test picks and stops them there: controls that have no signal
 // for what the page needs.
@@ -149,7 +148,7 @@ void SelectOrDefault(QComboBox* list, int index, int fallback)
     list->setCurrentIndex(list->count() == 0 ? -1 : index);
 }
 
-}  // namespace
+} // namespace
 
 void TfrmMain::BuildSetupPage(QWidget* page)
 {
@@ -176,8 +175,8 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     cmbSSize->setCurrentIndex(-1);
     cmbEffect->setCurrentIndex(-1);
     // Nothing enables the card list: the card changes only through the settings file.
-    cmbGCard = MakeList(grpScreen, "cmbGCard", {256, 50, 89, 22},
-                        {"VGA", "EGA", "CGA", "Hercules"});
+    cmbGCard =
+        MakeList(grpScreen, "cmbGCard", {256, 50, 89, 22}, {"VGA", "EGA", "CGA", "Hercules"});
     cmbGCard->setCurrentIndex(0);
     cmbGCard->setEnabled(false);
     connect(cmbGCard, &QComboBox::activated, this,
@@ -191,8 +190,8 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     cmbSound = MakeList(grpSpeed, "cmbSound", {258, 22, 87, 22}, {"On", "Off"});
     panFrameskip = MakeLabel(grpSpeed, "panFrameskip", "Frame Skip", {10, 50, 88, 22});
     panFrameskip->hide();
-    cmbFrameskip = MakeList(grpSpeed, "cmbFrameskip", {100, 50, 90, 22},
-                            {"0", "1", "2", "3", "4", "5"});
+    cmbFrameskip =
+        MakeList(grpSpeed, "cmbFrameskip", {100, 50, 90, 22}, {"0", "1", "2", "3", "4", "5"});
     cmbFrameskip->hide();
     chkDSound = MakeCheck(grpSpeed, "chkDSound", "Disable Menu Sound", {10, 50, 165, 22}, false);
     chkDSound->hide();
@@ -203,12 +202,12 @@ void TfrmMain::BuildSetupPage(QWidget* page)
                 platform::GuardedSlot(this, &TfrmMain::chkDSoundClick));
 
     grpDOSBox = MakeGroup(page, "grpDOSBox", " DOSBox Hotkeys ", {8, 206, 355, 90});
-    btnDOSBoxHotkey = MakeButton(grpDOSBox, "btnDOSBoxHotkey", "See all DOSBox Hotkeys",
-                                 {10, 20, 180, 24});
+    btnDOSBoxHotkey =
+        MakeButton(grpDOSBox, "btnDOSBoxHotkey", "See all DOSBox Hotkeys", {10, 20, 180, 24});
     ConnectClick(btnDOSBoxHotkey, &TfrmMain::btnDOSBoxHotkeyClick);
     chkStatus = MakeCheck(grpDOSBox, "chkStatus", "Status", {260, 20, 85, 24}, true);
-    panCF5 = MakeLabel(grpDOSBox, "panCF5", "  Alt+F5 : Save a screenshot (*.png)",
-                       {10, 48, 335, 18});
+    panCF5 =
+        MakeLabel(grpDOSBox, "panCF5", "  Alt+F5 : Save a screenshot (*.png)", {10, 48, 335, 18});
     panCAF5 = MakeLabel(grpDOSBox, "panCAF5", "  Alt+F6 : Start/Stop creating a video (*.avi)",
                         {10, 66, 335, 18});
 
@@ -306,17 +305,16 @@ void TfrmMain::ApplyOperatingEnvironment()
 {
     // Index 1 is the Amiga emulator road, where the DOSBox settings mean nothing.
     const bool active = cmbOS->currentIndex() != 1;
-    for (QWidget* control : std::initializer_list<QWidget*>{cmbSSize, chkStatus, chkWideScreen,
-                                                            cmbEffect, cmbCycle, cmbSound,
-                                                            btnDOSBoxHotkey})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             cmbSSize, chkStatus, chkWideScreen, cmbEffect, cmbCycle, cmbSound, btnDOSBoxHotkey})
         control->setEnabled(active);
     PageControl1->setTabVisible(PageControl1->indexOf(tabScreenshot), active);
     PageControl1->setTabVisible(PageControl1->indexOf(tabVideo), active);
     // Groups first: their colour reaches the children that have none of their own.
     const int colour = active ? kBlack : kSilver;
-    for (QWidget* control : std::initializer_list<QWidget*>{grpScreen, grpSpeed, grpDOSBox,
-                                                            panSize, panEnhan, panCPU, panCF5,
-                                                            panCAF5, panSound, cmbGCard})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{grpScreen, grpSpeed, grpDOSBox, panSize, panEnhan, panCPU,
+                                         panCF5, panCAF5, panSound, cmbGCard})
         SetFontColor(control, colour);
     AdaptPagesToPack();
 }
@@ -452,9 +450,7 @@ void TfrmMain::cmbGCardChange()
     shared().Settings.GraphicsCard = static_cast<std::uint8_t>(qMax(0, cmbGCard->currentIndex()));
 }
 
-void TfrmMain::chkDSoundClick()
-{
-}
+void TfrmMain::chkDSoundClick() {}
 
 void TfrmMain::TabSheet1Show()
 {

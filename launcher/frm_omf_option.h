@@ -23,7 +23,7 @@ public:
     QPushButton* btnRun;
     QPushButton* btnDefault;
 
-    void FormActivate();  // reads the file and checks the boxes whose field is 1
+    void FormActivate(); // reads the file and checks the boxes whose field is 1
     void btnRunClick();
     void btnDefaultClick();
 

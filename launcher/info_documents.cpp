@@ -6,12 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace
-{
+namespace {
 
 // Windows and Linux programs, scripts and desktop launchers.
-const QStringList kRefusedSuffixes = {"exe", "com", "bat", "cmd", "pif", "scr", "msi", "sh",
-                                      "desktop", "jar", "appimage", "run"};
+const QStringList kRefusedSuffixes = {"exe", "com", "bat",     "cmd", "pif",      "scr",
+                                      "msi", "sh",  "desktop", "jar", "appimage", "run"};
 
 bool StartsLikeProgram(const QString& native)
 {
@@ -19,10 +18,12 @@ bool StartsLikeProgram(const QString& native)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(4);
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!") || head.startsWith("MZ");
+    return head.startsWith("\x7f"
+                           "ELF") ||
+           head.startsWith("#!") || head.startsWith("MZ");
 }
 
-}  // namespace
+} // namespace
 
 QString InfoFolder(const QString& pack_dir, const QString& game_folder, InfoGroup group)
 {

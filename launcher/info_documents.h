@@ -26,8 +26,8 @@ bool IsRefusedDocument(const QString& path);
 enum class OpenOutcome
 {
     Opened,
-    Refused,  // a program or script, or a shortcut to something other than http(s)
-    Failed    // missing, or the desktop has no opener for it
+    Refused, // a program or script, or a shortcut to something other than http(s)
+    Failed   // missing, or the desktop has no opener for it
 };
 // Opens a listed document with the desktop's opener; a ".url" shortcut opens its http(s) address.
 OpenOutcome OpenInfoDocument(const QString& path);

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Applies one of XCOM's switches: 0 restores the live file, anything else removes it.
 void ApplyXcomSwitch(int disabled, const QString& kept, const QString& live)
@@ -31,7 +30,7 @@ QString ParentFolder(const QString& path)
     return cut < 0 ? QString() : path.left(cut);
 }
 
-}  // namespace
+} // namespace
 
 bool RemoveKeepingCopy(const QString& live, const QString& kept)
 {

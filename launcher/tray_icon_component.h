@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 
-
 class QSystemTrayIcon;
 class QWidget;
 
@@ -81,7 +80,7 @@ private:
     void CycleToNextIcon();
 
     QPointer<QWidget> m_owner;
-    QSystemTrayIcon* m_tray = nullptr;  // created on first need, only where a tray exists
+    QSystemTrayIcon* m_tray = nullptr; // created on first need, only where a tray exists
     TSimpleTimer m_cycle_timer;
     QPointer<QMenu> m_popup_menu;
     bool m_enabled = true;

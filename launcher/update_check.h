@@ -32,9 +32,9 @@ QString UpdateTitle(const QString& current_version);
 // The pack's update server, line 1 of RootDir + "updater\update_server.ini".
 struct UpdateServer
 {
-    bool configured = false;  // false: no file or an empty line 1; the check is skipped silently
-    QUrl url;                 // the version file's address; invalid when the base is not accepted
-    QString host;             // for the wait window
+    bool configured = false; // false: no file or an empty line 1; the check is skipped silently
+    QUrl url;                // the version file's address; invalid when the base is not accepted
+    QString host;            // for the wait window
 };
 UpdateServer ReadUpdateServer(const QString& root_dir);
 
@@ -58,17 +58,17 @@ std::optional<TUpdateInfo> ReadUpdateInfo(const QString& file);
 
 enum class UpdateVerdict
 {
-    Failed,    // no usable description: "Checking new version failed."
-    UpToDate,  // the same version (exact): nothing to say
-    Offer      // any other version: offer the updater
+    Failed,   // no usable description: "Checking new version failed."
+    UpToDate, // the same version (exact): nothing to say
+    Offer     // any other version: offer the updater
 };
 UpdateVerdict DecideUpdate(const QString& current_version, const std::optional<TUpdateInfo>& info);
 
 // The texts of the check's boxes.
-QString UpdateCaption();       // "Check new version"
-QString UpdateFailedText();    // the two lines of the failure box
+QString UpdateCaption();    // "Check new version"
+QString UpdateFailedText(); // the two lines of the failure box
 QString UpdateOfferText(const TUpdateInfo& info);
-QString UpdateWaitCaption();   // "Checking version of PC VEZE-Zelvatine..."
+QString UpdateWaitCaption(); // "Checking version of PC VEZE-Zelvatine..."
 QString UpdateWaitText(const QString& host);
 
 // The updater's arguments: its two arguments and the launcher folder, each a separate item.

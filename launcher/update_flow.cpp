@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 bool StartUpdater(const TUpdateInfo& info)
 {
@@ -27,7 +26,7 @@ bool StartUpdater(const TUpdateInfo& info)
     return pid.has_value();
 }
 
-}  // namespace
+} // namespace
 
 UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& timing)
 {
@@ -68,8 +67,8 @@ UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& 
     case UpdateVerdict::Offer:
         break;
     }
-    if (platform::dialogs::AskYesNo(UpdateCaption(), UpdateOfferText(*info))
-        != platform::dialogs::Answer::Yes)
+    if (platform::dialogs::AskYesNo(UpdateCaption(), UpdateOfferText(*info)) !=
+        platform::dialogs::Answer::Yes)
     {
         return UpdateFlowOutcome::GoOn;
     }

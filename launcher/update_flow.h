@@ -9,14 +9,14 @@ class QWidget;
 
 enum class UpdateFlowOutcome
 {
-    GoOn,           // start-up continues
-    UpdaterStarted  // the updater runs: the program must end now, saving nothing
+    GoOn,          // start-up continues
+    UpdaterStarted // the updater runs: the program must end now, saving nothing
 };
 
 struct UpdateCheckTiming
 {
     int timeout_ms = kUpdateTimeoutMs;
-    int pause_ms = 500;  // the pause before the wait window goes
+    int pause_ms = 500; // the pause before the wait window goes
 };
 
 // Skipped silently when the pack names no update server. Sets the application title and

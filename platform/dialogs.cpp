@@ -100,8 +100,7 @@ std::unique_ptr<Dialogs>& Installed()
 }
 
 // The next scripted answer; the caller has checked that one is queued.
-template <typename Item>
-Item TakeFirst(std::deque<Item>& answers)
+template <typename Item> Item TakeFirst(std::deque<Item>& answers)
 {
     Item answer = answers.front();
     answers.pop_front();

@@ -12,8 +12,7 @@ class QWidget;
 
 // Message, Yes/No and input boxes, and the file dialog, behind one interface so tests can answer
 // them by script. Texts are plain text, never rich text; a CR in a design text is a line break.
-namespace platform::dialogs
-{
+namespace platform::dialogs {
 
 enum class Answer
 {
@@ -50,8 +49,10 @@ void Install(std::unique_ptr<Dialogs> dialogs);
 void ShowMessage(const QString& text);
 void ShowCaptionedMessage(const QString& caption, const QString& text);
 Answer AskYesNo(const QString& caption, const QString& text);
-std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& initial);
-std::optional<QString> OpenFileName(const QString& caption, const QString& dir, const QString& filter);
+std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                const QString& initial);
+std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
+                                    const QString& filter);
 
 // The caption of Yes/No boxes: the application title (the pack title once it is read). We keep
 // our own global instead of QGuiApplication::applicationDisplayName, which Qt would append to
@@ -65,10 +66,10 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Shown
     {
-        QString kind;  // "message", "yesno", "input", "open"
-        QString caption;  // a plain message's caption is ApplicationTitle() at the time
-        QString text;     // as the code passed it (a CR stays a CR); the prompt of an input box,
-                          // the folder of a file dialog
+        QString kind;    // "message", "yesno", "input", "open"
+        QString caption; // a plain message's caption is ApplicationTitle() at the time
+        QString text;    // as the code passed it (a CR stays a CR); the prompt of an input box,
+                         // the folder of a file dialog
     };
 
     void ShowMessage(const QString& text) override;
@@ -84,7 +85,7 @@ public:
     std::deque<std::optional<QString>> open_answers;
     std::vector<Shown> shown;
 
-    QStringList Messages() const;  // texts of the notices, captioned or not, in order
+    QStringList Messages() const; // texts of the notices, captioned or not, in order
 };
 
 // Installs a ScriptedDialogs for the lifetime of the guard and gives access to it.
@@ -100,4 +101,4 @@ private:
     ScriptedDialogs* m_dialogs;
 };
 
-}  // namespace platform::dialogs
+} // namespace platform::dialogs

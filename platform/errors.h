@@ -7,8 +7,7 @@
 // The run-time errors of the design: a failing text-file step raises EInOutError, a text that must
 // hold a number and does not raises EConvertError. The guard around every slot shows the message
 // and skips the rest of the handler (see platform/guard.h).
-namespace platform
-{
+namespace platform {
 
 class EInOutError : public std::runtime_error
 {
@@ -24,4 +23,4 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
-}  // namespace platform
+} // namespace platform

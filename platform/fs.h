@@ -12,8 +12,7 @@
 // resolves them: each existing component is matched case-insensitively, trailing dots and blanks
 // are stripped as Windows does ("VEZE2." is "VEZE2"), and a component that does not exist yet keeps
 // the spelling the caller gave.
-namespace platform::fs
-{
+namespace platform::fs {
 
 // Native absolute path for a pack path. Existing components get their on-disk spelling; relative
 // paths are taken against the current folder.
@@ -22,8 +21,8 @@ QString Resolve(const QString& path);
 // A path component without the trailing dots and blanks Windows ignores, as Resolve takes it.
 QString StripTrailingDotsAndBlanks(const QString& component);
 
-bool Exists(const QString& path);      // a file or a folder
-bool FileExists(const QString& path);  // an ordinary file
+bool Exists(const QString& path);     // a file or a folder
+bool FileExists(const QString& path); // an ordinary file
 bool DirExists(const QString& path);
 
 // Names of the ordinary files in dir matching mask ("*.png;*.jpg"; "*.*" and "*" match every file),
@@ -48,9 +47,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 std::optional<QDateTime> ModificationTime(const QString& path);
 bool SetModificationTime(const QString& path, const QDateTime& time);
-qint64 FileSize(const QString& path);  // -1 when the file cannot be opened for reading
+qint64 FileSize(const QString& path); // -1 when the file cannot be opened for reading
 
 QString CurrentDir();                   // native absolute path, no trailing separator
 bool SetCurrentDir(const QString& dir); // resolved first
 
-}  // namespace platform::fs
+} // namespace platform::fs

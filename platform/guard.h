@@ -8,12 +8,10 @@
 
 // The one guard around every slot: the design's run-time errors are shown in a message box and
 // the rest of the handler is skipped. Exceptions never cross Qt's event loop.
-namespace platform
-{
+namespace platform {
 
 // Runs handler; returns false when it ended in an error that was shown.
-template <typename Handler>
-bool Guarded(Handler&& handler)
+template <typename Handler> bool Guarded(Handler&& handler)
 {
     try
     {
@@ -39,10 +37,9 @@ bool Guarded(Handler&& handler)
 
 // A slot that runs object's member handler inside Guarded: the one connector the windows use for
 // their controls' events.
-template <typename Object>
-auto GuardedSlot(Object* object, void (Object::*handler)())
+template <typename Object> auto GuardedSlot(Object* object, void (Object::*handler)())
 {
     return [object, handler] { Guarded([object, handler] { (object->*handler)(); }); };
 }
 
-}  // namespace platform
+} // namespace platform

@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace platform::picture
-{
+namespace platform::picture {
 
 QImage Read(const QString& path, const QByteArray& format)
 {
@@ -28,4 +27,4 @@ void ShowFile(QLabel* image, const QString& path)
     Show(image, Read(path));
 }
 
-}  // namespace platform::picture
+} // namespace platform::picture

@@ -7,8 +7,7 @@
 class QLabel;
 
 // Picture files of a pack shown in labels: one way to read them and one way to show them.
-namespace platform::picture
-{
+namespace platform::picture {
 
 // The picture in the file at path (a pack path, resolved as platform::fs does). format names the
 // decoder when it must not be guessed; empty lets the reader choose. A missing or undecodable
@@ -21,4 +20,4 @@ void Show(QLabel* image, const QImage& picture);
 // Read and Show together: a file that cannot be shown empties the label, and the caller goes on.
 void ShowFile(QLabel* image, const QString& path);
 
-}  // namespace platform::picture
+} // namespace platform::picture

@@ -7,8 +7,7 @@
 
 // Starting outside programs. Programs start with a program path and an argument list, never
 // through a shell and never as one joined command line.
-namespace platform::process
-{
+namespace platform::process {
 
 // A program the resolver found: what to start, and arguments that go before the caller's (wine
 // takes the Windows program as its first argument).
@@ -27,7 +26,7 @@ std::optional<ResolvedProgram> ResolveProgram(const QString& path);
 
 struct RunResult
 {
-    bool started = false;  // false: the program could not be started (never confused with exit 0)
+    bool started = false; // false: the program could not be started (never confused with exit 0)
     int exit_code = 0;
     bool crashed = false;
 };
@@ -61,4 +60,4 @@ bool OpenWebAddress(const QString& url);
 // The address of a ".url" web shortcut ([InternetShortcut] URL=...), or nullopt.
 std::optional<QString> ReadWebShortcut(const QString& path);
 
-}  // namespace platform::process
+} // namespace platform::process

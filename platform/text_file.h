@@ -9,8 +9,7 @@
 
 // Text files as the design reads and writes them: Windows-1252, CR LF line ends on write; readers
 // accept CR LF, LF and a lone CR. Failures raise EInOutError, like the design's run-time I/O error.
-namespace platform
-{
+namespace platform {
 
 // Reads a text file line by line. A read past the end gives an empty line, as the design's text
 // input does; a line that must hold a number and does not raises EInOutError.
@@ -21,7 +20,7 @@ public:
     explicit TextFileReader(const QString& path);
 
     QString ReadLine();
-    int ReadInt();       // the line trimmed, as a decimal integer
+    int ReadInt(); // the line trimmed, as a decimal integer
     void SkipLines(int count);
     bool AtEnd() const;
     int LineNumber() const; // 1-based number of the line read last
@@ -46,4 +45,4 @@ std::optional<int> ParseInt(const QString& text);
 QString DecodeCp1252(const QByteArray& bytes);
 QByteArray EncodeCp1252(const QString& text);
 
-}  // namespace platform
+} // namespace platform

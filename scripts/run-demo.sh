@@ -12,7 +12,7 @@ bash scripts/install-deps.sh
 build=${QUORVID_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVID_BUILD_TESTS=OFF \
     -DQUORVID_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${QUORVID_JOBS:-$(nproc)}"
 
 pack=${QUORVID_DEMO_PACK:-demo}
 if [ ! -d "$build/packs/$pack" ]; then

@@ -13,7 +13,7 @@
 platform::process::RunResult RunAndWait(const QString& program, const QString& args, int show);
 // The design's result: the exit code, or 0 when the program could not be started.
 int ExecAndWait(const QString& program, const QString& args, int show);
-QString ShortPathName(const QString& path);  // the identity: Linux has no short names
+QString ShortPathName(const QString& path); // the identity: Linux has no short names
 
 // Opens a document or folder with the desktop's opener; a ".url" shortcut only for http/https;
 // executables only through the program resolver.

@@ -1,7 +1,6 @@
 #include "launcher/state/main_window.h"
 
-namespace
-{
+namespace {
 MainWindow* s_main_window = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "launcher/state/shared_state.h"
 
-namespace
-{
+namespace {
 SharedState s_state;
 }
 

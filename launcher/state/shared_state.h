@@ -45,7 +45,7 @@ struct TLauncherSettings
     int DIntro = 0;
     int Status = 0;
     std::uint8_t EnvironmentIndex = 0;
-    std::uint8_t GraphicsCard = 0;  // 0 VGA, 1 EGA, 2 CGA, 3 Hercules
+    std::uint8_t GraphicsCard = 0; // 0 VGA, 1 EGA, 2 CGA, 3 Hercules
 };
 
 struct TMirrorOptions
@@ -73,7 +73,7 @@ struct TVezeOptions
 
 struct TRandomOptions
 {
-    int Randomize = 1;  // 1: a new seed every run, 0: the fixed Seed
+    int Randomize = 1; // 1: a new seed every run, 0: the fixed Seed
     int Seed = 1;
 };
 
@@ -81,7 +81,7 @@ struct TRandomOptions
 struct TSaveRecord
 {
     std::uint16_t RemainingMinutes = 0;
-    std::uint16_t RemainingTicks = 0;  // 12 per second
+    std::uint16_t RemainingTicks = 0; // 12 per second
     std::uint16_t Level = 0;
     std::uint16_t Energy = 0;
 };
@@ -121,7 +121,7 @@ struct SharedState
     int BlinkPhase = 0;
     QString LanguageName;
     int ReplayMode = 0;
-    QStringList CommandLine;  // the arguments after the program name
+    QStringList CommandLine; // the arguments after the program name
 
     TMirrorOptions MirrorOptions;
     TOmfOptions OmfOptions;

@@ -122,7 +122,7 @@ TEST_F(AmigaFiles, DiffShowsOnlyLines232And233Changed)
     struct Case
     {
         int lines;
-        QByteArray diff;  // what "diff original rewritten" prints
+        QByteArray diff; // what "diff original rewritten" prints
     };
     const Case cases[] = {
         {300, "232,233c232,233\n"
@@ -294,7 +294,7 @@ TEST(AmigaArguments, OptionNamesAreTheUaeCoresKeys)
             strings.insert(run);
     }
 
-    QSet<QByteArray> keys = {"filesystem2", "uaehf%d"};  // the two rewritten configuration lines
+    QSet<QByteArray> keys = {"filesystem2", "uaehf%d"}; // the two rewritten configuration lines
     for (int variant = 0; variant < 2; ++variant)
     {
         TAmigaOptions options;

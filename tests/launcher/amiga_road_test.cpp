@@ -245,8 +245,9 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages()[0],
-              "The tactics file \"" + dir.Path() + "/launcher/TACTICS/VEZE2-S1-T1.PACKED\" was "
-              "not found.\rThe game image keeps its tactics; the emulator was not started.");
+              "The tactics file \"" + dir.Path() +
+                  "/launcher/TACTICS/VEZE2-S1-T1.PACKED\" was "
+                  "not found.\rThe game image keeps its tactics; the emulator was not started.");
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "old tactics");
     EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
     EXPECT_FALSE(main.calls.contains("Hide"));
@@ -255,7 +256,7 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     dialogs->shown.clear();
     AmigaOptions.Tactics = 0;
     QFile::remove(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2"));
-    dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2");  // a folder in the file's place
+    dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2"); // a folder in the file's place
     RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T0.PACKED\" could not be copied"))

@@ -84,7 +84,7 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
     {
         const char* folder;
         bool prince;
-        int command_line;  // the line that starts the game
+        int command_line; // the line that starts the game
     };
     for (const Pack& p : {Pack{"demo", false, 82}, Pack{"pop_demo", true, 81}})
     {
@@ -121,9 +121,9 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
             ASSERT_GE(lines.size(), p.command_line) << folder.toStdString();
             lines = lines.mid(0, p.command_line);
             lines.last() = lines.last().trimmed() + " > GAME.TXT\r";
-            for (const char* probe : {"render scaler > C:\\P1.TXT", "cpu cycles > C:\\P2.TXT",
-                                      "sdl windowresolution > C:\\P3.TXT",
-                                      "mixer nosound > C:\\P4.TXT"})
+            for (const char* probe :
+                 {"render scaler > C:\\P1.TXT", "cpu cycles > C:\\P2.TXT",
+                  "sdl windowresolution > C:\\P3.TXT", "mixer nosound > C:\\P4.TXT"})
                 lines << "config -get " + QByteArray(probe) + "\r";
             lines << "exit\r";
             QFile probe(root + "/launcher/probe.conf");

@@ -16,18 +16,15 @@
 // Debian's dosbox reads the configurations our writers produce: each test writes a game's file
 // through the real writer, appends probes that make DOSBox report the values it applied, runs it
 // headless and compares.
-namespace
-{
+namespace {
 
 const char* const kDosBox = "/usr/bin/dosbox";
 
-const char* const kScalers[] = {"none",      "2xsai",     "advinterp2x", "advinterp3x",
-                                "advmame2x", "advmame3x", "normal2x",    "normal3x",
-                                "hq2x",      "hq3x",      "super2xsai",  "supereagle",
-                                "scan2x",    "scan3x",    "tv2x",        "tv3x"};
+const char* const kScalers[] = {
+    "none", "2xsai", "advinterp2x", "advinterp3x", "advmame2x", "advmame3x", "normal2x", "normal3x",
+    "hq2x", "hq3x",  "super2xsai",  "supereagle",  "scan2x",    "scan3x",    "tv2x",     "tv3x"};
 const char* const kWindowResolutions[] = {"",        "original", "320x240", "400x300", "500x375",
-                                          "640x480", "720x540",  "800x600", "900x675",
-                                          "1024x768"};
+                                          "640x480", "720x540",  "800x600", "900x675", "1024x768"};
 // 0.74 knows no "vga" machine and falls back to its default, svga_s3.
 const char* const kMachines[] = {"svga_s3", "ega", "cga", "hercules"};
 
@@ -39,11 +36,11 @@ QString CycleText(int index)
 // What DOSBox reported about one run.
 struct Applied
 {
-    std::map<QString, QString> probes;  // probe name -> value, trimmed
-    QString args;                       // the command tail the game was started with
-    QString dir;                        // "dir" of C:
-    QString dir_d;                      // "dir" of D: (only the CD writer mounts one)
-    QString console;                    // DOSBox's own output
+    std::map<QString, QString> probes; // probe name -> value, trimmed
+    QString args;                      // the command tail the game was started with
+    QString dir;                       // "dir" of C:
+    QString dir_d;                     // "dir" of D: (only the CD writer mounts one)
+    QString console;                   // DOSBox's own output
 };
 
 class DosBoxConfigDosBoxTest : public ::testing::Test
@@ -65,15 +62,15 @@ protected:
         st.LIni.PackTitle = "PC VEZE-Zelvatine PoP1-Demo 1.0";
         st.LIni.GameFolder = {"p01_original_levels", "p05_tourna"};
         st.LIni.GameCount = 2;
-        for (const QString& folder : {QString("run/p01_original_levels"), QString("run/p05_tourna"),
-                                      QString("pop2")})
+        for (const QString& folder :
+             {QString("run/p01_original_levels"), QString("run/p05_tourna"), QString("pop2")})
         {
             Write(folder + "/PRINCE.EXE", testsupport::ArgsRecorderExe());
             Write(folder + "/SWS.EXE", testsupport::ArgsRecorderExe());
             Write(folder + "/README.TXT", "our own test folder\r\n");
         }
-        for (const QString& file : {QString("p01_original_levels.conf"),
-                                    QString("p05_tourna.conf"), QString("pop2.conf")})
+        for (const QString& file : {QString("p01_original_levels.conf"), QString("p05_tourna.conf"),
+                                    QString("pop2.conf")})
             WriteLines("launcher/" + file, testsupport::ShippedDosBoxConfigLines());
     }
 
@@ -109,14 +106,16 @@ protected:
         EXPECT_EQ(lines.value(82), "exit");
         lines = lines.mid(0, 82);
         const std::map<QString, QString> probes = {
-            {"P1", "render scaler"},     {"P2", "cpu cycles"},        {"P3", "dosbox machine"},
-            {"P4", "sdl windowresolution"}, {"P5", "mixer nosound"},  {"P6", "render aspect"},
-            {"P7", "sdl fullscreen"},    {"P8", "dosbox captures"},   {"P9", "sdl fullresolution"},
-            {"PA", "render frameskip"},  {"PB", "cpu core"},
+            {"P1", "render scaler"},        {"P2", "cpu cycles"},      {"P3", "dosbox machine"},
+            {"P4", "sdl windowresolution"}, {"P5", "mixer nosound"},   {"P6", "render aspect"},
+            {"P7", "sdl fullscreen"},       {"P8", "dosbox captures"}, {"P9", "sdl fullresolution"},
+            {"PA", "render frameskip"},     {"PB", "cpu core"},
         };
         for (const auto& [name, property] : probes)
             lines << "config -get " + property + " > C:\\" + name + ".TXT";
-        lines << "dir > C:\\DIR.TXT" << "dir D:\\ > C:\\DIRD.TXT" << "exit";
+        lines << "dir > C:\\DIR.TXT"
+              << "dir D:\\ > C:\\DIRD.TXT"
+              << "exit";
         WriteLines("launcher/probe.conf", lines);
         for (const auto& [name, property] : probes)
             QFile::remove(dos_folder + "/" + name + ".TXT");
@@ -125,8 +124,7 @@ protected:
         Applied applied;
         applied.console = testsupport::RunHeadlessDosBox(kDosBox, {"-conf", "probe.conf"},
                                                          m_root + "/launcher", m_temp.Path());
-        const auto read = [&](const QString& name)
-        {
+        const auto read = [&](const QString& name) {
             QFile f(dos_folder + "/" + name);
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed()
                                                : QString("<none>");
@@ -195,8 +193,8 @@ TEST_F(DosBoxConfigDosBoxTest, GenericWriterSettingsAreAppliedByDosBox)
         EXPECT_EQ(probe("cpu core"), row % 5 == 0 ? "dynamic" : "normal") << name;
         EXPECT_EQ(probe("dosbox captures"), m_root + "/launcher/capture/p01_original_levels")
             << name;
-        EXPECT_TRUE(Warnings(a.console).isEmpty()) << name << ": "
-                                                    << Warnings(a.console).join("; ").toStdString();
+        EXPECT_TRUE(Warnings(a.console).isEmpty())
+            << name << ": " << Warnings(a.console).join("; ").toStdString();
 
         // C: is the game's own folder, and the game was started with the pack's arguments.
         EXPECT_TRUE(a.dir.contains("README")) << name << ": " << a.dir.toStdString();
@@ -215,7 +213,7 @@ TEST_F(DosBoxConfigDosBoxTest, SecondEngineWriterRunsThePop2Folder)
     SharedState& st = shared();
     st.GameIndex = 1;
     st.Settings.ScreenSize = 3;
-    st.Settings.Effect = 5;  // the engine's own table: hq2x
+    st.Settings.Effect = 5; // the engine's own table: hq2x
     st.Settings.Cycles = 20;
     st.CheatModeActive = 1;
     st.CheatSettings.Enabled = 1;
@@ -255,4 +253,4 @@ TEST_F(DosBoxConfigDosBoxTest, CdWriterMountsTheGameFolderAsCAndD)
     EXPECT_TRUE(a.dir_d.contains("SWS")) << a.dir_d.toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // Helpers for the configuration writer's tests.
-namespace testsupport
-{
+namespace testsupport {
 
 // A game configuration as a pack ships it: 83 lines, every setting the launcher controls on its
 // fixed line (2 fullscreen, 4 fullresolution, 5 windowresolution, 16 machine, 17 captures,
@@ -17,4 +16,4 @@ QStringList ShippedDosBoxConfigLines();
 // DOS folder and exits: it stands in for a game so a test can see what DOSBox started.
 QByteArray ArgsRecorderExe();
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -14,8 +14,7 @@
 #include <functional>
 #include <set>
 
-namespace
-{
+namespace {
 
 using testsupport::ShippedDosBoxConfigLines;
 
@@ -91,7 +90,7 @@ TEST(DosBoxConfigPatch, ScreenSizeSetsFullscreenAndResolutionLines)
         {9, "fullscreen=false", "fullresolution=original", "windowresolution=1024x768"},
     };
     QStringList shipped = ShippedDosBoxConfigLines();
-    shipped[4] = "windowresolution=1280x960";  // full screen must leave line 5 as it is
+    shipped[4] = "windowresolution=1280x960"; // full screen must leave line 5 as it is
     for (const Case& c : cases)
     {
         DosBoxConfigInput input = PrinceInput();
@@ -239,8 +238,8 @@ TEST(DosBoxConfigPatch, GenericPrinceGameCommand)
         input.CheatSettings.Enabled = static_cast<std::uint8_t>(c.enabled);
         input.CheatSettings.Level = c.level;
         const QStringList out = PatchDosBoxConfig(ShippedDosBoxConfigLines(), input);
-        EXPECT_EQ(Line(out, 81), c.command) << c.game << " card " << c.card << " active "
-                                            << c.active << " enabled " << c.enabled;
+        EXPECT_EQ(Line(out, 81), c.command)
+            << c.game << " card " << c.card << " active " << c.active << " enabled " << c.enabled;
     }
 }
 
@@ -288,8 +287,7 @@ TEST(DosBoxConfigPatch, EachWriterTouchesOnlyItsLines)
     const Case cases[] = {
         {"generic", false, 0, {2, 4, 21, 22, 23, 26, 27, 32}},
         {"generic", false, 4, {2, 4, 5, 21, 22, 23, 26, 27, 32}},
-        {"generic", true, 4,
-         {2, 4, 5, 16, 17, 21, 22, 23, 26, 27, 32, 74, 77, 78, 79, 80, 81}},
+        {"generic", true, 4, {2, 4, 5, 16, 17, 21, 22, 23, 26, 27, 32, 74, 77, 78, 79, 80, 81}},
         {"second engine", false, 4, {2, 5, 21, 22, 23, 27, 32}},
         {"second engine", true, 0, {2, 16, 17, 21, 22, 23, 27, 32, 74, 77, 78, 79, 80, 81}},
         {"cd", false, 4, {2, 4, 5, 16, 17, 21, 22, 23, 27, 32, 77, 78, 79, 80, 81, 82}},
@@ -492,22 +490,25 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
     m_pack.MakeDir("Jeux vidéo/run/p05_tourna");
     m_pack.MakeDir("Jeux vidéo/pop2");
     const QByteArray pack_bytes = pack.toUtf8();
-    const QByteArray comment = "# r\xE9glages\r";  // CP1252, as the pack shipped it
+    const QByteArray comment = "# r\xE9glages\r"; // CP1252, as the pack shipped it
 
     struct Case
     {
         const char* writer;
         const char* file;
-        QList<QByteArray> native;  // lines 17, 77 and 78 as bytes
+        QList<QByteArray> native; // lines 17, 77 and 78 as bytes
     };
     const Case cases[] = {
-        {"generic", "p05_tourna.conf",
+        {"generic",
+         "p05_tourna.conf",
          {"captures=" + pack_bytes + "launcher/capture/p05_tourna\r",
           "mount C \"" + pack_bytes + "run/p05_tourna/\"\r", "C:\r"}},
-        {"second engine", "pop2.conf",
+        {"second engine",
+         "pop2.conf",
          {"captures=" + pack_bytes + "launcher/capture/p05_tourna\r",
           "mount C \"" + pack_bytes + "pop2/\"\r", "C:\r"}},
-        {"cd", "p05_tourna.conf",
+        {"cd",
+         "p05_tourna.conf",
          {"captures=" + pack_bytes + "launcher/capture/p05_tourna\r",
           "mount C \"" + pack_bytes + "run/p05_tourna/\"\r",
           "mount D \"" + pack_bytes + "run/p05_tourna/\" -t cdrom\r"}},
@@ -522,8 +523,8 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
             WritePop2DosBoxConfigFile(input);
         else
             WriteCdGameDosBoxConfigFile(input);
-        const QList<QByteArray> lines = m_pack.Read(QString("Jeux vidéo/launcher/") + c.file)
-                                            .split('\n');
+        const QList<QByteArray> lines =
+            m_pack.Read(QString("Jeux vidéo/launcher/") + c.file).split('\n');
         ASSERT_EQ(lines.size(), 84) << c.writer;
         EXPECT_EQ(lines[16], c.native[0]) << c.writer;
         EXPECT_EQ(lines[76], c.native[1]) << c.writer;
@@ -538,8 +539,7 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
     shipped[76] = "mount C \"démo\"";
     m_pack.WriteLines("Jeux vidéo/launcher/p05_tourna.conf", shipped);
     WriteDosBoxConfigFile(DosBoxConfigInputFromShared("hq2x", "max"));
-    const QList<QByteArray> lines =
-        m_pack.Read("Jeux vidéo/launcher/p05_tourna.conf").split('\n');
+    const QList<QByteArray> lines = m_pack.Read("Jeux vidéo/launcher/p05_tourna.conf").split('\n');
     EXPECT_EQ(lines[16], "captures=captur\xE9\r");
     EXPECT_EQ(lines[76], "mount C \"d\xE9mo\"\r");
 }
@@ -567,4 +567,4 @@ TEST_F(DosBoxConfigFileTest, FailuresRaiseTheIoErrorAndChangeNothing)
     EXPECT_THROW(WriteDosBoxConfigFile(input), platform::EInOutError);
 }
 
-}  // namespace
+} // namespace

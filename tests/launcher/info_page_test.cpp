@@ -152,8 +152,8 @@ TEST_F(InfoPage, YoutubeStartsTheSiblingToolInItsFolder)
     pack.Dir().Write("reelvane/reelvane.exe", "MZ placeholder");
     // Stands in for the tool: records its arguments (there are none) and its working folder.
     pack.Dir().WriteScript("reelvane/reelvane", "pwd > pwd.tmp\nmv pwd.tmp pwd\n"
-                                               "printf '%s\\n' \"$@\" > args.tmp\n"
-                                               "mv args.tmp args");
+                                                "printf '%s\\n' \"$@\" > args.tmp\n"
+                                                "mv args.tmp args");
     window->btnYoutubeClick();
     EXPECT_EQ(QDir::currentPath(), pack.Native("launcher"));
     ASSERT_TRUE(testsupport::WaitForFile(pack.Native("reelvane/args")));

@@ -18,7 +18,7 @@ public:
     ~LoopbackHttpServer() override;
 
     quint16 Port() const;
-    QString BaseUrl() const;  // "http://127.0.0.1:<port>"
+    QString BaseUrl() const; // "http://127.0.0.1:<port>"
 
     // The answer for a path: a status line's code and reason, extra header lines, and a body.
     void Serve(const QString& path, int status, const QByteArray& body,

@@ -17,8 +17,7 @@
 using testsupport::OnNextModal;
 using testsupport::TempDir;
 
-namespace
-{
+namespace {
 
 class OmfDialog : public ::testing::Test
 {
@@ -43,7 +42,7 @@ protected:
     platform::dialogs::ScriptedDialogsScope dialogs;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OmfDialog, OkStoresTheBoxesAndPreparesTheGame)
 {

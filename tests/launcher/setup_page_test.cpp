@@ -5,8 +5,8 @@
 #include "launcher/tray_icon_component.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
-#include "tests/support/fixture_pack.h"
 #include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/widgets.h"
 
@@ -29,8 +29,7 @@
 #include <memory>
 #include <set>
 
-namespace
-{
+namespace {
 
 using testsupport::FixturePack;
 using testsupport::FixturePackOptions;
@@ -80,9 +79,9 @@ TEST(SetupPage, ControlsHaveTheirItemsAndFormDefaults)
                            "Window 800 x 600", "Window 900 x 675", "Window 1024 x 768"}));
     EXPECT_EQ(form.cmbSSize->currentIndex(), -1);
     EXPECT_EQ(Items(form.cmbEffect),
-              QStringList({"none", "2xsai", "advinterp2x", "advinterp3x", "advmame2x",
-                           "advmame3x", "normal2x", "normal3x", "hq2x", "hq3x", "super2xsai",
-                           "supereagle", "scan2x", "scan3x", "tv2x", "tv3x"}));
+              QStringList({"none", "2xsai", "advinterp2x", "advinterp3x", "advmame2x", "advmame3x",
+                           "normal2x", "normal3x", "hq2x", "hq3x", "super2xsai", "supereagle",
+                           "scan2x", "scan3x", "tv2x", "tv3x"}));
     EXPECT_EQ(form.cmbEffect->currentIndex(), -1);
     const QStringList cycles = Items(form.cmbCycle);
     ASSERT_EQ(cycles.size(), 21);
@@ -118,9 +117,9 @@ TEST(SetupPage, StartUpTrimsTheHintsAndStartsTheBlinkForTheFirstEnvironment)
     for (int environment : {0, 1, 2})
     {
         StartedPack started({.operating_environments = {"DOSBox", "WinUAE (Amiga)", "Engine 2"}});
-        started.pack.Dir().WriteLines("launcher\\launcher_p.dat",
-                                      {"0", "2", "1", "3", "6", "0", "0", "0", "1",
-                                       QString::number(environment), "0", "0"});
+        started.pack.Dir().WriteLines(
+            "launcher\\launcher_p.dat",
+            {"0", "2", "1", "3", "6", "0", "0", "0", "1", QString::number(environment), "0", "0"});
         ASSERT_TRUE(started.Start()) << started.dialogs->Messages().join("|").toStdString();
         TfrmMain& form = *started.form;
         EXPECT_EQ(form.panCF5->text(), " Alt+F5 : Save a screenshot (*.png)");
@@ -135,13 +134,12 @@ TEST(SetupPage, EnvironmentGreysTheDosBoxControlsAndHidesTheCapturePages)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     TfrmMain& form = *started.form;
-    const QList<QWidget*> switched = {form.cmbSSize,  form.chkStatus, form.chkWideScreen,
-                                      form.cmbEffect, form.cmbCycle,  form.cmbSound,
+    const QList<QWidget*> switched = {form.cmbSSize,       form.chkStatus, form.chkWideScreen,
+                                      form.cmbEffect,      form.cmbCycle,  form.cmbSound,
                                       form.btnDOSBoxHotkey};
-    const QList<QWidget*> coloured = {form.grpScreen, form.grpSpeed, form.grpDOSBox,
-                                      form.panSize,   form.panEnhan, form.panCPU,
-                                      form.panCF5,    form.panCAF5,  form.panSound,
-                                      form.cmbGCard};
+    const QList<QWidget*> coloured = {form.grpScreen, form.grpSpeed, form.grpDOSBox, form.panSize,
+                                      form.panEnhan,  form.panCPU,   form.panCF5,    form.panCAF5,
+                                      form.panSound,  form.cmbGCard};
     const QColor black = platform::colors::ColorFromDesign(0x000000);
     const QColor silver = platform::colors::ColorFromDesign(0xC0C0C0);
     ASSERT_EQ(silver, QColor(192, 192, 192));
@@ -190,12 +188,9 @@ TEST(SetupPage, PackTitleRules)
         bool replays;
     };
     const Case cases[] = {
-        {"Test 1.0", false, true, false},
-        {"PoP1-Mods 2.0", true, false, false},
-        {"PoP1 Light", false, true, false},
-        {"PoP2 Edition", false, true, false},
-        {"PoP1-PoP2", false, false, false},
-        {"XCOM-Zelvatine PoP1-", false, false, false},
+        {"Test 1.0", false, true, false},          {"PoP1-Mods 2.0", true, false, false},
+        {"PoP1 Light", false, true, false},        {"PoP2 Edition", false, true, false},
+        {"PoP1-PoP2", false, false, false},        {"XCOM-Zelvatine PoP1-", false, false, false},
         {"One Must Fall 2097", false, true, true},
     };
     for (const Case& c : cases)
@@ -236,7 +231,7 @@ TEST(SetupPage, FixedScreenPackLocksScreenAndSpeed)
     struct Case
     {
         const char* version;
-        const char* word;  // line 1 of "fixed_screen.ini"; nullptr: no such file
+        const char* word; // line 1 of "fixed_screen.ini"; nullptr: no such file
         bool locked;
     };
     const Case cases[] = {
@@ -251,13 +246,11 @@ TEST(SetupPage, FixedScreenPackLocksScreenAndSpeed)
             started.pack.Dir().WriteLines("launcher\\fixed_screen.ini", {c.word});
         ASSERT_TRUE(started.Start());
         TfrmMain& form = *started.form;
-        for (QWidget* control : {static_cast<QWidget*>(form.grpScreen),
-                                 static_cast<QWidget*>(form.grpSpeed),
-                                 static_cast<QWidget*>(form.cmbSSize),
-                                 static_cast<QWidget*>(form.chkWideScreen),
-                                 static_cast<QWidget*>(form.cmbEffect),
-                                 static_cast<QWidget*>(form.cmbCycle),
-                                 static_cast<QWidget*>(form.cmbFrameskip)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(form.grpScreen), static_cast<QWidget*>(form.grpSpeed),
+              static_cast<QWidget*>(form.cmbSSize), static_cast<QWidget*>(form.chkWideScreen),
+              static_cast<QWidget*>(form.cmbEffect), static_cast<QWidget*>(form.cmbCycle),
+              static_cast<QWidget*>(form.cmbFrameskip)})
             EXPECT_EQ(control->isEnabled(), !c.locked)
                 << c.version << " " << control->objectName().toStdString();
         EXPECT_TRUE(form.btnDefault->isHidden());
@@ -565,8 +558,8 @@ TEST(SetupPage, EnterOnOtherControlsNeverStartsPlay)
     TfrmMain& form = *started.form;
     form.show();
     form.cmbSSize->setCurrentIndex(0);
-    for (QWidget* control : std::initializer_list<QWidget*>{form.cmbSSize, form.cmbOS,
-                                                            form.chkStatus})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form.cmbSSize, form.cmbOS, form.chkStatus})
     {
         started.dialogs->shown.clear();
         control->setFocus();
@@ -594,4 +587,4 @@ TEST(SetupPage, ShowingTheSetupPageEndsReplayMode)
     EXPECT_EQ(shared().ReplayMode, 0);
 }
 
-}  // namespace
+} // namespace

@@ -13,8 +13,7 @@
 
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 // A top-level window with the component, as the main window holds TrayIcon1.
 class OwnerWindow : public MainWindow
@@ -44,7 +43,7 @@ TEST(TrayIconComponent, HidesAndRestoresTheOwnerWindow)
 
     owner.TrayIcon1.HideApplicationWindow();
     EXPECT_FALSE(owner.window.isVisible());
-    owner.TrayIcon1.HideApplicationWindow();  // hiding a hidden window keeps it hidden
+    owner.TrayIcon1.HideApplicationWindow(); // hiding a hidden window keeps it hidden
     EXPECT_FALSE(owner.window.isVisible());
 
     owner.TrayIcon1.RestoreApplicationWindow();
@@ -111,4 +110,4 @@ TEST(SimpleTimer, RunsItsCallbackInsideTheGuardUntilStopped)
     EXPECT_EQ(dialogs->Messages(), QStringList{"tick failed"});
 }
 
-}  // namespace
+} // namespace

@@ -8,8 +8,7 @@
 
 using testsupport::TempDir;
 
-namespace
-{
+namespace {
 
 const QByteArray kFourLines = "2.5.1\r\n--mode\r\nfull_2.5.1\r\nNew teams and bug fixes\r\n";
 
@@ -18,7 +17,7 @@ QString FileIn(const TempDir& dir, const QString& name)
     return dir.Path() + "/" + name;
 }
 
-}  // namespace
+} // namespace
 
 TEST(UpdateDescription, AcceptsOnlyFourLinesOfShortPlainText)
 {
@@ -74,9 +73,8 @@ TEST(UpdateDescription, AnyDifferenceIsOffered)
 TEST(UpdateDescription, TextsAndUpdaterArguments)
 {
     const TUpdateInfo info{"2.6", "--mode", "full", "<b>bold</b> teams"};
-    EXPECT_EQ(UpdateOfferText(info),
-              "New update found: 2.6\rUpdate Info: <b>bold</b> teams\r\r"
-              "Are you sure to download and install this version?");
+    EXPECT_EQ(UpdateOfferText(info), "New update found: 2.6\rUpdate Info: <b>bold</b> teams\r\r"
+                                     "Are you sure to download and install this version?");
     EXPECT_EQ(UpdateFailedText(),
               "Checking new version failed.\rNo internet connection or update server error.");
     EXPECT_EQ(UpdaterArguments(info, "/packs/my pack/launcher"),
@@ -99,9 +97,9 @@ TEST(UpdateServerFile, NamesTheServerOrNone)
     struct Case
     {
         const char* name;
-        const char* content;  // nullptr: no file
+        const char* content; // nullptr: no file
         bool configured;
-        const char* url;      // empty: not accepted
+        const char* url; // empty: not accepted
     };
     const Case cases[] = {
         {"no file", nullptr, false, ""},
@@ -194,7 +192,8 @@ TEST_F(UpdateDownload, WritesNothingForFailedOrRefusedAnswers)
         {"server error", 500, {}},
         {"redirect to ftp", 302, {"Location: ftp://127.0.0.1/update_ver_2.ini"}},
         {"redirect to file", 301, {"Location: file:///etc/hostname"}},
-        {"redirect to a host name", 302,
+        {"redirect to a host name",
+         302,
          {QString("Location: http://localhost:%1/followed").arg(server.Port())}},
         {"redirect without target", 302, {}},
     };

@@ -187,8 +187,8 @@ public:
         if (python.isEmpty())
             return;
         m_process.setProgram(python);
-        m_process.setArguments({"-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                                "--directory", m_root.Path()});
+        m_process.setArguments(
+            {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", m_root.Path()});
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start();
         // "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
@@ -246,23 +246,23 @@ TEST_F(UpdateFlowAgainstPython, ReportsOrOffersByTheServedFile)
     struct Case
     {
         const char* name;
-        const char* served;  // nullptr: no such file on the server (404)
-        const char* shown;   // "": nothing, else the kind of box
+        const char* served; // nullptr: no such file on the server (404)
+        const char* shown;  // "": nothing, else the kind of box
         Answer answer;
         UpdateFlowOutcome outcome;
     };
     const Case cases[] = {
         {"same version, silent", "2.5\r\n--full\r\npc_2.5\r\nSame\r\n", "", Answer::No,
          UpdateFlowOutcome::GoOn},
-        {"other version, declined", "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n", "yesno",
-         Answer::No, UpdateFlowOutcome::GoOn},
+        {"other version, declined", "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n", "yesno", Answer::No,
+         UpdateFlowOutcome::GoOn},
         {"three lines", "2.6\r\n--full\r\npc_2.6\r\n", "message", Answer::No,
          UpdateFlowOutcome::GoOn},
         {"html page", "<!DOCTYPE html>\n<html>\n<body>Sign in</body>\n</html>\n", "message",
          Answer::No, UpdateFlowOutcome::GoOn},
         {"missing on the server", nullptr, "message", Answer::No, UpdateFlowOutcome::GoOn},
-        {"other version, accepted", "2.7\r\n--patch\r\npc_2.7\r\nFixes\r\n", "yesno",
-         Answer::Yes, UpdateFlowOutcome::UpdaterStarted},
+        {"other version, accepted", "2.7\r\n--patch\r\npc_2.7\r\nFixes\r\n", "yesno", Answer::Yes,
+         UpdateFlowOutcome::UpdaterStarted},
     };
     for (const Case& c : cases)
     {

@@ -2,8 +2,7 @@
 
 #include <QDesktopServices>
 
-namespace
-{
+namespace {
 const char* const kSchemes[] = {"http", "https", "file", "javascript", "ftp"};
 }
 

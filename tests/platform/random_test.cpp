@@ -38,7 +38,7 @@ TEST(Random, ReproducesTheKnownSequence)
          {{2147483647, 4160191484u, 2080095741},
           {256, 866343917u, 51},
           {0, 2231304098u, 0},
-          {-5, 567969323u, 567969322},  // n taken as unsigned: 2^32 - 5
+          {-5, 567969323u, 567969322}, // n taken as unsigned: 2^32 - 5
           {3, 3754609368u, 2}}},
     };
     for (const Case& c : cases)

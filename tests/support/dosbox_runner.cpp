@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace testsupport
-{
+namespace testsupport {
 
 ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)
     : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
@@ -23,8 +22,7 @@ ScopedEnv::~ScopedEnv()
 }
 
 HeadlessDosBox::HeadlessDosBox(const QString& home)
-    : m_video("SDL_VIDEODRIVER", "dummy"),
-      m_audio("SDL_AUDIODRIVER", "dummy"),
+    : m_video("SDL_VIDEODRIVER", "dummy"), m_audio("SDL_AUDIODRIVER", "dummy"),
       m_home("HOME", home.toLocal8Bit())
 {
     QDir().mkpath(home);
@@ -45,4 +43,4 @@ QString RunHeadlessDosBox(const QString& program, const QStringList& args,
     return QString::fromLocal8Bit(dosbox.readAll());
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -4,8 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace testsupport
-{
+namespace testsupport {
 
 // Sets an environment variable for the life of the object (a program started meanwhile inherits
 // it) and restores the old value, or its absence, when the object goes.
@@ -43,4 +42,4 @@ private:
 QString RunHeadlessDosBox(const QString& program, const QStringList& args,
                           const QString& working_dir, const QString& home);
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -5,11 +5,9 @@
 
 #include <memory>
 
-namespace testsupport
-{
+namespace testsupport {
 
-namespace
-{
+namespace {
 
 // The modal window that is up, when there is one and it has the object name (any, when empty).
 QWidget* ShownModal(const QString& object_name)
@@ -37,7 +35,7 @@ void PollForModal(const std::shared_ptr<std::function<void(QWidget*)>>& action,
     });
 }
 
-}  // namespace
+} // namespace
 
 void OnNextModalWidget(std::function<void(QWidget*)> action, const QString& object_name)
 {
@@ -70,4 +68,4 @@ void ModalAnswers::Poll()
     answer(dialog);
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -14,8 +14,7 @@
 
 class QDialog;
 
-namespace testsupport
-{
+namespace testsupport {
 
 // Runs action on the next modal window once it is shown; with a name, on the next modal window
 // of that object name. The event loop is polled, so call it before the code that opens the
@@ -55,4 +54,4 @@ private:
     std::deque<std::function<void(QDialog*)>> m_answers;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -11,8 +11,7 @@
 
 #include <stdexcept>
 
-namespace testsupport
-{
+namespace testsupport {
 
 TempDir::TempDir()
 {
@@ -109,4 +108,4 @@ bool WaitForFile(const QString& path)
     return QFileInfo::exists(path);
 }
 
-}  // namespace testsupport
+} // namespace testsupport

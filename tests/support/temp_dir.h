@@ -4,8 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace testsupport
-{
+namespace testsupport {
 
 // A temporary folder for one test, removed with its content when the test ends. Paths given to
 // its helpers are relative to the folder and may use "\" or "/".
@@ -14,12 +13,12 @@ class TempDir
 public:
     TempDir();
 
-    QString Path() const;                      // native absolute path, no trailing separator
-    QString Native(const QString& rel) const;  // absolute path of rel ("launcher\x.ini")
-    QString WithBackslash() const;             // Path() + "\", as the program's roots end
+    QString Path() const;                     // native absolute path, no trailing separator
+    QString Native(const QString& rel) const; // absolute path of rel ("launcher\x.ini")
+    QString WithBackslash() const;            // Path() + "\", as the program's roots end
 
-    void Write(const QString& rel, const QByteArray& bytes) const;   // creates parent folders
-    void WriteLines(const QString& rel, const QStringList& lines) const;  // CR LF after each line
+    void Write(const QString& rel, const QByteArray& bytes) const;       // creates parent folders
+    void WriteLines(const QString& rel, const QStringList& lines) const; // CR LF after each line
     QByteArray Read(const QString& rel) const;
     bool Exists(const QString& rel) const;
     void MakeDir(const QString& rel) const;
@@ -45,11 +44,11 @@ private:
 // A file's modification time in seconds since the epoch as GNU stat prints it (%Y), and setting
 // it with GNU touch, so tests read and set dates through tools that are not our code.
 qint64 StatSeconds(const QString& path);
-void Touch(const QString& path, const QString& date);  // date as "touch -d" takes it
+void Touch(const QString& path, const QString& date); // date as "touch -d" takes it
 
 // Waits up to ten seconds for a file that a started tool or detached process writes; whether it
 // is there. Only its being there counts: stand-ins that write content rename a finished temporary
 // file into place.
 bool WaitForFile(const QString& path);
 
-}  // namespace testsupport
+} // namespace testsupport

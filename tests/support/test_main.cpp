@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // QCoreApplication::exit() called while no event loop runs (a quit sequence or an accepted update
 // in a test) leaves Qt's "quit now" flag set, and every later QEventLoop::exec(), a modal dialog's
@@ -19,7 +18,7 @@ class ResetApplicationQuit : public ::testing::EmptyTestEventListener
     }
 };
 
-}  // namespace
+} // namespace
 
 // Every test program starts a QApplication first: the windows, QPixmap and the cursor loader need
 // it, and the logic tests do not mind it. Tests run on Qt's offscreen platform.

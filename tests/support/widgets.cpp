@@ -2,8 +2,7 @@
 
 #include <QComboBox>
 
-namespace testsupport
-{
+namespace testsupport {
 
 QStringList Items(const QComboBox* list)
 {
@@ -13,4 +12,4 @@ QStringList Items(const QComboBox* list)
     return items;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

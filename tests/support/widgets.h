@@ -4,10 +4,9 @@
 
 class QComboBox;
 
-namespace testsupport
-{
+namespace testsupport {
 
 // The texts of a list box's items, in their order, to compare a whole list in one assertion.
 QStringList Items(const QComboBox* list);
 
-}  // namespace testsupport
+} // namespace testsupport
