@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/core/kit_exception.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <cstdint>
+#include <string>
+
+// The kit's stream: a seekable QIODevice (a QBuffer or a QFile) read and written in the kit's
+// binary forms. Integers are little-endian, Booleans one byte, text 8-bit Windows-1252 counted in
+// bytes. A read that cannot deliver every byte raises EReadError; a short write EWriteError.
+class KitStream
+{
+public:
+    explicit KitStream(QIODevice& device) : m_device(device) {}
+
+    QIODevice& Device() { return m_device; }
+    qint64 Position() const { return m_device.pos(); }
+    qint64 Size() const { return m_device.size(); }
+    qint64 Remaining() const { return m_device.size() - m_device.pos(); }
+    void Seek(qint64 position);
+
+    // Exactly count bytes, or EReadError (nothing is allocated for a count the stream cannot hold).
+    QByteArray ReadBytes(qint64 count);
+    void ReadInto(void* buffer, qint64 count);
+    // Up to count bytes: what the stream still has.
+    QByteArray ReadAvailable(qint64 count);
+    std::uint8_t ReadByte();
+    std::int32_t ReadInt32();
+    std::uint16_t ReadUInt16();
+    bool ReadBool();
+
+    void WriteBytes(const QByteArray& bytes);
+    void WriteRaw(const void* data, qint64 count);
+    void WriteByte(std::uint8_t value);
+    void WriteInt32(std::int32_t value);
+    void WriteUInt16(std::uint16_t value);
+    void WriteBool(bool value);
+
+private:
+    QIODevice& m_device;
+};
