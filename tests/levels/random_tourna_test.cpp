@@ -5,6 +5,7 @@
 
 #include "platform/random.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSet>
 
@@ -36,17 +37,45 @@ protected:
 
 } // namespace
 
-TEST_F(RandomTourna, OneSeedGivesTheSameSetAndLogTwice)
+// One stored result per seed: the SHA-256 of the level set and of the log. A change in the order
+// of draws, in a rule or in the order of a piece folder changes them, between versions and not only
+// between two runs of one build. Besides our demo pieces every pass folder holds a piece with two
+// level doors and a torch in one room, so the mirror's two-part and torch fixes count too.
+TEST_F(RandomTourna, EachSeedGivesItsStoredSetAndLog)
 {
-    ASSERT_TRUE(Generate(1234).Ok);
-    const QByteArray first = Result();
-    const QByteArray first_log = Log();
-    ASSERT_TRUE(Generate(1234).Ok);
-    EXPECT_EQ(Result(), first);
-    EXPECT_EQ(Log(), first_log);
-    ASSERT_TRUE(Generate(1235).Ok);
-    EXPECT_NE(Result(), first);
-    EXPECT_EQ(first.size(), LevelFileSize);
+    const QByteArray twin_doors =
+        levelstest::PieceText({"..........", ".\xC9\xBB..\xC9\xBB.!.", "__________", "..........",
+                               "..'.......", "__________"});
+    for (int in = 1; in <= 3; ++in)
+        for (int out = 1; out <= 3; ++out)
+            m_dir.Write(QStringLiteral("rand_tourna_new/02_pass/%1-%2/pass_twin_doors.rlv")
+                            .arg(in)
+                            .arg(out),
+                        twin_doors);
+    struct Case
+    {
+        std::uint32_t seed;
+        const char* set_sha256;
+        const char* log_sha256;
+    };
+    const Case cases[] = {
+        {1234, "17ac676570bb0aedfce50b783d264bcb6a8cf0d4b87a92b7cdb2ee7fdea516f8",
+         "d8712a8c1a37786c220c604ed9ba2b19c29227712f8f336360aed052d0191f00"},
+        {20240607, "ee4d037a801eda9190ec626e43f586ebf0062572ad6b33c7d52701360bfad7c2",
+         "ad8c5185d86806947a235f2e19117997273757ef0d80236ebd1c4eb31c9c7e8f"},
+        {4000000000u, "3cce37a5032226aab0c105268cfe7e98ce45ff2991376b20a824f908d76151cc",
+         "17c3868765886caa29cf9c96fa02d923dc9cb458a0eec0ad661007fd0bcc917e"},
+    };
+    const auto sha256 = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Generate(c.seed).Ok) << "seed " << c.seed;
+        EXPECT_EQ(Result().size(), LevelFileSize) << "seed " << c.seed;
+        EXPECT_EQ(sha256(Result()), std::string(c.set_sha256)) << "seed " << c.seed;
+        EXPECT_EQ(sha256(Log()), std::string(c.log_sha256)) << "seed " << c.seed;
+    }
 }
 
 TEST_F(RandomTourna, GeneratedSetsAreSoundForManySeeds)
