@@ -59,11 +59,11 @@ TEST_F(RandomTourna, EachSeedGivesItsStoredSetAndLog)
         const char* log_sha256;
     };
     const Case cases[] = {
-        {1234, "17ac676570bb0aedfce50b783d264bcb6a8cf0d4b87a92b7cdb2ee7fdea516f8",
+        {1234, "0150dd4489855a06fd6e1832e6d51818c7647680275a9924bbb42ab504d7a137",
          "d8712a8c1a37786c220c604ed9ba2b19c29227712f8f336360aed052d0191f00"},
-        {20240607, "ee4d037a801eda9190ec626e43f586ebf0062572ad6b33c7d52701360bfad7c2",
+        {20240607, "0830aca01c908a4eb2e678a8299b8a46dd8b2d301595ddc8979fb5912738aa4f",
          "ad8c5185d86806947a235f2e19117997273757ef0d80236ebd1c4eb31c9c7e8f"},
-        {4000000000u, "3cce37a5032226aab0c105268cfe7e98ce45ff2991376b20a824f908d76151cc",
+        {4000000000u, "5c024e8949eef6c39f855b1cd54738aac06799384978bf9f005ba4f1bc867339",
          "17c3868765886caa29cf9c96fa02d923dc9cb458a0eec0ad661007fd0bcc917e"},
     };
     const auto sha256 = [](const QByteArray& bytes) {

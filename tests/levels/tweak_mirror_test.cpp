@@ -155,8 +155,18 @@ TEST_F(TweakMirror, TwoPartObjectsKeepTheirLeftAndRightParts)
     put(3, 29, ttLatticeRight);
     put(4, 0, ttLevelDoorRight); // mirrors into the right column: left as it is
     put(4, 1, ttFloor);
+    // Room 5: two level doors in one row and two lattices in another; every pair is put right.
+    put(5, 1, ttLevelDoorLeft);
+    put(5, 2, ttLevelDoorRight);
+    put(5, 6, ttLevelDoorLeft);
+    put(5, 7, 0x40 | ttLevelDoorRight);
+    put(5, 21, ttLatticeLeft);
+    put(5, 22, ttLatticeRight);
+    put(5, 24, ttLatticeLeft);
+    put(5, 25, ttLatticeRight);
     source.EncodeDoorLink(2, 1, 3, 3, true);
     source.EncodeDoorLink(2, 2, 3, 4, true);
+    source.EncodeDoorLink(2, 3, 5, 7, true); // the second door's right part
     const TLevelSetImage& result = Mirror(source, 2);
 
     EXPECT_EQ(result.ReadForeTile(2, 3, 5), ttLevelDoorLeft);
@@ -172,6 +182,19 @@ TEST_F(TweakMirror, TwoPartObjectsKeepTheirLeftAndRightParts)
     EXPECT_EQ(result.DecodeDoorLink(2, 1).Tile, 5);
     EXPECT_EQ(result.DecodeDoorLink(2, 2).Tile, 5);
     EXPECT_FALSE(result.DecodeDoorLink(2, 1).Continues);
+
+    const struct
+    {
+        int tile;
+        int fore;
+    } room5[] = {
+        {2, 0x40 | ttLevelDoorLeft}, {3, ttLevelDoorRight}, {7, ttLevelDoorLeft},
+        {8, ttLevelDoorRight},       {24, ttLatticeLeft},   {25, ttLatticeRight},
+        {27, ttLatticeLeft},         {28, ttLatticeRight},
+    };
+    for (const auto& c : room5)
+        EXPECT_EQ(result.ReadForeTile(2, 5, c.tile), c.fore) << "room 5 tile " << c.tile;
+    EXPECT_EQ(result.DecodeDoorLink(2, 3).Tile, 2);
 }
 
 TEST_F(TweakMirror, TorchesInFrontOfSolidTilesTurnToDebris)
