@@ -30,7 +30,8 @@ public:
     void Apply(const TMirrorOptions& mirror_options);
 
     // The Mac transfer: the ten tables of the sixteen DOS levels go into the disk image's level
-    // records, changed in place; every other byte of the disk image stays.
+    // records, written in place; every other byte of the disk image stays. The image is never
+    // created or extended: one too small to hold the records raises before anything is written.
     void CopyDosLevelsToMacImage(const QString& dos_level_file, const QString& disk_image_file);
 
     const TTweakSetup& SetupRecord() const { return m_setup; }
