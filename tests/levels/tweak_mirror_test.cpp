@@ -220,6 +220,46 @@ TEST_F(TweakMirror, TorchesInFrontOfSolidTilesTurnToDebris)
     EXPECT_EQ(result.ReadForeTile(6, 7, 29), ttTorch);
 }
 
+// Whether a torch may burn in front of each of the 32 tile types; in front of any other it turns
+// into debris.
+TEST(FixTorches, EveryTileTypeBesideATorch)
+{
+    const struct
+    {
+        int type;
+        bool torch_stays;
+    } rows[32] = {
+        {0, true},   {1, true},   {2, true},   {3, false},  {4, false},  {5, true},   {6, true},
+        {7, false},  {8, false},  {9, false},  {10, true},  {11, true},  {12, false}, {13, false},
+        {14, true},  {15, true},  {16, false}, {17, false}, {18, true},  {19, true},  {20, false},
+        {21, true},  {22, true},  {23, false}, {24, false}, {25, false}, {26, false}, {27, false},
+        {28, false}, {29, false}, {30, true},  {31, true},
+    };
+    for (const int torch : {ttTorch, ttTorchWithDebris})
+    {
+        TLevelSetImage image = levelstest::BlankLevelSet();
+        for (const auto& row : rows)
+        {
+            // One row of a room per type: the torch at column 3, the tile beside it at column 4.
+            const int room = 1 + row.type / 3;
+            const int t = row.type % 3 * 10 + 3;
+            image.WriteForeTile(9, room, t, static_cast<std::uint8_t>(0x40 | torch));
+            image.WriteBackTile(9, room, t, 6);
+            image.WriteForeTile(9, room, t + 1, static_cast<std::uint8_t>(row.type));
+        }
+        FixTorches(image, 9);
+        for (const auto& row : rows)
+        {
+            const int room = 1 + row.type / 3;
+            const int t = row.type % 3 * 10 + 3;
+            EXPECT_EQ(image.ReadForeTile(9, room, t), 0x40 | (row.torch_stays ? torch : ttDebris))
+                << "torch " << torch << " beside type " << row.type;
+            EXPECT_EQ(image.ReadBackTile(9, room, t), 6);
+            EXPECT_EQ(image.ReadForeTile(9, room, t + 1), row.type);
+        }
+    }
+}
+
 TEST_F(TweakMirror, OpenRightEdgesGetANeighbourOrAWall)
 {
     TLevelSetImage source = levelstest::BlankLevelSet();
