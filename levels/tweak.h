@@ -26,7 +26,8 @@ public:
     // the pristine "levels.dat" as "levels.org" when there is none yet.
     void Setup(const TTweakSetup& setup);
     // Produces Target from Source; mirror_options are the per-level mirror choices of levels
-    // 4, 8 and 12 ("mirror.ini").
+    // 4, 8 and 12 ("mirror.ini"). Target gets Source's size when that is one of the two level-file
+    // sizes; a Source of another size is read at the size Is4D names.
     void Apply(const TMirrorOptions& mirror_options);
 
     // The Mac transfer: the ten tables of the sixteen DOS levels go into the disk image's level

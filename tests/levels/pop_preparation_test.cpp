@@ -111,6 +111,22 @@ TEST_F(PopRoad, ACustomLevelOfTheLongerSizeIsTweakedAs4D)
     EXPECT_EQ(pack.Read("custom\\four.dat"), poptest::DemoLevelFile(true)); // the source stays
 }
 
+// A 37039-byte "levels.dat" in the custom folder marks every set for the longer size; a set of
+// the standard size is still tweaked at its own size.
+TEST_F(PopRoad, ALongCustomLevelFileLeavesTheOtherSetsTheirSize)
+{
+    pack.Write("custom\\levels.dat", poptest::DemoLevelFile(true));
+    TweakOptions() = TTweakOptions{1, 1, 1, 1, 1, 1, 1};
+    Choose(0, 0, 0, 0);
+    const GameFilesResult result = PrepareGameFiles(tweak, notify);
+    TweakOptions() = TTweakOptions{};
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(tweak.SetupRecord().Is4D, 1);
+    const QByteArray tweaked = pack.Read("run\\p01_first\\levels.dat");
+    EXPECT_EQ(tweaked.size(), 37031);
+    ExpectValidLevelSet(tweaked, "tweaked standard set");
+}
+
 TEST_F(PopRoad, AFailedTweakStopsTheRun)
 {
     QFile::remove(pack.Native("run\\p01_first\\levels.dat"));
