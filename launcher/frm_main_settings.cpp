@@ -1,5 +1,6 @@
 #include "launcher/frm_main.h"
 
+#include "launcher/state/list_index.h"
 #include "launcher/state/settings_files.h"
 #include "launcher/state/shared_state.h"
 
@@ -26,15 +27,14 @@ void TfrmMain::LoadLauncherSettings()
         SetDefaultSettings();
         SaveLauncherSettings();
     }
-    // An index the list does not have would leave nothing selected and be saved back as 255,
-    // which Play would take for another engine: the first environment is used instead.
-    const int index = shared().Settings.EnvironmentIndex;
-    cmbOS->setCurrentIndex(index < cmbOS->count() ? index : 0);
+    // An index the list does not have would leave nothing selected, and Play would take it for
+    // another engine: the first environment is used instead.
+    cmbOS->setCurrentIndex(IndexInRangeOr(shared().Settings.EnvironmentIndex, cmbOS->count(), 0));
     LoadLanguageName();
 }
 
 void TfrmMain::SaveLauncherSettings()
 {
-    shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(qMax(0, cmbOS->currentIndex()));
+    shared().Settings.EnvironmentIndex = qMax(0, cmbOS->currentIndex());
     WriteLauncherSettingsFile();
 }

@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include <limits>
+
 namespace {
 
 // Hides the progress window on every way out of the generation.
@@ -93,6 +95,14 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
     return true;
 }
 
+// total + amount, stopping at the type's largest value: the booked count and time never wrap.
+template <typename T> T AddUpToLargest(T total, T amount)
+{
+    if (total > std::numeric_limits<T>::max() - amount)
+        return std::numeric_limits<T>::max();
+    return total + amount;
+}
+
 } // namespace
 
 bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
@@ -130,8 +140,8 @@ void BookPrinceOfPersiaRun(qint64 played_seconds)
         return;
     LoadRunCount(state.GameIndex);
     LoadPlayTime(state.GameIndex);
-    state.RunCount += 1;
-    state.PlayTimeSeconds += played_seconds;
+    state.RunCount = AddUpToLargest(state.RunCount, 1);
+    state.PlayTimeSeconds = AddUpToLargest(state.PlayTimeSeconds, qMax<qint64>(0, played_seconds));
     SaveRunCount(state.GameIndex);
     SavePlayTime(state.GameIndex);
     CopyCustomLevelSave();

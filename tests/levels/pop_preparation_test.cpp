@@ -236,6 +236,16 @@ TEST_F(PopRoad, BookingCountsTheRunAndKeepsTheCustomSave)
     EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2\r\n");
     EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.tim"), "50\r\n");
 
+    // The sums stop at the largest values their files may hold instead of wrapping.
+    pack.Write("launcher\\stat\\p01_first.run", "2147483647\r\n");
+    pack.Write("launcher\\stat\\p01_first.tim", "9223372036854775800\r\n");
+    BookPrinceOfPersiaRun(60);
+    EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2147483647\r\n");
+    EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.tim"), "9223372036854775807\r\n");
+    pack.Write("launcher\\stat\\p01_first.run", "2147483646\r\n");
+    BookPrinceOfPersiaRun(0);
+    EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2147483647\r\n");
+
     Choose(pack.CustomSlot(), 0, 0, 0);
     shared().SaveFilePath = shared().PackDir + "run\\pxx_custom\\my level.sav";
     pack.Write("run\\pxx_custom\\prince.sav", QByteArray("\x3C\x00\xD0\x02\x01\x00\x03\x00", 8));
