@@ -210,7 +210,8 @@ RegistryIniFile::RegistryIniFile(std::uint32_t root, const QString& path, bool r
 
 bool RegistryIniFile::KeyExists(std::uint32_t root, const QString& path)
 {
-    return FindKey(RegStore::Load(), root, path, QString()) != nullptr;
+    const RegStore store = RegStore::Load();
+    return FindKey(store, root, path, QString()) != nullptr;
 }
 
 QString RegistryIniFile::ReadString(const QString& section, const QString& ident,
@@ -241,7 +242,8 @@ void RegistryIniFile::WriteString(const QString& section, const QString& ident,
 QStringList RegistryIniFile::ReadSection(const QString& section) const
 {
     QStringList names;
-    if (RegNode* node = FindKey(RegStore::Load(), m_root, m_file_name, section))
+    const RegStore store = RegStore::Load();
+    if (RegNode* node = FindKey(store, m_root, m_file_name, section))
     {
         for (const auto& value : node->values)
             names.append(value.first);
@@ -252,7 +254,8 @@ QStringList RegistryIniFile::ReadSection(const QString& section) const
 QStringList RegistryIniFile::ReadSections() const
 {
     QStringList names;
-    if (RegNode* node = FindKey(RegStore::Load(), m_root, m_file_name, QString()))
+    const RegStore store = RegStore::Load();
+    if (RegNode* node = FindKey(store, m_root, m_file_name, QString()))
     {
         for (const auto& child : node->keys)
             names.append(child->name);
@@ -263,7 +266,8 @@ QStringList RegistryIniFile::ReadSections() const
 QStringList RegistryIniFile::ReadSectionValues(const QString& section) const
 {
     QStringList lines;
-    if (RegNode* node = FindKey(RegStore::Load(), m_root, m_file_name, section))
+    const RegStore store = RegStore::Load();
+    if (RegNode* node = FindKey(store, m_root, m_file_name, section))
     {
         for (const auto& [ident, value] : node->values)
             lines.append(ident + u'=' + value);
