@@ -212,8 +212,7 @@ public:
         QString key;
         for (qsizetype i = range.header + 1; range.header >= 0 && i < range.end; ++i)
         {
-            if (IsKey(lines[i], &key, nullptr) &&
-                !keys.contains(key, Qt::CaseInsensitive))
+            if (IsKey(lines[i], &key, nullptr) && !keys.contains(key, Qt::CaseInsensitive))
                 keys.append(key);
         }
         return keys;
@@ -267,8 +266,7 @@ void CustomIniFile::WriteInteger(const QString& section, const QString& ident, i
     WriteString(section, ident, QString::number(value));
 }
 
-bool CustomIniFile::ReadBool(const QString& section, const QString& ident,
-                             bool default_value) const
+bool CustomIniFile::ReadBool(const QString& section, const QString& ident, bool default_value) const
 {
     return ReadInteger(section, ident, default_value ? 1 : 0) != 0;
 }

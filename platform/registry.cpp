@@ -103,8 +103,8 @@ struct RegStore
         if (!file.exists())
             return store;
         QJsonParseError error{};
-        const QJsonDocument document =
-            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
+        const QJsonDocument document = file.open(QIODevice::ReadOnly)
+                                           ? QJsonDocument::fromJson(file.readAll(), &error)
                                            : QJsonDocument();
         if (error.error != QJsonParseError::NoError || !document.isObject())
         {
@@ -153,8 +153,7 @@ RegNode* FindKey(const RegStore& store, std::uint32_t root, const QString& path,
     return node;
 }
 
-RegNode* CreateKey(RegStore& store, std::uint32_t root, const QString& path,
-                   const QString& section)
+RegNode* CreateKey(RegStore& store, std::uint32_t root, const QString& path, const QString& section)
 {
     RegNode* node = store.roots.FindOrAdd(RegistryRootName(root));
     for (const QString& segment : Segments(path) + Segments(section))
@@ -290,7 +289,8 @@ void RegistryIniFile::EraseSection(const QString& section)
     }
     else
     {
-        RegNode* parent = FindKey(store, m_root, m_file_name, segments.mid(0, segments.size() - 1).join(u'\\'));
+        RegNode* parent =
+            FindKey(store, m_root, m_file_name, segments.mid(0, segments.size() - 1).join(u'\\'));
         std::erase_if(parent->keys, [node](const auto& child) { return child.get() == node; });
     }
     store.Save();
@@ -304,7 +304,8 @@ void RegistryIniFile::DeleteKey(const QString& section, const QString& ident)
     RegNode* node = FindKey(store, m_root, m_file_name, section);
     if (!node || !node->Value(ident))
         return;
-    std::erase_if(node->values, [&ident](const auto& value) { return SameName(value.first, ident); });
+    std::erase_if(node->values,
+                  [&ident](const auto& value) { return SameName(value.first, ident); });
     store.Save();
 }
 

@@ -48,8 +48,8 @@ public:
     QString ReadString(const QString& section, const QString& ident,
                        const QString& default_value) const override;
     void WriteString(const QString& section, const QString& ident, const QString& value) override;
-    QStringList ReadSection(const QString& section) const override;  // value names
-    QStringList ReadSections() const override;                       // sub-key names
+    QStringList ReadSection(const QString& section) const override; // value names
+    QStringList ReadSections() const override;                      // sub-key names
     QStringList ReadSectionValues(const QString& section) const override;
     // Deletes the sub-key with everything below it. The empty section (the key itself) loses
     // its own values only: its sub-keys are other sections and stay.

@@ -35,8 +35,8 @@ QString SafeFileName(const QString& name)
 
 SingleInstance::SingleInstance(const QString& name)
 {
-    const QString base = RuntimeDir() + u'/' + QStringLiteral("quorvid-instance-") +
-                         SafeFileName(name);
+    const QString base =
+        RuntimeDir() + u'/' + QStringLiteral("quorvid-instance-") + SafeFileName(name);
     m_lock_path = base + QStringLiteral(".lock");
     m_window_path = base + QStringLiteral(".window");
     m_lock = std::make_unique<QLockFile>(m_lock_path);

@@ -1,7 +1,7 @@
 #include "kit/core/kit_class_registry.h"
 
-#include "kit/core/kit_exception.h"
 #include "kit/core/kit_ansi.h"
+#include "kit/core/kit_exception.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -28,7 +28,8 @@ QString TKitClass::Name() const
 
 void RegisterClass(const QMetaObject& meta, std::function<QObject*(QObject* owner)> create)
 {
-    Registry().insert(Key(QString::fromLatin1(meta.className())), TKitClass{&meta, std::move(create)});
+    Registry().insert(Key(QString::fromLatin1(meta.className())),
+                      TKitClass{&meta, std::move(create)});
 }
 
 void UnRegisterClass(const QString& name)

@@ -21,8 +21,7 @@ struct TKitClass
 
 // Registers (or replaces) the class under its QMetaObject class name.
 void RegisterClass(const QMetaObject& meta, std::function<QObject*(QObject* owner)> create);
-template <typename T>
-void RegisterClass()
+template <typename T> void RegisterClass()
 {
     RegisterClass(T::staticMetaObject, [](QObject* owner) -> QObject* { return new T(owner); });
 }

@@ -106,12 +106,11 @@ KitCollectionItem* KitCollection::Insert(int index)
 {
     if (index < 0 || index > Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    BeginUpdate();
+    KitCollectionUpdate update(*this);
     KitCollectionItem* item = m_factory(this);
     if (item->Collection() != this)
         item->SetCollection(this);
     item->SetIndex(index);
-    EndUpdate();
     return item;
 }
 
@@ -167,9 +166,8 @@ void KitCollection::Assign(const QObject* source)
     }
     if (other == this)
         return;
-    BeginUpdate();
+    KitCollectionUpdate update(*this);
     Clear();
     for (const KitCollectionItem* item : other->m_items)
         Add()->Assign(item);
-    EndUpdate();
 }

@@ -51,8 +51,7 @@ public:
     using ItemFactory = std::function<KitCollectionItem*(KitCollection*)>;
 
     KitCollection(QObject* owner, ItemFactory factory);
-    template <typename T>
-    static KitCollection* Of(QObject* owner)
+    template <typename T> static KitCollection* Of(QObject* owner)
     {
         return new KitCollection(owner, [](KitCollection* c) { return new T(c); });
     }
@@ -91,4 +90,20 @@ private:
     std::vector<KitCollectionItem*> m_items;
     int m_update_count = 0;
     int m_next_id = 0;
+};
+
+// Holds an update of a collection open for a scope, also when an exception leaves it.
+class KitCollectionUpdate
+{
+public:
+    explicit KitCollectionUpdate(KitCollection& collection) : m_collection(collection)
+    {
+        m_collection.BeginUpdate();
+    }
+    ~KitCollectionUpdate() { m_collection.EndUpdate(); }
+    KitCollectionUpdate(const KitCollectionUpdate&) = delete;
+    KitCollectionUpdate& operator=(const KitCollectionUpdate&) = delete;
+
+private:
+    KitCollection& m_collection;
 };

@@ -113,7 +113,9 @@ QString ColorToString(KitColor color)
     const QString name = ColorToIdent(color);
     if (!name.isEmpty())
         return name;
-    return QStringLiteral("$%1").arg(static_cast<quint32>(color), 8, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("$%1")
+        .arg(static_cast<quint32>(color), 8, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 KitColor StringToColor(const QString& text)

@@ -79,7 +79,8 @@ void StreamCompress(KitStream& source, KitStream& dest, std::int64_t count, int 
         int packed_size = 0;
         if (method == 1)
         {
-            const QByteArray block = ZCompressBuffer(piece.constData(), static_cast<int>(piece.size()));
+            const QByteArray block =
+                ZCompressBuffer(piece.constData(), static_cast<int>(piece.size()));
             packed.assign(block.begin(), block.end());
             packed_size = static_cast<int>(block.size());
         }

@@ -234,14 +234,12 @@ void KitWriter::WriteProperty(const QObject* object, const QMetaProperty& proper
     case PropertyKind::Boolean:
         WriteBoolean(value.toBool());
         break;
-    case PropertyKind::Enum:
-    {
+    case PropertyKind::Enum: {
         const char* key = property.enumerator().valueToKey(value.toInt());
         WriteIdent(key ? key : "");
         break;
     }
-    case PropertyKind::Flags:
-    {
+    case PropertyKind::Flags: {
         std::vector<std::string> names;
         const QMetaEnum flags = property.enumerator();
         for (int i = 0; i < flags.keyCount(); ++i)
@@ -408,8 +406,7 @@ void KitReader::SkipProperty()
     SkipValue();
 }
 
-void KitReader::DefineProperty(const QString& name, const ReadProc& read, const WriteProc&,
-                               bool)
+void KitReader::DefineProperty(const QString& name, const ReadProc& read, const WriteProc&, bool)
 {
     if (m_property_found || name.compare(m_property_name, Qt::CaseInsensitive) != 0)
         return;
@@ -420,8 +417,8 @@ void KitReader::DefineProperty(const QString& name, const ReadProc& read, const 
         SkipValue();
 }
 
-void KitReader::DefineBinaryProperty(const QString& name, const StreamProc& read,
-                                     const StreamProc&, bool)
+void KitReader::DefineBinaryProperty(const QString& name, const StreamProc& read, const StreamProc&,
+                                     bool)
 {
     if (m_property_found || name.compare(m_property_name, Qt::CaseInsensitive) != 0)
         return;
@@ -443,8 +440,7 @@ void KitReader::ReadValueInto(QObject* object, const QMetaProperty& property)
     case PropertyKind::Boolean:
         value = ReadBoolean();
         break;
-    case PropertyKind::Enum:
-    {
+    case PropertyKind::Enum: {
         bool ok = false;
         const int number = property.enumerator().keyToValue(ReadIdent().c_str(), &ok);
         if (!ok)
@@ -452,8 +448,7 @@ void KitReader::ReadValueInto(QObject* object, const QMetaProperty& property)
         value = number;
         break;
     }
-    case PropertyKind::Flags:
-    {
+    case PropertyKind::Flags: {
         int bits = 0;
         for (const std::string& name : ReadSet())
         {
@@ -509,7 +504,8 @@ void KitReader::ReadProperty(QObject* object)
             index >= 0 ? target->metaObject()->property(index) : QMetaProperty();
         if (index >= 0 && KindOf(property) == PropertyKind::Object)
         {
-            if (auto* collection = qobject_cast<KitCollection*>(property.read(target).value<QObject*>()))
+            if (auto* collection =
+                    qobject_cast<KitCollection*>(property.read(target).value<QObject*>()))
             {
                 ReadCollection(collection);
                 return;
@@ -540,7 +536,7 @@ void KitReader::ReadProperty(QObject* object)
 
 void KitReader::ReadCollection(KitCollection* collection)
 {
-    collection->BeginUpdate();
+    KitCollectionUpdate update(*collection);
     collection->Clear();
     ReadListBegin();
     while (!EndOfList())
@@ -551,7 +547,6 @@ void KitReader::ReadCollection(KitCollection* collection)
         ReadListEnd();
     }
     ReadListEnd();
-    collection->EndUpdate();
 }
 
 void KitReader::ReadProperties(QObject* object)

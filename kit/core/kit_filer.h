@@ -85,8 +85,8 @@ public:
     bool IsWriting() const override { return true; }
     void DefineProperty(const QString& name, const ReadProc& read, const WriteProc& write,
                         bool has_data) override;
-    void DefineBinaryProperty(const QString& name, const StreamProc& read,
-                              const StreamProc& write, bool has_data) override;
+    void DefineBinaryProperty(const QString& name, const StreamProc& read, const StreamProc& write,
+                              bool has_data) override;
 
     void WriteListBegin();
     void WriteListEnd();
@@ -119,8 +119,8 @@ public:
     bool IsWriting() const override { return false; }
     void DefineProperty(const QString& name, const ReadProc& read, const WriteProc& write,
                         bool has_data) override;
-    void DefineBinaryProperty(const QString& name, const StreamProc& read,
-                              const StreamProc& write, bool has_data) override;
+    void DefineBinaryProperty(const QString& name, const StreamProc& read, const StreamProc& write,
+                              bool has_data) override;
 
     KitValueType NextValue() const;
     bool EndOfList() const { return NextValue() == KitValueType::EndOfList; }

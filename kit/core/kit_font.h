@@ -56,7 +56,7 @@ public:
 private:
     void Changed();
 
-    int m_charset = 1; // DEFAULT_CHARSET
+    int m_charset = 1;                                    // DEFAULT_CHARSET
     KitColor m_color = static_cast<KitColor>(0xFF000008); // clWindowText
     int m_height = -11;
     QString m_name = QStringLiteral("Tahoma");

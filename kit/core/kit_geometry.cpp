@@ -8,9 +8,8 @@ KitRect RectFitInto(const KitRect& src, const KitRect& dst)
 {
     if (src.Width() <= 0 || src.Height() <= 0)
         return {dst.left, dst.top, dst.left, dst.top};
-    const double factor =
-        std::min(static_cast<double>(dst.Width()) / src.Width(),
-                 static_cast<double>(dst.Height()) / src.Height());
+    const double factor = std::min(static_cast<double>(dst.Width()) / src.Width(),
+                                   static_cast<double>(dst.Height()) / src.Height());
     return {dst.left, dst.top, dst.left + KitRound(src.Width() * factor),
             dst.top + KitRound(src.Height() * factor)};
 }

@@ -88,18 +88,18 @@ void KitImageList::SetMasked(bool masked)
 QImage KitImageList::Cell(const QImage& image, const QImage& mask, int column, bool use_mask,
                           KitColor mask_color) const
 {
-    QImage cell = image.copy(column * m_width, 0, m_width, m_height)
-                      .convertToFormat(QImage::Format_ARGB32);
-    const QImage mask_cell =
-        mask.isNull() ? QImage()
-                      : mask.copy(column * m_width, 0, m_width, m_height)
-                            .convertToFormat(QImage::Format_RGB32);
+    QImage cell =
+        image.copy(column * m_width, 0, m_width, m_height).convertToFormat(QImage::Format_ARGB32);
+    const QImage mask_cell = mask.isNull() ? QImage()
+                                           : mask.copy(column * m_width, 0, m_width, m_height)
+                                                 .convertToFormat(QImage::Format_RGB32);
     const QRgb key = KitColorToRgb(mask_color) & 0xFFFFFF;
     for (int y = 0; y < cell.height(); ++y)
     {
         auto* row = reinterpret_cast<QRgb*>(cell.scanLine(y));
-        const auto* mask_row =
-            mask_cell.isNull() ? nullptr : reinterpret_cast<const QRgb*>(mask_cell.constScanLine(y));
+        const auto* mask_row = mask_cell.isNull()
+                                   ? nullptr
+                                   : reinterpret_cast<const QRgb*>(mask_cell.constScanLine(y));
         for (int x = 0; x < cell.width(); ++x)
         {
             bool transparent = false;

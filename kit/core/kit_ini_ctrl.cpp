@@ -162,8 +162,7 @@ TKitIniCtrl::Store TKitIniCtrl::Open(bool for_writing)
             m_mem_ini = std::make_unique<platform::MemIniFile>(GetIniFileName());
         store.file = m_mem_ini.get();
         return store;
-    case Kit::itIniFile:
-    {
+    case Kit::itIniFile: {
         const QString path = GetIniFileName();
         if (for_writing && !platform::IsInsideUserConfigDir(path))
             throw platform::EInOutError(
@@ -190,8 +189,7 @@ std::string TKitIniCtrl::EncodeString(const std::string& s)
         return EncodeKeyString(s, m_enc_key);
     case Kit::icmTextKey:
         return EncodeText6(EncodeKeyString(s, m_enc_key));
-    case Kit::icmCustom:
-    {
+    case Kit::icmCustom: {
         std::string data = s;
         if (OnEncodeString)
             OnEncodeString(this, data);
@@ -209,8 +207,7 @@ std::string TKitIniCtrl::DecodeString(const std::string& s)
         return DecodeKeyString(s, m_enc_key);
     case Kit::icmTextKey:
         return DecodeKeyString(DecodeText6(s), m_enc_key);
-    case Kit::icmCustom:
-    {
+    case Kit::icmCustom: {
         std::string data = s;
         if (OnDecodeString)
             OnDecodeString(this, data);

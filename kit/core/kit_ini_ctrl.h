@@ -21,7 +21,7 @@ using TKitIniCryptEvent = std::function<void(QObject* sender, std::string& data)
 
 // The default section, and the section that means "the registry key itself".
 extern const char* const kKitIniDefaultSection; // "Common"
-extern const char* const kKitIniRootSection;     // "#ROOT"
+extern const char* const kKitIniRootSection;    // "#ROOT"
 
 // The kit's settings storage: components hand it a section, an ident and a value; it decides
 // where the value goes (an ini file, the registry stand-in, or an ini file held in memory), how

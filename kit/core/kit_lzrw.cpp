@@ -200,9 +200,9 @@ int LzrwDecompress(const std::uint8_t* packed, int size_in, std::uint8_t* dest, 
 QByteArray LzrwCompress(const QByteArray& source)
 {
     QByteArray packed(source.size() + kLzrwOutputSlack, Qt::Uninitialized);
-    const int length =
-        LzrwCompress(reinterpret_cast<const std::uint8_t*>(source.constData()),
-                     reinterpret_cast<std::uint8_t*>(packed.data()), static_cast<int>(source.size()));
+    const int length = LzrwCompress(reinterpret_cast<const std::uint8_t*>(source.constData()),
+                                    reinterpret_cast<std::uint8_t*>(packed.data()),
+                                    static_cast<int>(source.size()));
     packed.truncate(length);
     return packed;
 }

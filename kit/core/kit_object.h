@@ -41,8 +41,7 @@ public:
     bool Locked() const { return m_lock; }
 
 protected:
-    template <typename T>
-    bool SetProperty(T& field, const T& value)
+    template <typename T> bool SetProperty(T& field, const T& value)
     {
         if (field == value)
             return false;

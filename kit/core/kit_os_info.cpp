@@ -7,10 +7,19 @@
 namespace {
 
 constexpr const char* kNames[] = {
-    "Windows 95",    "Windows 98",          "Windows ME",   "Windows NT",
-    "Windows 2000",  "Windows XP",          "Windows 2003 Server",
-    "Windows Vista", "Windows 2008 Server", "Windows 7",    "Windows 2008R2 Server",
-    "Windows 8",     "Windows 2012 Server",
+    "Windows 95",
+    "Windows 98",
+    "Windows ME",
+    "Windows NT",
+    "Windows 2000",
+    "Windows XP",
+    "Windows 2003 Server",
+    "Windows Vista",
+    "Windows 2008 Server",
+    "Windows 7",
+    "Windows 2008R2 Server",
+    "Windows 8",
+    "Windows 2012 Server",
 };
 
 constexpr std::uint16_t kSuiteSmallBusiness = 0x0001;

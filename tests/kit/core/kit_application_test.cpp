@@ -96,14 +96,16 @@ TEST(KitApplication, ASecondInstanceSeesTheFirstUntilTheFirstIsKilled)
     // The lock lies in the user's runtime folder, named after the upper-cased executable.
     const QString lock = QString::fromUtf8(first_report[2]);
     EXPECT_TRUE(lock.startsWith(dir.Native(QStringLiteral("run")) + u'/')) << lock.toStdString();
-    EXPECT_TRUE(lock.contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper()));
+    EXPECT_TRUE(
+        lock.contains(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper()));
 
     std::unique_ptr<ProbeRun> second;
     QList<QByteArray> second_report;
     // The first records its window just after its report; wait until a second start sees it.
     for (int attempt = 0; attempt < 50; ++attempt)
     {
-        second = std::make_unique<ProbeRun>(dir, QStringLiteral("second%1.txt").arg(attempt), false);
+        second =
+            std::make_unique<ProbeRun>(dir, QStringLiteral("second%1.txt").arg(attempt), false);
         second_report = second->Report();
         if (second_report.value(1) == "4242")
             break;
@@ -179,7 +181,8 @@ TEST(KitApplication, RegistryPathAndLogFileName)
     EXPECT_EQ(application.TimerPool()->EntryCount(), 0);
     EXPECT_NE(application.IniCtrl(), nullptr);
     EXPECT_EQ(application.PerfFrequency(), 1000000000);
-    EXPECT_EQ(application.CheckWidth(), QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth));
+    EXPECT_EQ(application.CheckWidth(),
+              QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth));
     EXPECT_GT(application.CheckHeight(), 0);
     EXPECT_EQ(KitApplication(), KitApplication());
 }
@@ -250,9 +253,8 @@ TEST(KitApplication, ThemeChangesReachFormsThenChildrenThenDescendants)
     log.Watch(&hidden);
     TKitApplication application;
     application.BroadcastThemeChange();
-    const QStringList visible_order = {"form:kit",     "panel:kit",    "button:kit",
-                                       "panel:theme",  "inner:theme",  "button:theme",
-                                       "form:theme"};
+    const QStringList visible_order = {"form:kit",    "panel:kit",    "button:kit", "panel:theme",
+                                       "inner:theme", "button:theme", "form:theme"};
     QStringList form_entries;
     for (const QString& entry : log.entries)
     {

@@ -70,8 +70,7 @@ Bytes Generate(std::mt19937& random, int kind, std::size_t size)
             bytes[i] = static_cast<std::uint8_t>(text[(i + random() % 3 / 2) % (sizeof text - 1)]);
             ++i;
             break;
-        default:
-        {
+        default: {
             const std::size_t run = random() % 40;
             const auto value = static_cast<std::uint8_t>(random());
             for (std::size_t k = 0; k < run && i < size; ++k)
@@ -137,8 +136,8 @@ TEST(KitLzrw, CodesTheKnownVectorsExactly)
 TEST(KitLzrw, RoundTripsEveryKindOfPieceAndSurvivesDamagedBlocks)
 {
     std::mt19937 random(20240601);
-    const std::size_t sizes[] = {0, 1, 2, 3, 4, 15, 16, 17, 18, 19, 100, 4095, 4096, 4111,
-                                 32780, 32781};
+    const std::size_t sizes[] = {0,  1,  2,   3,    4,    15,   16,    17,
+                                 18, 19, 100, 4095, 4096, 4111, 32780, 32781};
     int damaged_raised = 0;
     for (int kind = 0; kind < 4; ++kind)
     {
@@ -158,7 +157,8 @@ TEST(KitLzrw, RoundTripsEveryKindOfPieceAndSurvivesDamagedBlocks)
                 {
                 case 0:
                     for (int flips = 0; flips < 3; ++flips)
-                        damaged[random() % damaged.size()] ^= static_cast<std::uint8_t>(random() | 1);
+                        damaged[random() % damaged.size()] ^=
+                            static_cast<std::uint8_t>(random() | 1);
                     break;
                 case 1:
                     damaged.resize(random() % damaged.size());
@@ -170,8 +170,8 @@ TEST(KitLzrw, RoundTripsEveryKindOfPieceAndSurvivesDamagedBlocks)
                 default:
                     break;
                 }
-                const int capacity = trial % 4 == 3 ? static_cast<int>(random() % (size + 1))
-                                                    : kKitLzrwPieceSize;
+                const int capacity =
+                    trial % 4 == 3 ? static_cast<int>(random() % (size + 1)) : kKitLzrwPieceSize;
                 try
                 {
                     Decompress(damaged, capacity);
@@ -220,8 +220,8 @@ TEST(KitLzrw, RejectsBlocksThatReachOutside)
         {"a literal past the buffer", {0x40, 0x00, 0x00, 'a', 'b', 'c'}, 2},
         {"a stored block longer than the buffer", {0x80, 'a', 'b', 'c'}, 2},
         {"a control word with no item after it",
-         {0x40, 0x00, 0x00, 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a',
-          'a', 'a', 0x00, 0x00},
+         {0x40, 0x00, 0x00, 'a', 'a', 'a', 'a', 'a', 'a',  'a', 'a',
+          'a',  'a',  'a',  'a', 'a', 'a', 'a', 'a', 0x00, 0x00},
          100},
     };
     for (const Case& c : cases)
@@ -363,7 +363,8 @@ TEST(KitStreamCompression, DamagedStreamsRaiseWithoutReachingOutside)
         {"total beyond the data", with_int(good, 0, good.size()), 0},
         {"negative block size", with_int(good, 4, -5), 0},
         {"block size beyond the total", with_int(good, 4, Int32At(good, 0)), 0},
-        {"total that leaves less than a size field", with_int(good, 0, Int32At(good, 0) + 2) + "xx", 0},
+        {"total that leaves less than a size field", with_int(good, 0, Int32At(good, 0) + 2) + "xx",
+         0},
         {"cut in the middle", good.left(good.size() - 3), 0},
         {"zero-length block", with_int(with_int(QByteArray(8, 0), 0, 4), 4, 0), 0},
         {"zero-length zlib block", with_int(with_int(QByteArray(8, 0), 0, 4), 4, 0), 1},
@@ -440,7 +441,7 @@ for block in blocks:
 stream = b''.join(struct.pack('<i', len(b)) + b for b in blocks)
 print((struct.pack('<i', len(stream)) + stream).hex())
 )"),
-                                                                  {}, pieces);
+                                                                {}, pieces);
     if (!python)
         GTEST_SKIP() << "python3 is not installed";
     const QList<QByteArray> lines = python->trimmed().split('\n');

@@ -51,10 +51,10 @@ TEST(KitIniCoding, TextCodingHasTheKnownVectorsAndRoundTrips)
     const Case cases[] = {
         {"", ""},
         {"no colon", ""},
-        {"9:HF9S", "abc"},   // a length beyond the data: what there is
-        {"x:HF9S", "abc"},   // no length: whole groups
+        {"9:HF9S", "abc"}, // a length beyond the data: what there is
+        {"x:HF9S", "abc"}, // no length: whole groups
         {"2:HF9S", "ab"},
-        {"3:HF9", ""},       // no whole group
+        {"3:HF9", ""}, // no whole group
         {"3:HF9S8200", "abc"},
         {"3:\x7f\x7f\x7f\x7f", "\x3c\xf3\xcf"}, // out-of-range characters keep their low 6 bits
     };

@@ -55,10 +55,10 @@ TEST(KitIniCtrl, ByDefaultWritesBelowTheApplicationsRegistryPathInTheSectionsSub
     // A path of our own, with vendor and sub-key segments.
     ini.SetRegPath(QStringLiteral("Software\\Quorvid\\Kit"));
     ini.WriteString(QStringLiteral("Grid"), QStringLiteral("Width"), QStringLiteral("7"));
-    EXPECT_EQ(platform::RegistryIniFile(kCurrentUser, QStringLiteral("Software\\Quorvid\\Kit\\"),
-                                        true)
-                  .ReadString(QStringLiteral("Grid"), QStringLiteral("Width"), QString()),
-              QStringLiteral("7"));
+    EXPECT_EQ(
+        platform::RegistryIniFile(kCurrentUser, QStringLiteral("Software\\Quorvid\\Kit\\"), true)
+            .ReadString(QStringLiteral("Grid"), QStringLiteral("Width"), QString()),
+        QStringLiteral("7"));
     ini.SetRegRoot(Kit::rpLocalMachine);
     EXPECT_EQ(ini.ReadString(QStringLiteral("Grid"), QStringLiteral("Width"), QStringLiteral("-")),
               QStringLiteral("-"));
@@ -89,7 +89,8 @@ TEST(KitIniCtrl, IniFilesLieInThePerUserWindowsFolderAndSectionsArePerUser)
     ini.ReadSectionValues(QStringLiteral("Grid"), values);
     EXPECT_EQ(values.Text(), "B=2\r\nC=3\r\n");
     ini.DeleteKey(QStringLiteral("Grid"), QStringLiteral("B"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Grid"), QStringLiteral("B"), QStringLiteral("-")), "-");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Grid"), QStringLiteral("B"), QStringLiteral("-")),
+              "-");
     ini.EraseSection(QStringLiteral("Grid"));
     EXPECT_FALSE(on_disk.SectionExists(QStringLiteral("ann.Grid")));
 
@@ -151,9 +152,13 @@ TEST(KitIniCtrl, CodedValuesReadBackEqualOnEveryTargetAndInEveryMode)
     kittest::ConfigDirScope config;
     const QString awkward = KitAnsiToQString(TextCodedIntoLineBreaks());
     const QString values[] = {
-        QString(), QStringLiteral("abc"), QStringLiteral("  padded  "),
-        QStringLiteral("\"quoted\""), QStringLiteral("line1\r\nline2"),
-        QString::fromLatin1("caf\xe9 \xa0 end"), awkward,
+        QString(),
+        QStringLiteral("abc"),
+        QStringLiteral("  padded  "),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("line1\r\nline2"),
+        QString::fromLatin1("caf\xe9 \xa0 end"),
+        awkward,
     };
     for (Kit::TKitIniTarget target : {Kit::itIniFile, Kit::itRegistry, Kit::itMemIniFile})
     {
@@ -173,7 +178,8 @@ TEST(KitIniCtrl, CodedValuesReadBackEqualOnEveryTargetAndInEveryMode)
             {
                 const QString ident = QStringLiteral("V%1").arg(index++);
                 ini.WriteString(QStringLiteral("Coded"), ident, value);
-                EXPECT_EQ(ini.ReadString(QStringLiteral("Coded"), ident, QStringLiteral("-")), value)
+                EXPECT_EQ(ini.ReadString(QStringLiteral("Coded"), ident, QStringLiteral("-")),
+                          value)
                     << "target " << target << " mode " << mode << " value " << index;
             }
             // A missing value gives the default unchanged.
@@ -210,8 +216,8 @@ TEST(KitIniCtrl, NumbersReadAsTheyAreWrittenAndIntegersAreNeverCoded)
         const char* stored;
         double expected;
     };
-    const Case cases[] = {{"1.25", 1.25}, {"1,5", 1.5}, {"-3", -3}, {"1e3", 1000}, {"abc", 9.5},
-                          {"", 9.5}};
+    const Case cases[] = {{"1.25", 1.25}, {"1,5", 1.5}, {"-3", -3},
+                          {"1e3", 1000},  {"abc", 9.5}, {"", 9.5}};
     for (const Case& c : cases)
     {
         ini.WriteString(QStringLiteral("N"), QStringLiteral("F"), QString::fromLatin1(c.stored));
@@ -245,7 +251,7 @@ TEST(KitIniCtrl, EntryLimitsAndTheMemoryTarget)
         int expected;
     };
     const Case cases[] = {
-        {false, 40, false, 40}, {true, 40, true, 16}, {false, 40, true, 26},
+        {false, 40, false, 40}, {true, 40, true, 16},    {false, 40, true, 26},
         {true, 26, true, 26},   {false, 300, false, 16}, {true, 20, false, 20},
     };
     for (const Case& c : cases)

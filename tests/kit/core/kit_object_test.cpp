@@ -114,8 +114,10 @@ TEST(KitBaseObjects, OptionObjectsLockWithAFlagAndComponentsCountUpdates)
         {"only the second end notifies", {Op::Begin, Op::Begin, Op::End, Op::End}, 1, false},
         {"end at zero stays zero and notifies", {Op::End, Op::End}, 2, false},
         {"change while updating is silent", {Op::Begin, Op::Change}, 0, true},
-        {"inner end without change, outer with", {Op::Begin, Op::Begin, Op::EndNoChange, Op::End},
-         1, false},
+        {"inner end without change, outer with",
+         {Op::Begin, Op::Begin, Op::EndNoChange, Op::End},
+         1,
+         false},
     };
     for (const UpdateCase& c : component_cases)
     {

@@ -51,8 +51,8 @@ TEST(KitTimerPool, EntriesFireOnMultiplesAndStopAfterMaxCount)
     pool.SetTickCounter(1);
     for (int tick = 1; tick <= 6; ++tick)
         pool.Tick();
-    const std::vector<Firing> expected = {{1, 1}, {1, 2}, {2, 1}, {1, 3}, {3, 1},
-                                          {2, 2}, {2, 3}, {3, 2}};
+    const std::vector<Firing> expected = {{1, 1}, {1, 2}, {2, 1}, {1, 3},
+                                          {3, 1}, {2, 2}, {2, 3}, {3, 2}};
     EXPECT_EQ(driven.fired, expected);
     EXPECT_FALSE(every->Enabled()); // MaxCount 3 reached
     EXPECT_EQ(every->Count, 3);

@@ -91,21 +91,20 @@ TEST(PlatformIniFile, WritesKeepTheRestOfTheFileAndNeverAddLines)
     ini.WriteString(QStringLiteral("Fresh"), QStringLiteral("F"), QStringLiteral("1"));
     ini.DeleteKey(QStringLiteral("Main"), QStringLiteral("Dup"));
     ini.EraseSection(QStringLiteral("Other"));
-    EXPECT_EQ(dir.Read(QStringLiteral("t.ini")),
-              "; settings written by hand\r\n"
-              "[Main]\r\n"
-              "KEY=New\r\n"
-              "  Spaced Key  =  spaced value  \r\n"
-              "Quoted=\"  keep  \"\r\n"
-              "no equals sign\r\n"
-              "Hex=$1F\r\n"
-              "Added=x\r\n"
-              "Evil=v\r\n"
-              "\r\n"
-              "[main]\r\n"
-              "Key=duplicate section\r\n"
-              "[Fresh]\r\n"
-              "F=1\r\n");
+    EXPECT_EQ(dir.Read(QStringLiteral("t.ini")), "; settings written by hand\r\n"
+                                                 "[Main]\r\n"
+                                                 "KEY=New\r\n"
+                                                 "  Spaced Key  =  spaced value  \r\n"
+                                                 "Quoted=\"  keep  \"\r\n"
+                                                 "no equals sign\r\n"
+                                                 "Hex=$1F\r\n"
+                                                 "Added=x\r\n"
+                                                 "Evil=v\r\n"
+                                                 "\r\n"
+                                                 "[main]\r\n"
+                                                 "Key=duplicate section\r\n"
+                                                 "[Fresh]\r\n"
+                                                 "F=1\r\n");
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Main", "Fresh"}));
     ini.EraseSection(QStringLiteral("MAIN")); // both sections of the name
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Fresh"}));
@@ -131,7 +130,8 @@ TEST(PlatformIniFile, PythonsConfigparserReadsOurFiles)
     testsupport::TempDir dir;
     const QString path = dir.Native(QStringLiteral("py.ini"));
     platform::IniFile ini(path);
-    const std::string coded = EscapeStoredValue(EncodeKeyString(std::string("\0\r\n\"x\" ", 7), 31590));
+    const std::string coded =
+        EscapeStoredValue(EncodeKeyString(std::string("\0\r\n\"x\" ", 7), 31590));
     const QList<std::pair<QString, QString>> values = {
         {QStringLiteral("Width"), QStringLiteral("120")},
         {QStringLiteral("Path"), QStringLiteral("C:\\Games\\pop")},
@@ -183,7 +183,8 @@ TEST(PlatformRegistry, KeysAreCreatedOnlyForWritingAndErasedAsSections)
     }
     platform::RegistryIniFile writer(kCurrentUser, key, false);
     EXPECT_TRUE(writer.IsOpen());
-    EXPECT_TRUE(platform::RegistryIniFile::KeyExists(kCurrentUser, QStringLiteral("software\\QUORVID\\test")));
+    EXPECT_TRUE(platform::RegistryIniFile::KeyExists(kCurrentUser,
+                                                     QStringLiteral("software\\QUORVID\\test")));
     writer.WriteString(QStringLiteral("Grid\\Columns"), QStringLiteral("Width"),
                        QStringLiteral("two\r\nlines"));
     writer.WriteString(QStringLiteral("Grid"), QStringLiteral("Name"), QStringLiteral("a"));
@@ -192,8 +193,9 @@ TEST(PlatformRegistry, KeysAreCreatedOnlyForWritingAndErasedAsSections)
 
     const platform::RegistryIniFile reader(kCurrentUser, QStringLiteral("SOFTWARE\\quorvid\\test"),
                                            true);
-    EXPECT_EQ(reader.ReadString(QStringLiteral("grid\\columns"), QStringLiteral("width"), QString()),
-              QStringLiteral("two\r\nlines"));
+    EXPECT_EQ(
+        reader.ReadString(QStringLiteral("grid\\columns"), QStringLiteral("width"), QString()),
+        QStringLiteral("two\r\nlines"));
     EXPECT_EQ(reader.ReadSectionValues(QStringLiteral("Grid")), (QStringList{"Name=b"}));
     EXPECT_EQ(reader.ReadSections(), (QStringList{"Grid"}));
     EXPECT_EQ(platform::RegistryIniFile(0x80000002u, key, true)
@@ -208,7 +210,8 @@ TEST(PlatformRegistry, KeysAreCreatedOnlyForWritingAndErasedAsSections)
     EXPECT_TRUE(reader.ReadSection(QStringLiteral("Grid")).isEmpty());
     writer.EraseSection(QStringLiteral("grid"));
     EXPECT_TRUE(reader.ReadSections().isEmpty());
-    EXPECT_EQ(reader.ReadString(QStringLiteral("Grid\\Columns"), QStringLiteral("Width"), "-"), "-");
+    EXPECT_EQ(reader.ReadString(QStringLiteral("Grid\\Columns"), QStringLiteral("Width"), "-"),
+              "-");
 }
 
 TEST(PlatformRegistry, ADamagedStoreIsReadAsEmptyAndNeverOverwritten)
@@ -216,7 +219,8 @@ TEST(PlatformRegistry, ADamagedStoreIsReadAsEmptyAndNeverOverwritten)
     kittest::ConfigDirScope config;
     config.Dir().Write(QStringLiteral("config/registry.json"), "{ not json");
     const platform::RegistryIniFile reader(kCurrentUser, QStringLiteral("Software\\X"), true);
-    EXPECT_EQ(reader.ReadString(QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("d")), "d");
+    EXPECT_EQ(reader.ReadString(QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("d")),
+              "d");
     EXPECT_THROW(platform::RegistryIniFile(kCurrentUser, QStringLiteral("Software\\X"), false),
                  platform::EInOutError);
     EXPECT_EQ(config.Dir().Read(QStringLiteral("config/registry.json")), "{ not json");
