@@ -135,7 +135,7 @@ bool CopyData(int from, int to)
 class PendingCopies
 {
 public:
-    explicit PendingCopies(int dir_fd) : m_dir(dir_fd) {}
+    explicit PendingCopies(int dir_fd) : m_dir(dir_fd), m_pid(QByteArray::number(::getpid())) {}
     ~PendingCopies()
     {
         for (const Item& item : std::as_const(m_items))
@@ -154,6 +154,7 @@ public:
     }
 
     qint64 Bytes() const { return m_bytes; }
+    QStringList Targets() const { return m_items.keys(); }
 
     // Copies the open source (described by st) to a temporary file for target, with the source's
     // mode and dates. False when that fails; nothing is then left behind.
@@ -218,7 +219,7 @@ private:
         QByteArray stem = QFile::encodeName(target);
         if (stem.size() > 200)
             stem = "quorvid-sync";
-        const QByteArray prefix = "." + stem + ".~" + QByteArray::number(::getpid()) + "-";
+        const QByteArray prefix = "." + stem + ".~" + m_pid + "-";
         for (int attempt = 0; attempt < 100; ++attempt)
         {
             *name = prefix + QByteArray::number(++m_counter);
@@ -231,6 +232,7 @@ private:
     }
 
     int m_dir;
+    QByteArray m_pid;
     QHash<QString, Item> m_items; // by target name
     qint64 m_bytes = 0;
     unsigned m_counter = 0;
@@ -281,31 +283,77 @@ struct Target
     bool is_dir = false;
 };
 
-Target FindTarget(int dir_fd, const DirIndex& index, const PendingCopies& pending,
-                  const SourceFile& file)
+// The target folder as the copies of this run leave it: what is on disk, the copies waiting for
+// their names, and, once a name is not there as given, a case-folded index of one listing.
+class TargetFolder
 {
-    Target target;
-    target.name = index.Match(file.name);
-    target.listed = !target.name.isEmpty();
-    if (!target.listed)
+public:
+    TargetFolder(int dir_fd, const PendingCopies& pending) : m_dir(dir_fd), m_pending(pending) {}
+
+    Target Find(const SourceFile& file)
     {
+        Target target;
         target.name = file.name;
+        target.listed = true;
+        // The name as given comes first, as the resolver takes it.
+        if (Look(file.local, &target))
+            return target;
+        const QString entry = Index().Match(file.name);
+        if (entry.isEmpty() || entry == file.name)
+        {
+            target.listed = !entry.isEmpty();
+            return target;
+        }
+        target.name = entry;
+        Look(QFile::encodeName(entry), &target);
         return target;
     }
-    if (const auto waiting = pending.Date(target.name))
+
+    // A name this run has just made: later lookups ignoring case must find it.
+    void Added(const QString& name)
     {
-        target.date = waiting;
-        return target;
+        if (m_index)
+            m_index->Add(name);
     }
-    struct stat st;
-    const QByteArray local = target.name == file.name ? file.local : QFile::encodeName(target.name);
-    if (::fstatat(dir_fd, local.constData(), &st, 0) != 0)
-        return target; // a broken link: replaced like a missing file
-    if (S_ISREG(st.st_mode))
-        target.date = st.st_mtim;
-    target.is_dir = S_ISDIR(st.st_mode);
-    return target;
-}
+
+private:
+    // Whether the entry local exists, waiting or on disk (a broken link too); fills in its state.
+    bool Look(const QByteArray& local, Target* target) const
+    {
+        if (const auto waiting = m_pending.Date(target->name))
+        {
+            target->date = waiting;
+            return true;
+        }
+        struct stat st;
+        if (::fstatat(m_dir, local.constData(), &st, 0) == 0)
+        {
+            if (S_ISREG(st.st_mode))
+                target->date = st.st_mtim;
+            target->is_dir = S_ISDIR(st.st_mode);
+            return true;
+        }
+        // A broken link is an entry of that name, replaced like a missing file.
+        return ::fstatat(m_dir, local.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+
+    const DirIndex& Index()
+    {
+        if (!m_index)
+        {
+            m_index = DirIndex::ReadAt(m_dir);
+            if (!m_index)
+                m_index.emplace();
+            for (const QString& name : m_pending.Targets())
+                m_index->Add(name);
+        }
+        return *m_index;
+    }
+
+    int m_dir;
+    const PendingCopies& m_pending;
+    std::optional<DirIndex> m_index;
+};
 
 } // namespace
 
@@ -317,11 +365,9 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
     const Fd to(OpenDir(target_dir));
     if (from.get() < 0 || to.get() < 0)
         return summary;
-    std::optional<DirIndex> index = DirIndex::ReadAt(to.get());
-    if (!index)
-        return summary;
 
     PendingCopies pending(to.get());
+    TargetFolder folder(to.get(), pending);
     for (const SourceFile& file : ListSourceFiles(from.get()))
     {
         if (NeedsTheResolver(file))
@@ -330,11 +376,11 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
             SyncThroughTheResolver(src, dst, file.name, summary);
             const QFileInfo landed(Resolve(WithSeparator(dst) + file.name));
             if (landed.absolutePath() == target_dir && landed.exists())
-                index->Add(landed.fileName());
+                folder.Added(landed.fileName());
             continue;
         }
 
-        const Target target = FindTarget(to.get(), *index, pending, file);
+        const Target target = folder.Find(file);
         // Equal dates also cover a target that is the source itself (the same folder, a link).
         if (target.date && Seconds(*target.date) == Seconds(file.st.st_mtim))
         {
@@ -349,18 +395,13 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
         const Fd source(::openat(from.get(), file.local.constData(), O_RDONLY | O_CLOEXEC));
         struct stat source_st;
         if (source.get() < 0 || ::fstat(source.get(), &source_st) != 0 ||
-            !S_ISREG(source_st.st_mode))
-        {
-            ++summary.failed;
-            continue;
-        }
-        if (!pending.Write(source.get(), source_st, target.name))
+            !S_ISREG(source_st.st_mode) || !pending.Write(source.get(), source_st, target.name))
         {
             ++summary.failed;
             continue;
         }
         if (!target.listed)
-            index->Add(target.name);
+            folder.Added(target.name);
         if (pending.Bytes() >= kBatchBytes)
             pending.Commit(summary);
     }
