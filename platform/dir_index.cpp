@@ -24,6 +24,26 @@ std::int64_t Ns(const struct timespec& t)
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether an entry name in ASCII differs from an ASCII name other than in letter case; false
+// when the entry holds other characters, which only Unicode case folding can judge.
+bool IsAsciiOtherThan(const char* entry, const QByteArray& name)
+{
+    qsizetype i = 0;
+    for (; entry[i] != '\0'; ++i)
+    {
+        if (static_cast<unsigned char>(entry[i]) >= 0x80)
+            return false;
+        if (i >= name.size() || LowerAscii(entry[i]) != LowerAscii(name[i]))
+            return true;
+    }
+    return i != name.size();
+}
+
 } // namespace
 
 bool LessIgnoringCase(const QString& a, const QString& b)
@@ -102,7 +122,7 @@ bool DirIndexCache::Same(const Stamp& a, const Stamp& b)
            Ns(a.ctime) == Ns(b.ctime);
 }
 
-std::shared_ptr<const DirIndex> DirIndexCache::Get(const QString& native_dir)
+QStringList DirIndexCache::MatchAll(const QString& native_dir, const QString& name)
 {
     const QByteArray local = QFile::encodeName(native_dir);
     const std::string key(local.constData(), static_cast<std::size_t>(local.size()));
@@ -113,29 +133,28 @@ std::shared_ptr<const DirIndex> DirIndexCache::Get(const QString& native_dir)
     if (::stat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
     {
         m_kept.erase(key);
-        return nullptr;
+        return {};
     }
     const Stamp stamp{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
     if (const auto it = m_kept.find(key); it != m_kept.end())
     {
         if (Same(it->second.stamp, stamp))
-            return it->second.index;
+            return it->second.index->MatchAll(name);
         m_kept.erase(it);
     }
 
-    std::optional<DirIndex> index = DirIndex::Read(native_dir);
     ++m_listings;
-    if (!index)
-        return nullptr;
-    auto shared = std::make_shared<const DirIndex>(std::move(*index));
     const std::int64_t changed_at = std::max(Ns(stamp.mtime), Ns(stamp.ctime));
-    if (changed_at < listed_at - kSettledNs)
-    {
-        if (m_kept.size() >= kMaxFolders)
-            m_kept.clear();
-        m_kept.emplace(key, Kept{stamp, shared});
-    }
-    return shared;
+    if (changed_at >= listed_at - kSettledNs)
+        return ScanIgnoringCase(native_dir, name);
+    std::optional<DirIndex> index = DirIndex::Read(native_dir);
+    if (!index)
+        return {};
+    if (m_kept.size() >= kMaxFolders)
+        m_kept.clear();
+    const auto& kept =
+        m_kept.emplace(key, Kept{stamp, std::make_shared<const DirIndex>(std::move(*index))});
+    return kept.first->second.index->MatchAll(name);
 }
 
 void DirIndexCache::Forget(const QString& native_dir)
@@ -156,6 +175,31 @@ int DirIndexCache::Listings() const
 {
     std::lock_guard lock(m_mutex);
     return m_listings;
+}
+
+QStringList ScanIgnoringCase(const QString& native_dir, const QString& name)
+{
+    QStringList found;
+    DIR* dir = ::opendir(QFile::encodeName(native_dir).constData());
+    if (!dir)
+        return found;
+    const QByteArray local = QFile::encodeName(name);
+    const bool ascii = std::all_of(local.cbegin(), local.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    while (const struct dirent* entry = ::readdir(dir))
+    {
+        if (ascii && IsAsciiOtherThan(entry->d_name, local))
+            continue;
+        const QString entry_name = QFile::decodeName(entry->d_name);
+        if (entry_name.compare(name, Qt::CaseInsensitive) == 0 && entry_name != "." &&
+            entry_name != "..")
+        {
+            found.append(entry_name);
+        }
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 DirIndexCache& ResolverCache()

@@ -59,11 +59,13 @@ public:
 
     explicit DirIndexCache(Clock now = {});
 
-    // The index of a native folder path; null when it is no folder or cannot be read.
-    std::shared_ptr<const DirIndex> Get(const QString& native_dir);
+    // Every entry of a native folder equal to name ignoring case, in byte order; empty when there
+    // is none or the folder cannot be read. A kept index answers while the folder is unchanged; a
+    // folder that will not be kept is scanned without building one.
+    QStringList MatchAll(const QString& native_dir, const QString& name);
     // Drops what is kept about a folder this program has just changed.
     void Forget(const QString& native_dir);
-    int Listings() const; // how many folders Get has listed, for tests
+    int Listings() const; // how many folders MatchAll has listed, for tests
     // Replaces the clock (empty: the wall clock) and drops every kept index; tests move the clock
     // ahead to treat the folders they just made as settled.
     void SetClock(Clock now);
@@ -88,6 +90,9 @@ private:
     std::unordered_map<std::string, Kept> m_kept;
     int m_listings = 0;
 };
+
+// Every entry of a native folder equal to name ignoring case, in byte order, from one listing.
+QStringList ScanIgnoringCase(const QString& native_dir, const QString& name);
 
 // The cache the resolver uses.
 DirIndexCache& ResolverCache();

@@ -55,10 +55,7 @@ QString MatchEntry(const QString& dir, const QString& name)
     struct stat st;
     if (::lstat(QFile::encodeName(Join(dir, name)).constData(), &st) == 0)
         return name;
-    const std::shared_ptr<const DirIndex> index = ResolverCache().Get(dir);
-    if (!index)
-        return {};
-    const QStringList spellings = index->MatchAll(name);
+    const QStringList spellings = ResolverCache().MatchAll(dir, name);
     return spellings.isEmpty() ? QString() : spellings.first();
 }
 
@@ -128,8 +125,7 @@ QString Resolve(const QString& path)
 
 QStringList EntriesIgnoringCase(const QString& dir, const QString& name)
 {
-    const std::shared_ptr<const DirIndex> index = ResolverCache().Get(Resolve(dir));
-    return index ? index->MatchAll(name) : QStringList();
+    return ResolverCache().MatchAll(Resolve(dir), name);
 }
 
 bool Exists(const QString& path)

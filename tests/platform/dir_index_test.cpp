@@ -40,11 +40,11 @@ void NextClockTick()
 
 } // namespace
 
-TEST(DirIndex, MatchesAsTheResolverDoes)
+TEST(DirIndex, IndexAndScanMatchAsTheResolverDoes)
 {
     TempDir dir;
-    for (const char* name :
-         {"data.txt", "DATA.TXT", "Hand.CUR", "Ärger.txt", "ΣΟΦΙΑ.dat", ".hidden"})
+    for (const char* name : {"data.txt", "DATA.TXT", "Hand.CUR", "Ärger.txt", "ΣΟΦΙΑ.dat",
+                             ".hidden", "\u212Aelvin.txt", "STAGE.DAT", "\u017Ftage.dat"})
         dir.Write(QString::fromUtf8(name), "x");
     dir.MakeDir("Sub");
     const auto index = fs::DirIndex::Read(dir.Path());
@@ -66,12 +66,16 @@ TEST(DirIndex, MatchesAsTheResolverDoes)
         {"sub", "Sub", {"Sub"}},
         {"data.txt.", "", {}}, // trailing dots are the caller's to strip
         {"missing", "", {}},
+        // Characters outside ASCII that fold to ASCII letters (the Kelvin sign, the long s).
+        {"kelvin.TXT", "\u212Aelvin.txt", {QString::fromUtf8("\u212Aelvin.txt")}},
+        {"stage.dat", "STAGE.DAT", {"STAGE.DAT", QString::fromUtf8("\u017Ftage.dat")}},
     };
     for (const Case& c : cases)
     {
         const QString given = QString::fromUtf8(c.given);
         EXPECT_EQ(index->Match(given), QString::fromUtf8(c.match)) << c.given;
         EXPECT_EQ(index->MatchAll(given), c.all) << c.given;
+        EXPECT_EQ(fs::ScanIgnoringCase(dir.Path(), given), c.all) << c.given << ", scanned";
     }
     EXPECT_FALSE(fs::DirIndex::Read(dir.Native("missing")));
     EXPECT_FALSE(fs::DirIndex::Read(dir.Native("data.txt")));
@@ -95,45 +99,45 @@ TEST_F(DirIndexCacheTest, ASettledFolderIsListedOnceForManyProbes)
 {
     fs::DirIndexCache cache(AheadNs);
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(cache.Get(Folder())->Match("EXEC.INI"), "");
+        EXPECT_EQ(cache.MatchAll(Folder(), "EXEC.INI"), QStringList());
     EXPECT_EQ(cache.Listings(), 1);
-    EXPECT_EQ(cache.Get(Folder())->Match("game7.CONF"), "Game7.conf");
+    EXPECT_EQ(cache.MatchAll(Folder(), "game7.CONF"), QStringList{"Game7.conf"});
     EXPECT_EQ(cache.Listings(), 1);
 }
 
 TEST_F(DirIndexCacheTest, AFolderChangedJustBeforeItsListingIsListedAgain)
 {
     fs::DirIndexCache cache; // the wall clock: the folder was made a moment ago
-    cache.Get(Folder());
-    cache.Get(Folder());
+    cache.MatchAll(Folder(), "exec.ini");
+    cache.MatchAll(Folder(), "exec.ini");
     EXPECT_EQ(cache.Listings(), 2) << "a change in the listing's clock tick would not show";
 }
 
 TEST_F(DirIndexCacheTest, EveryChangeAfterTheListingIsSeen)
 {
     fs::DirIndexCache cache(AheadNs);
-    ASSERT_EQ(cache.Get(Folder())->Match("exec.ini"), "");
+    ASSERT_EQ(cache.MatchAll(Folder(), "exec.ini"), QStringList());
 
     // Changes by another program, not through this program's file routines.
     NextClockTick();
     m_dir.Write("launcher/Exec.Ini", "x");
-    EXPECT_EQ(cache.Get(Folder())->Match("exec.ini"), "Exec.Ini");
+    EXPECT_EQ(cache.MatchAll(Folder(), "exec.ini"), QStringList{"Exec.Ini"});
 
     NextClockTick();
     ASSERT_TRUE(
         QFile::rename(m_dir.Native("launcher/Exec.Ini"), m_dir.Native("launcher/EXEC.INI")));
-    EXPECT_EQ(cache.Get(Folder())->Match("exec.ini"), "EXEC.INI");
+    EXPECT_EQ(cache.MatchAll(Folder(), "exec.ini"), QStringList{"EXEC.INI"});
 
     NextClockTick();
     ASSERT_TRUE(QFile::remove(m_dir.Native("launcher/EXEC.INI")));
-    EXPECT_EQ(cache.Get(Folder())->Match("exec.ini"), "");
+    EXPECT_EQ(cache.MatchAll(Folder(), "exec.ini"), QStringList());
 
     // The folder replaced by another of the same name.
     NextClockTick();
     ASSERT_TRUE(QDir(Folder()).removeRecursively());
-    EXPECT_EQ(cache.Get(Folder()), nullptr);
+    EXPECT_EQ(cache.MatchAll(Folder(), "exec.ini"), QStringList());
     m_dir.Write("launcher/exec.ini", "x");
-    EXPECT_EQ(cache.Get(Folder())->Match("EXEC.INI"), "exec.ini");
+    EXPECT_EQ(cache.MatchAll(Folder(), "EXEC.INI"), QStringList{"exec.ini"});
     EXPECT_EQ(cache.Listings(), 5);
 }
 
