@@ -1,21 +1,20 @@
 #include "platform/folder_sync.h"
 
+#include "platform/batch_copy.h"
 #include "platform/dir_index.h"
 #include "platform/fs.h"
+#include "platform/unique_fd.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace platform::fs {
@@ -25,25 +24,6 @@ namespace {
 // Copies wait under temporary names until this much is written, so a large sync neither holds
 // twice the space of the files it replaces nor leaves one huge flush to the end.
 constexpr qint64 kBatchBytes = 512LL * 1024 * 1024;
-
-class Fd
-{
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 int OpenDir(const QString& native)
 {
@@ -93,150 +73,12 @@ std::vector<SourceFile> ListSourceFiles(int dir_fd)
     return files;
 }
 
-// Copies the rest of from into to: in the kernel where it can, else through a buffer.
-bool CopyData(int from, int to)
+void Commit(BatchCopy& pending, SyncSummary& summary)
 {
-    for (;;)
-    {
-        const ssize_t got = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
-        if (got == 0)
-            return true;
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break; // not on this file system: the buffer carries on from where the kernel stopped
-    }
-    std::vector<char> buffer(128 * 1024);
-    for (;;)
-    {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got == 0)
-            return true;
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        for (ssize_t done = 0; done < got;)
-        {
-            const ssize_t put = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
-            done += put;
-        }
-    }
+    const BatchCopy::Outcome outcome = pending.Commit();
+    summary.copied += outcome.copied;
+    summary.failed += outcome.failed;
 }
-
-// Copies written whole under temporary (hidden) names in the target folder, waiting to take their
-// names. Commit flushes them to disk together, then renames them.
-class PendingCopies
-{
-public:
-    explicit PendingCopies(int dir_fd) : m_dir(dir_fd), m_pid(QByteArray::number(::getpid())) {}
-    ~PendingCopies()
-    {
-        for (const Item& item : std::as_const(m_items))
-            ::unlinkat(m_dir, item.temp.constData(), 0);
-    }
-    PendingCopies(const PendingCopies&) = delete;
-    PendingCopies& operator=(const PendingCopies&) = delete;
-
-    // The date the target will carry once committed, when a copy to it waits.
-    std::optional<struct timespec> Date(const QString& target) const
-    {
-        const auto it = m_items.constFind(target);
-        if (it == m_items.constEnd())
-            return std::nullopt;
-        return it->date;
-    }
-
-    qint64 Bytes() const { return m_bytes; }
-    QStringList Targets() const { return m_items.keys(); }
-
-    // Copies the open source (described by st) to a temporary file for target, with the source's
-    // mode and dates. False when that fails; nothing is then left behind.
-    bool Write(int source_fd, const struct stat& st, const QString& target)
-    {
-        QByteArray temp_name;
-        Fd temp(CreateTemp(target, &temp_name));
-        if (temp.get() < 0)
-            return false;
-        // The mode is set as far as the file system keeps it.
-        ::fchmod(temp.get(), st.st_mode & 07777);
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        const bool written = CopyData(source_fd, temp.get()) && ::futimens(temp.get(), times) == 0;
-        if (!written || ::close(temp.release()) != 0)
-        {
-            ::unlinkat(m_dir, temp_name.constData(), 0);
-            return false;
-        }
-        if (const auto it = m_items.find(target); it != m_items.end())
-            ::unlinkat(m_dir, it->temp.constData(), 0); // a later spelling of the same name
-        m_items.insert(target, Item{temp_name, st.st_mtim});
-        m_bytes += st.st_size;
-        return true;
-    }
-
-    // One flush of the file system for every waiting copy, then each takes its name. When the
-    // flush fails no copy takes its name: the targets stay as they were.
-    void Commit(SyncSummary& summary)
-    {
-        if (m_items.isEmpty())
-            return;
-        const bool flushed = ::syncfs(m_dir) == 0;
-        int renamed = 0;
-        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-        {
-            if (flushed && ::renameat(m_dir, it->temp.constData(), m_dir,
-                                      QFile::encodeName(it.key()).constData()) == 0)
-            {
-                ++renamed;
-                continue;
-            }
-            ::unlinkat(m_dir, it->temp.constData(), 0);
-            ++summary.failed;
-        }
-        if (renamed > 0)
-            ::fsync(m_dir); // the new names, durable before the game starts
-        summary.copied += renamed;
-        m_items.clear();
-        m_bytes = 0;
-    }
-
-private:
-    struct Item
-    {
-        QByteArray temp;
-        struct timespec date;
-    };
-
-    int CreateTemp(const QString& target, QByteArray* name)
-    {
-        // The target's name where it fits, so a file left by a crash tells what it was.
-        QByteArray stem = QFile::encodeName(target);
-        if (stem.size() > 200)
-            stem = "quorvid-sync";
-        const QByteArray prefix = "." + stem + ".~" + m_pid + "-";
-        for (int attempt = 0; attempt < 100; ++attempt)
-        {
-            *name = prefix + QByteArray::number(++m_counter);
-            const int fd =
-                ::openat(m_dir, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0 || errno != EEXIST)
-                return fd;
-        }
-        return -1;
-    }
-
-    int m_dir;
-    QByteArray m_pid;
-    QHash<QString, Item> m_items; // by target name
-    qint64 m_bytes = 0;
-    unsigned m_counter = 0;
-};
 
 QString WithSeparator(const QString& folder)
 {
@@ -288,7 +130,7 @@ struct Target
 class TargetFolder
 {
 public:
-    TargetFolder(int dir_fd, const PendingCopies& pending) : m_dir(dir_fd), m_pending(pending) {}
+    TargetFolder(int dir_fd, const BatchCopy& pending) : m_dir(dir_fd), m_pending(pending) {}
 
     Target Find(const SourceFile& file)
     {
@@ -351,7 +193,7 @@ private:
     }
 
     int m_dir;
-    const PendingCopies& m_pending;
+    const BatchCopy& m_pending;
     std::optional<DirIndex> m_index;
 };
 
@@ -361,18 +203,18 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
 {
     SyncSummary summary;
     const QString target_dir = Resolve(dst);
-    const Fd from(OpenDir(Resolve(src)));
-    const Fd to(OpenDir(target_dir));
+    const UniqueFd from(OpenDir(Resolve(src)));
+    const UniqueFd to(OpenDir(target_dir));
     if (from.get() < 0 || to.get() < 0)
         return summary;
 
-    PendingCopies pending(to.get());
+    BatchCopy pending(to.get());
     TargetFolder folder(to.get(), pending);
     for (const SourceFile& file : ListSourceFiles(from.get()))
     {
         if (NeedsTheResolver(file))
         {
-            pending.Commit(summary); // the resolver sees the folder as the copies before left it
+            Commit(pending, summary); // the resolver sees the folder as the copies before left it
             SyncThroughTheResolver(src, dst, file.name, summary);
             const QFileInfo landed(Resolve(WithSeparator(dst) + file.name));
             if (landed.absolutePath() == target_dir && landed.exists())
@@ -392,7 +234,7 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
             ++summary.failed; // a folder is never replaced by a file
             continue;
         }
-        const Fd source(::openat(from.get(), file.local.constData(), O_RDONLY | O_CLOEXEC));
+        const UniqueFd source(::openat(from.get(), file.local.constData(), O_RDONLY | O_CLOEXEC));
         struct stat source_st;
         if (source.get() < 0 || ::fstat(source.get(), &source_st) != 0 ||
             !S_ISREG(source_st.st_mode) || !pending.Write(source.get(), source_st, target.name))
@@ -403,9 +245,9 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
         if (!target.listed)
             folder.Added(target.name);
         if (pending.Bytes() >= kBatchBytes)
-            pending.Commit(summary);
+            Commit(pending, summary);
     }
-    pending.Commit(summary);
+    Commit(pending, summary);
     ResolverCache().Forget(target_dir);
     return summary;
 }
