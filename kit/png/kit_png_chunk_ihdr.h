@@ -30,8 +30,12 @@ public:
 
     // Sets the header of a new picture (validated as a loaded one) and prepares its memory.
     void SetHeader(int width, int height, int bit_depth, int color_type, int interlace_method);
-    // Replaces the picture memory with one of the new size; the caller copies what it keeps.
-    void SetSize(int width, int height) { m_width = width, m_height = height; }
+    // Records a new size; the caller has replaced the picture memory (ResizeImage).
+    void SetSize(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
 
     // Frees the old picture and makes a zero-filled one for the header: its rows, alpha plane and
     // starting palette (a fixed colour cube for palette images, the grey ramp otherwise).

@@ -5,6 +5,8 @@
 
 namespace {
 
+// The Paeth predictor without branches, so that noisy rows cost no mispredictions: the nearest
+// of a, b, c to a + b - c, ties going to a, then b.
 inline int Paeth(int a, int b, int c)
 {
     const int p = b - c;
@@ -12,9 +14,9 @@ inline int Paeth(int a, int b, int c)
     const int pa = std::abs(p);
     const int pb = std::abs(q);
     const int pc = std::abs(p + q);
-    if (pa <= pb && pa <= pc)
-        return a;
-    return pb <= pc ? b : c;
+    const int nearer = pb < pa ? b : a;
+    const int smaller = pb < pa ? pb : pa;
+    return pc < smaller ? c : nearer;
 }
 
 template <int Bpp>
