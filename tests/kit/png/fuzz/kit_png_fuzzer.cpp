@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     catch (const EKitPNGError&)
     {
     }
+    // Writing a picture near the 256 MiB cap takes minutes under the fuzzer's instrumentation;
+    // small pictures cover the encoder's paths.
+    if (static_cast<qint64>(png.GetWidth()) * png.GetHeight() > (1 << 20))
+        return 0;
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     KitStream out_stream(out);
