@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    dosbox xvfb xauth icoutils hfsutils python3
+    dosbox xvfb xauth icoutils hfsutils python3 rsync pngcheck
 )
 
 missing=()
