@@ -5,6 +5,7 @@
 #include "kit/paint/kit_bitmap_placement.h"
 #include "kit/paint/kit_canvas.h"
 #include "kit/paint/kit_draw_gradient.h"
+#include "kit/png/kit_png_object.h"
 
 #include <QImage>
 #include <QPainter>
@@ -193,8 +194,22 @@ bool TKitFillObject::PaintStyle(QPainter& target, const KitRect& r, KitColor bac
                      &Gradient()->Colors());
         return true;
     }
-    case Kit::sfPng:
-        return false;
+    case Kit::sfPng: {
+        // Only unscaled or stretched: the picture scales itself to r. Other tile modes paint
+        // nothing, so there is nothing to blend either.
+        if (Png()->GetEmpty() || r.IsEmpty() ||
+            (TileMode() != Kit::tmNone && TileMode() != Kit::tmStretch))
+            return false;
+        try
+        {
+            Png()->Draw(target, r);
+        }
+        catch (const KitException&)
+        {
+            return false; // a damaged picture draws nothing inside a paint
+        }
+        return true;
+    }
     }
     return false;
 }

@@ -1,10 +1,13 @@
 #include "kit/paint/kit_shape_fill.h"
 
+#include "kit/core/kit_filer.h"
+#include "kit/png/kit_png_object.h"
+
 #include <QMetaEnum>
 
 TKitShapeFill::TKitShapeFill(QObject* owner)
-    : TKitObject(owner), m_bitmap(new KitBitmap(this)), m_list_bitmap(new KitBitmap(this)),
-      m_gradient(new TKitGradient(this))
+    : TKitObject(owner), m_png(std::make_unique<TKitPNGObject>()), m_bitmap(new KitBitmap(this)),
+      m_list_bitmap(new KitBitmap(this)), m_gradient(new TKitGradient(this))
 {
     m_bitmap->OnChange = [this](QObject* sender) { SubObjectChanged(sender); };
     m_gradient->OnChange = [this](QObject* sender) { SubObjectChanged(sender); };
@@ -22,6 +25,11 @@ void TKitShapeFill::SetBitmap(KitBitmap* bitmap)
         m_bitmap->Assign(bitmap);
     else
         m_bitmap->Clear();
+}
+
+void TKitShapeFill::SetPng(const TKitPNGObject* png)
+{
+    m_png->Assign(png);
 }
 
 void TKitShapeFill::SetGradient(TKitGradient* gradient)
@@ -121,4 +129,12 @@ QString TKitShapeFill::SummaryText() const
 {
     const char* key = QMetaEnum::fromType<Kit::TKitFillStyle>().valueToKey(m_style);
     return u'{' + QString::fromLatin1(key).mid(2) + u'}';
+}
+
+void TKitShapeFill::DefineProperties(KitFiler& filer)
+{
+    TKitObject::DefineProperties(filer);
+    filer.DefineBinaryProperty(
+        QStringLiteral("Png"), [this](KitStream& stream) { m_png->LoadFromStream(stream); },
+        [this](KitStream& stream) { m_png->SaveToStream(stream); }, !m_png->GetEmpty());
 }

@@ -6,6 +6,10 @@
 #include "kit/paint/kit_color_ramp.h"
 #include "kit/paint/kit_gradient.h"
 
+#include <memory>
+
+class TKitPNGObject;
+
 // How an area is filled: by a brush, a bitmap used as a brush, a bitmap placed, centred,
 // stretched or tiled, a bitmap its owner takes from a bitmap list, a gradient or a PNG picture.
 // Changes of the bitmap and the gradient reach the owner; the list bitmap and the PNG picture
@@ -21,6 +25,12 @@ class TKitShapeFill : public TKitObject
 public:
     Q_INVOKABLE explicit TKitShapeFill(QObject* owner = nullptr);
     ~TKitShapeFill() override;
+
+    // The picture of sfPng. It is no QObject: forms keep it as the binary property "Png" (the
+    // PNG file's bytes), written when the picture is not empty.
+    TKitPNGObject* Png() const { return m_png.get(); }
+    // A copy of png; null empties the picture.
+    void SetPng(const TKitPNGObject* png);
 
     KitBitmap* Bitmap() const { return m_bitmap; }
     // Assigns bitmap's picture into the owned one.
@@ -46,12 +56,14 @@ public:
     void Assign(const QObject* source) override;
     // "{Gradient}": the style without its prefix.
     QString SummaryText() const override;
+    void DefineProperties(KitFiler& filer) override;
 
 protected:
     // Stores a style without notifying (the constructors' defaults).
     void InitStyle(Kit::TKitFillStyle style) { m_style = style; }
 
 private:
+    std::unique_ptr<TKitPNGObject> m_png;
     KitBitmap* m_bitmap;
     KitBitmap* m_list_bitmap;
     TKitGradient* m_gradient;
