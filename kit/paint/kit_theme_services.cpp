@@ -148,6 +148,9 @@ bool DrawStyled(QPainter& dc, const TThemedElementDetails& details, const KitRec
         QStyleOptionViewItem option;
         InitOption(option, r, widget);
         ApplyState(option, details);
+        // The whole item is the row: its selection covers all of it.
+        option.showDecorationSelected = true;
+        option.features |= QStyleOptionViewItem::HasDisplay;
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &dc, widget);
         return true;
     }
