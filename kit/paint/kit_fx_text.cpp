@@ -234,6 +234,9 @@ void DrawFxText(QPainter& canvas, const QString& text, const KitRect& r,
 
     canvas.save();
     const bool turned = s.angle != 0 && IsTrueTypeFont(canvas.font());
+    // Line by line the text stays inside r as formatted output does, unless asked otherwise.
+    if ((turned || s.tracing != 0) && !(flags & KitText::NoClip))
+        canvas.setClipRect(r.ToQRect(), canvas.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     canvas.setFont(WithTracing(canvas.font(), s.tracing));
     const bool by_lines = turned || s.tracing != 0;
 
