@@ -9,6 +9,8 @@ packages=(
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     dosbox xvfb xauth icoutils hfsutils python3 rsync pngcheck
+    # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
+    fonts-wine
 )
 
 missing=()
