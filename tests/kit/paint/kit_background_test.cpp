@@ -195,14 +195,22 @@ TEST(KitBackground, BorderHitTest)
         QPoint p;
         int code;
     };
-    const Case cases[] =
-        {
-            {{50, 25}, 0},  {{4, 25}, 10},  {{96, 25}, 11}, {{50, 4}, 12},
-            {{4, 4}, 13},   {{96, 4}, 14},  {{50, 46}, 15}, {{4, 46}, 16},
-            {{96, 46}, 17}, {{5, 5}, 0},    {{95, 45}, 0}, // the inner rectangle's right and bottom
-                                                           // edge count as inside
-            {{96, 45}, 11}, {{95, 46}, 15},
-        };
+    const Case cases[] = {
+        {{50, 25}, 0},
+        {{4, 25}, 10},
+        {{96, 25}, 11},
+        {{50, 4}, 12},
+        {{4, 4}, 13},
+        {{96, 4}, 14},
+        {{50, 46}, 15},
+        {{4, 46}, 16},
+        {{96, 46}, 17},
+        {{5, 5}, 0},
+        {{95, 45}, 0}, // the inner rectangle's right and bottom
+                       // edge count as inside
+        {{96, 45}, 11},
+        {{95, 46}, 15},
+    };
     for (const Case& c : cases)
         EXPECT_EQ(BorderHitTest(c.p, r, 5), c.code) << c.p.x() << "," << c.p.y();
     for (const QPoint p : {QPoint(0, 0), QPoint(100, 50), QPoint(100, 0), QPoint(0, 50)})

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
