@@ -195,21 +195,11 @@ TEST(KitBackground, BorderHitTest)
         QPoint p;
         int code;
     };
+    // The inner rectangle's right and bottom edge (95, 45) count as inside.
     const Case cases[] = {
-        {{50, 25}, 0},
-        {{4, 25}, 10},
-        {{96, 25}, 11},
-        {{50, 4}, 12},
-        {{4, 4}, 13},
-        {{96, 4}, 14},
-        {{50, 46}, 15},
-        {{4, 46}, 16},
-        {{96, 46}, 17},
-        {{5, 5}, 0},
-        {{95, 45}, 0}, // the inner rectangle's right and bottom
-                       // edge count as inside
-        {{96, 45}, 11},
-        {{95, 46}, 15},
+        {{50, 25}, 0}, {{4, 25}, 10},  {{96, 25}, 11}, {{50, 4}, 12},  {{4, 4}, 13},
+        {{96, 4}, 14}, {{50, 46}, 15}, {{4, 46}, 16},  {{96, 46}, 17}, {{5, 5}, 0},
+        {{95, 45}, 0}, {{96, 45}, 11}, {{95, 46}, 15},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BorderHitTest(c.p, r, 5), c.code) << c.p.x() << "," << c.p.y();
