@@ -167,6 +167,11 @@ QByteArray KitBmpEncode(const QImage& image, int bit_count, const QList<QRgb>& p
     {
         QList<QRgb> palette = palette_in.isEmpty() ? KitStandardPalette(bit_count) : palette_in;
         palette.resize(qMin<qsizetype>(palette.size(), entries));
+        // A monochrome picture is black (bit 0) and white (bit 1), as the platform's monochrome
+        // bitmaps are, whatever order its own table has.
+        if (bit_count == 1 && palette.size() == 2 && (palette[0] & 0xFFFFFF) == 0xFFFFFF &&
+            (palette[1] & 0xFFFFFF) == 0)
+            palette = KitStandardPalette(1);
         for (qsizetype i = 0; i < palette.size(); ++i)
         {
             char* entry = out.data() + kFileHeaderSize + kInfoHeaderSize + 4 * i;

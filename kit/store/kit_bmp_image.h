@@ -21,7 +21,8 @@ int KitNearestPaletteIndex(const QList<QRgb>& palette, QRgb colour);
 // The BMP file image of image at bit_count 1, 4, 8, 24 or 32. Up to 8 bits the colour table is
 // palette (cut or padded with black to 2^bit_count entries), or the standard palette when
 // palette is empty; pixels of an indexed image whose colour table is that palette keep their
-// index, others take the nearest entry. 24 bits are B, G, R; 32 bits B, G, R and the fourth byte.
+// index, others take the nearest entry. A 1-bit table of white and black is written black and
+// white. 24 bits are B, G, R; 32 bits B, G, R and the fourth byte.
 QByteArray KitBmpEncode(const QImage& image, int bit_count, const QList<QRgb>& palette);
 
 struct KitBmpPicture

@@ -2,6 +2,10 @@
 
 #include "kit/core/kit_types.h"
 #include "kit/store/kit_base_controller.h"
+#include "kit/store/kit_bitmap_list.h"
+#include "kit/store/kit_image_list.h"
+#include "kit/store/kit_string_list.h"
+#include "kit/store/kit_wave_list.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,10 +20,6 @@ class KitImageList;
 class KitReader;
 class KitWriter;
 class QPainter;
-class TKitBitmapList;
-class TKitImageList;
-class TKitStringList;
-class TKitWaveList;
 
 // One list of each kind in a single component; a change of any list is the container's change.
 class TKitContainer : public TKitBaseController

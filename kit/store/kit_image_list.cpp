@@ -238,6 +238,24 @@ void TKitImageListItem::AddImages(const TKitImageListItem& source)
     m_mask->Changed();
 }
 
+void TKitImageListItem::AddStrip(const KitBitmap& strip, const KitBitmap* mask)
+{
+    if (strip.Height() != m_height)
+        throw EInvalidGraphicOperation("Invalid image size");
+    TKitImageListItem source;
+    source.m_width = m_width;
+    source.m_height = m_height;
+    source.m_image->Assign(&strip);
+    source.m_masked = mask && !mask->Empty();
+    if (source.m_masked)
+    {
+        source.m_mask->Assign(mask);
+        source.m_mask->SetPixelFormat(Kit::pf1bit);
+    }
+    source.RebuildCells(strip.Width() / m_width);
+    AddImages(source);
+}
+
 KitRect TKitImageListItem::CellRect(int index) const
 {
     if (index < 0 || index >= Count())

@@ -81,6 +81,9 @@ public:
     // "Invalid image size"; strips wider than kMaxStripWidth "Too many images". Either way
     // nothing is added.
     void AddImages(const TKitImageListItem& source);
+    // Appends the whole cells of a strip picture (and of its mask, 1-bit, when given and the item
+    // is Masked), as AddImages does; the picture must be Height pixels high.
+    void AddStrip(const KitBitmap& strip, const KitBitmap* mask = nullptr);
     // An index outside the cells raises EListError.
     KitRect CellRect(int index) const;
     void GetCellBitmap(int index, KitBitmap& bitmap) const;
