@@ -94,9 +94,9 @@ void TKitImageListItem::SetSize(int which, int value)
     int& field = which == 0 ? m_width : m_height;
     if (value < 1 || value == field)
         return;
+    KitUpdateScope<TKitCustomComponent> update(*this);
     field = value;
     Clear();
-    Change();
 }
 
 void TKitImageListItem::SetPixelFormat(Kit::TKitSavePixelFormat format)
@@ -166,6 +166,7 @@ void TKitImageListItem::SetMasked(bool masked)
 
 void TKitImageListItem::Clear()
 {
+    KitUpdateScope<TKitCustomComponent> update(*this);
     m_image->Clear();
     m_mask->Clear();
     m_mask->SetPixelFormat(Kit::pf1bit);
@@ -435,7 +436,6 @@ void TKitImageListItem::LoadFromStream(KitStream& stream)
 void TKitImageListItem::ClearData()
 {
     Clear();
-    Change();
 }
 
 void TKitImageListItem::Assign(const QObject* source)

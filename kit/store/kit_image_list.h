@@ -75,7 +75,7 @@ public:
     const std::vector<Cell>& Cells() const { return m_cells; }
     int Count() const { return static_cast<int>(m_cells.size()); }
 
-    // Releases the strips and the cells.
+    // Releases the strips and the cells; one change.
     void Clear();
     // Appends source's images. A source of another cell size raises EInvalidGraphicOperation
     // "Invalid image size"; strips wider than kMaxStripWidth "Too many images". Either way
