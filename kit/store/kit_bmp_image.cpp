@@ -13,7 +13,7 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 // Pictures Qt's reader decodes (RLE and the like, whose size the data do not bound) are limited
 // to this many pixels.
-constexpr qint64 kMaxDecodedPixels = qint64(1) << 26;
+constexpr qint64 kMaxDecodedPixels = qint64(1) << 24;
 
 void PutU16(QByteArray& out, int at, std::uint32_t value)
 {

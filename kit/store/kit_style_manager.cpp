@@ -122,13 +122,19 @@ bool TKitStyleManager::IsStateSection(const QString& name)
 
 void TKitStyleManager::ApplyStyleChain(const QString& name, const QString& target)
 {
+    m_visited.clear();
+    ApplyChain(name, target);
+}
+
+void TKitStyleManager::ApplyChain(const QString& name, const QString& target)
+{
     const qsizetype bar = name.lastIndexOf(u'|');
     const QString parent = bar < 0 ? kDefaultStyle : name.left(bar);
     if (parent.compare(name, Qt::CaseInsensitive) != 0 &&
         !m_visited.contains(parent, Qt::CaseInsensitive))
     {
         m_visited.append(parent);
-        ApplyStyleChain(parent, target);
+        ApplyChain(parent, target);
     }
     for (const QString& line : Ini()->ReadSectionValues(name))
     {
@@ -221,7 +227,6 @@ void TKitStyleManager::ApplyStyle(QObject* component, const QString& style_name,
     QString resolved = ResolveStyleName(component, style_name);
     if (!state_style.isEmpty())
         resolved += u'|' + state_style;
-    m_visited.clear();
     ApplyStyleChain(resolved, kTempSection);
     ApplySection(component, kTempSection);
     Ini()->EraseSection(kTempSection);

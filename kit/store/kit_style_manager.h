@@ -72,6 +72,7 @@ protected:
 
 private:
     void ApplySection(QObject* component, const QString& section) const;
+    void ApplyChain(const QString& name, const QString& target);
 
     QStringList m_style_names;
     TKitIniCtrl* m_ini;

@@ -23,17 +23,30 @@ bool IsPublished(const QMetaProperty& property)
     return property.isReadable() && property.enclosingMetaObject() != &QObject::staticMetaObject;
 }
 
+// The most derived class's property of that name: the same spelling first, then any letter
+// case (a kit control's "Font" is found before QWidget's "font").
 std::optional<QMetaProperty> FindProperty(const QObject* object, const QString& name)
 {
     const QMetaObject* meta = object->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i)
+    for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive})
     {
-        const QMetaProperty property = meta->property(i);
-        if (IsPublished(property) &&
-            name.compare(QLatin1String(property.name()), Qt::CaseInsensitive) == 0)
-            return property;
+        for (int i = meta->propertyCount() - 1; i >= 0; --i)
+        {
+            const QMetaProperty property = meta->property(i);
+            if (IsPublished(property) &&
+                name.compare(QLatin1String(property.name()), sensitivity) == 0)
+                return property;
+        }
     }
     return std::nullopt;
+}
+
+// Properties Qt's own classes declare (QWidget's geometry, visibility, ...) are no part of a
+// kit style.
+bool DeclaredByQt(const QMetaProperty& property)
+{
+    const char* name = property.enclosingMetaObject()->className();
+    return name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z';
 }
 
 bool IsObject(const QMetaProperty& property)
@@ -196,7 +209,7 @@ void CollectLines(const QObject* object, const QString& prefix, int depth, QStri
     for (int i = 0; i < meta->propertyCount(); ++i)
     {
         const QMetaProperty property = meta->property(i);
-        if (!IsPublished(property) || !property.isStored())
+        if (!IsPublished(property) || !property.isStored() || DeclaredByQt(property))
             continue;
         const QString path = prefix + QLatin1String(property.name());
         if (IsObject(property))

@@ -20,6 +20,6 @@ class QObject;
 bool KitSetPropertyFromText(QObject* object, const QString& path, const QString& text);
 
 // The style lines "path:type=value" of every stored, writable published property of object and
-// of the sub-objects it owns (bitmaps excepted). Types: integer, boolean, enum, set, float,
-// string.
+// of the sub-objects it owns (bitmaps excepted), leaving out what Qt's own classes declare.
+// Types: integer, boolean, enum, set, float, string.
 QStringList KitStyleLinesOf(const QObject* object);
