@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    dosbox xvfb xauth icoutils hfsutils python3 rsync pngcheck
+    dosbox xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
 )
