@@ -80,7 +80,8 @@ void TKitAlphaObject::ListDestroyed()
 void TKitAlphaObject::SetStrength(double strength)
 {
     const auto value = static_cast<float>(strength);
-    if (value == m_strength)
+    // Not a number has no strength to blend by.
+    if (std::isnan(value) || value == m_strength)
         return;
     m_strength = value;
     Change();

@@ -57,7 +57,8 @@ int TKitCFCSettingObjects::AddSetting(QObject* object, const QString& name)
     if (present >= 0)
         return present;
     // A setting taken from other setting objects leaves their list first.
-    if (auto* previous = qobject_cast<TKitCFCSettingObjects*>(object->parent()))
+    auto* previous = qobject_cast<TKitCFCSettingObjects*>(object->parent());
+    if (previous && previous != this)
         previous->Release(object);
     const QString setting_name =
         name.isEmpty() ? UniqueSettingName(QString::fromLatin1(object->metaObject()->className()))

@@ -131,16 +131,14 @@ bool TKitFaceController::ClientReady(const QObject* client) const
 
 void TKitFaceController::ApplyStyle()
 {
-    const std::vector<QObject*> clients = Clients();
-    if (clients.empty() || !m_style_manager)
+    if (Clients().empty() || !m_style_manager)
         return;
     FlagScope applying(m_applying);
-    for (QObject* client : clients)
+    // A client that an earlier application destroyed is skipped.
+    for (const QPointer<QObject>& entry : std::vector<QPointer<QObject>>(m_clients))
     {
-        // A client an earlier application destroyed is skipped.
-        if (m_style_manager && ClientReady(client) &&
-            std::find(m_clients.begin(), m_clients.end(), client) != m_clients.end())
-            m_style_manager->ApplyStyle(client, m_style_name, QString(), true);
+        if (entry && m_style_manager && ClientReady(entry))
+            m_style_manager->ApplyStyle(entry, m_style_name, QString(), true);
     }
 }
 

@@ -277,6 +277,8 @@ TEST(KitAlphaObject, ActivitySummaryAndStoredValues)
     }
     alpha.SetStrength(0.6000001);
     EXPECT_FALSE(alpha.stored("Strength"));
+    alpha.SetStrength(NAN); // no strength: the old one stays
+    EXPECT_FLOAT_EQ(alpha.Strength(), 0.6);
 
     // The filer writes Strength only when it is not 0.6.
     KitFilerValues values;
