@@ -29,9 +29,13 @@ class TFaceClient : public QWidget,
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(TKitBitmapEffectObject* BackFX READ BackFX)
 
 public:
-    explicit TFaceClient(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TFaceClient(QWidget* parent = nullptr)
+        : QWidget(parent), m_back_fx(new TKitBitmapEffectObject(this))
+    {
+    }
     ~TFaceClient() override
     {
         destroying = true;
@@ -72,6 +76,7 @@ public:
     }
     int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
+    TKitBitmapEffectObject* BackFX() const { return m_back_fx; }
 
     bool focused = false;
     bool mouse_above = false;
@@ -92,6 +97,7 @@ private:
     KitColor m_color = 0x00FFFFFF;
     QString m_caption;
     int m_tag = 0;
+    TKitBitmapEffectObject* m_back_fx;
 };
 
 // A control that only knows focus, hover and being enabled.
@@ -118,6 +124,9 @@ const QStringList kStyles = {
     QStringLiteral("[Panel]"),
     QStringLiteral("Color:integer=clRed"),
     QStringLiteral("Caption:string=plain"),
+    QStringLiteral("BackFX.Invert:boolean=True"),
+    QStringLiteral("BackFX.AlphaBlend.Strength:float=0.25"),
+    QStringLiteral("BackFX.AlphaBlend.FillObject.Style:enum=sfGradient"),
     QStringLiteral("[Panel|Hot]"),
     QStringLiteral("Caption:string=hot"),
     QStringLiteral("[Panel|Pressed]"),
@@ -287,6 +296,11 @@ TEST(KitFaceController, AppliesOneStyleToSeveralControls)
     {
         EXPECT_EQ(clients[i].Color(), 0x0000FF) << i;
         EXPECT_EQ(clients[i].Caption(), "plain") << i;
+        // Down into the effect object's published sub-objects.
+        EXPECT_TRUE(clients[i].BackFX()->Invert());
+        EXPECT_FLOAT_EQ(clients[i].BackFX()->AlphaBlend()->Strength(), 0.25);
+        EXPECT_EQ(clients[i].BackFX()->AlphaBlend()->FillObject()->Style(), Kit::sfGradient);
+        EXPECT_EQ(clients[i].BackFX()->SummaryText(), "{alpha,INV}");
     }
     EXPECT_EQ(clients[2].captions_set, 0);
     clients[2].loading = false;
@@ -317,6 +331,16 @@ TEST(KitFaceController, AppliesOneStyleToSeveralControls)
 
     clients[1].SetFaceController(nullptr);
     EXPECT_EQ(face.Clients().size(), 2u);
+
+    // A client's look saved as a style and given to another client through the controller.
+    clients[1].BackFX()->SetBrightness(-30);
+    clients[1].BackFX()->SetFlipVertical(true);
+    clients[1].SetCaption(QStringLiteral("saved"));
+    manager.SaveStyle(&clients[1], QStringLiteral("Copied"));
+    face.SetStyleName(QStringLiteral("Copied"));
+    EXPECT_EQ(clients[0].Caption(), "saved");
+    EXPECT_EQ(clients[0].BackFX()->SummaryText(), "{alpha,FV,INV,B}");
+    EXPECT_EQ(clients[0].BackFX()->Brightness(), -30);
 }
 
 // A state's style setting applies the state's variant of the style; a state without one changes
