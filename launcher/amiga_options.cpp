@@ -1,12 +1,12 @@
 #include "launcher/amiga_options.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/formatting.h"
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "state/file_routines.h"
+#include "state/formatting.h"
+#include "state/shared_state.h"
 
 #include <array>
 

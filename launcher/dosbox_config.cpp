@@ -1,10 +1,10 @@
 #include "launcher/dosbox_config.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/pack_title.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
+#include "state/file_routines.h"
+#include "state/pack_title.h"
 
 #include <QFile>
 

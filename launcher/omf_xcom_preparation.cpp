@@ -1,8 +1,8 @@
 #include "launcher/omf_xcom_preparation.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/shared_state.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
 
 #include <algorithm>
 

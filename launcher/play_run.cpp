@@ -1,8 +1,8 @@
 #include "launcher/play_run.h"
 
-#include "launcher/state/formatting.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
+#include "state/formatting.h"
 
 QString FullScreenNotice()
 {

@@ -1,9 +1,9 @@
 #include "launcher/veze_preparation.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/formatting.h"
-#include "launcher/state/list_index.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/formatting.h"
+#include "state/list_index.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launcher/state/shared_state.h"
+#include "state/shared_state.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "levels/custom_levels.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/shared_state.h"
 #include "levels/level_set_image.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
 
 namespace {
 

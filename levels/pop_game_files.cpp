@@ -1,13 +1,13 @@
 #include "levels/pop_game_files.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/formatting.h"
-#include "launcher/state/list_index.h"
-#include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/formatting.h"
+#include "state/list_index.h"
+#include "state/shared_state.h"
 
 #include <utility>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "levels/prince_options.h"
 
-#include "launcher/state/formatting.h"
-#include "launcher/state/list_index.h"
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
+#include "state/formatting.h"
+#include "state/list_index.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 
 #include <array>
 #include <vector>

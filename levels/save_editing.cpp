@@ -1,9 +1,9 @@
 #include "levels/save_editing.h"
 
-#include "launcher/state/formatting.h"
-#include "launcher/state/settings_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "state/formatting.h"
+#include "state/settings_files.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 
 #include <QString>
 

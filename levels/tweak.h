@@ -1,8 +1,8 @@
 #pragma once
 
-#include "launcher/state/shared_state.h"
 #include "levels/level_set_image.h"
 #include "levels/tweak_setup.h"
+#include "state/shared_state.h"
 
 #include <QString>
 

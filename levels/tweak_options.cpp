@@ -1,8 +1,8 @@
 #include "levels/tweak_options.h"
 
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
 #include "platform/text_file.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "launcher/amiga_options.h"
 
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "launcher/dosbox_config.h"
 
-#include "launcher/state/shared_state.h"
+#include "state/shared_state.h"
 #include "tests/launcher/dosbox_config_fixture.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"

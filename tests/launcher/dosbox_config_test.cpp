@@ -1,8 +1,8 @@
 #include "launcher/dosbox_config.h"
 
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "state/shared_state.h"
 #include "tests/launcher/dosbox_config_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include "launcher/info_documents.h"
 
+#include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "url_recorder_fixture.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "launcher/omf_xcom_preparation.h"
 
-#include "launcher/state/shared_state.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDateTime>

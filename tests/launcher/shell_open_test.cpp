@@ -1,4 +1,4 @@
-#include "launcher/state/file_routines.h"
+#include "state/file_routines.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/temp_dir.h"
 

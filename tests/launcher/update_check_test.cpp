@@ -1,7 +1,7 @@
 #include "launcher/update_check.h"
 
-#include "loopback_http_fixture.h"
 #include "platform/errors.h"
+#include "tests/launcher/loopback_http_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

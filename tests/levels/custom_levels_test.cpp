@@ -1,5 +1,5 @@
-#include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
+#include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 
 #include <QDir>

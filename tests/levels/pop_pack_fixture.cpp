@@ -1,9 +1,8 @@
 #include "tests/levels/pop_pack_fixture.h"
 
-#include "launcher/state/shared_state.h"
 #include "levels/demo_levels.h"
 #include "levels/prince_options.h"
-#include "platform/dialogs.h"
+#include "state/shared_state.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -39,7 +38,6 @@ PopPack::PopPack(std::vector<testsupport::FixtureGame> games) : m_pack(PopOption
     m_cwd = std::make_unique<testsupport::CurrentDirGuard>(m_pack.Root());
     m_pack.LoadIntoSharedState();
     ResetPrinceOptions();
-    platform::dialogs::ApplicationTitle() = shared().LIni.PackTitle;
     const QByteArray level_file = DemoLevelFile();
     for (const testsupport::FixtureGame& game : games)
         Write("run\\" + game.folder + "\\levels.dat", level_file);

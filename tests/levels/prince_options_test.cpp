@@ -1,7 +1,7 @@
-#include "launcher/state/shared_state.h"
 #include "levels/prince_options.h"
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
+#include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 
 #include <gtest/gtest.h>

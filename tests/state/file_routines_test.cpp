@@ -1,5 +1,5 @@
-#include "launcher/state/file_routines.h"
-#include "launcher/state/shared_state.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "launcher/state/formatting.h"
-#include "launcher/state/shared_state.h"
+#include "state/formatting.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "launcher/state/messages.h"
-#include "launcher/state/pack_definition.h"
-#include "launcher/state/pack_title.h"
-#include "launcher/state/shared_state.h"
+#include "state/messages.h"
+#include "state/pack_definition.h"
+#include "state/pack_title.h"
+#include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
 

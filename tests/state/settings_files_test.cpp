@@ -1,6 +1,6 @@
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/support/fixture_pack.h"
 
-#include "launcher/state/messages.h"
-#include "launcher/state/pack_definition.h"
-#include "launcher/state/shared_state.h"
+#include "state/messages.h"
+#include "state/pack_definition.h"
+#include "state/shared_state.h"
 
 #include <QFile>
 

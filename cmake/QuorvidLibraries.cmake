@@ -1,0 +1,28 @@
+# The libraries of the source folders (see HACKING.md for the layers).
+
+# quorvid_add_library(name [RECURSE] [EXCLUDE file...] LINKS target...)
+# A static library of the .cpp files in the calling folder but the EXCLUDE files; subfolders only
+# with RECURSE (the kit), since a ui/ subfolder is a library of its own. Includes are written from
+# the source root ("state/shared_state.h"); scripts/check-layers.py keeps them to the library's
+# layer. A folder without sources yet gives an interface library with the same links, so the
+# change that brings its first file only adds the file.
+function(quorvid_add_library name)
+    cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE;LINKS" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    foreach(file ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} ${scope} ${ARG_LINKS})
+endfunction()

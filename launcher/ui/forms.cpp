@@ -1,0 +1,7 @@
+#include "launcher/ui/forms.h"
+
+Forms& forms()
+{
+    static Forms s_forms;
+    return s_forms;
+}

@@ -1,0 +1,31 @@
+#include "launcher/ui/frm_main.h"
+
+#include "platform/ui/dialogs.h"
+#include "state/pack_definition.h"
+#include "state/shared_state.h"
+
+#include <QComboBox>
+
+bool TfrmMain::LoadPackDefinition()
+{
+    const PackDefinitionResult result = ReadPackDefinition();
+    if (!result.ok())
+    {
+        platform::dialogs::ShowMessage(result.message);
+        return false;
+    }
+    const QStringList texts = GameListTexts();
+    for (QComboBox* list : {cmbName, cmbName2, cmbName3, cmbName4})
+    {
+        list->clear();
+        list->addItems(texts);
+    }
+    // cmbName is set from the settings later.
+    for (QComboBox* list : {cmbName2, cmbName3, cmbName4})
+        list->setCurrentIndex(0);
+
+    const QString& title = shared().LIni.PackTitle;
+    setWindowTitle(title);
+    platform::dialogs::ApplicationTitle() = title;
+    return true;
+}

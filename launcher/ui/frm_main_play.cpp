@@ -1,0 +1,261 @@
+#include "launcher/ui/frm_main.h"
+
+#include "launcher/omf_xcom_preparation.h"
+#include "launcher/play_run.h"
+#include "launcher/ui/amiga_road.h"
+#include "launcher/ui/forms.h"
+#include "launcher/ui/frm_omf_option.h"
+#include "launcher/ui/frm_progress.h"
+#include "launcher/ui/frm_veze_option.h"
+#include "launcher/ui/veze_play_steps.h"
+#include "launcher/veze_preparation.h"
+#include "levels/ui/pop_preparation.h"
+#include "platform/fs.h"
+#include "platform/process.h"
+#include "platform/ui/dialogs.h"
+#include "state/file_routines.h"
+#include "state/pack_title.h"
+#include "state/shared_state.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+// Play: the pack's preparation, the DOSBox configuration, the run with the launcher hidden, and
+// the booking afterwards.
+
+namespace {
+
+// Play runs its dialogs and waits inside their modal loops, where a key press or a timer could
+// start it again.
+bool s_playing = false;
+
+class PlayingFlag
+{
+public:
+    PlayingFlag() { s_playing = true; }
+    ~PlayingFlag() { s_playing = false; }
+    PlayingFlag(const PlayingFlag&) = delete;
+    PlayingFlag& operator=(const PlayingFlag&) = delete;
+};
+
+// From the moment the launcher hides: shows it again and restarts the timers the run stopped, on
+// every way out of Play.
+class RunScope
+{
+public:
+    RunScope(TfrmMain* window, bool user_bar) : m_window(window), m_user_bar(user_bar)
+    {
+        m_window->HideApplicationWindow();
+    }
+    ~RunScope() { End(); }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+    void End()
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        TfrmMain::SetTimerEnabled(m_window->Timer2, true);
+        if (m_user_bar)
+            TfrmMain::SetTimerEnabled(m_window->Timer1, true);
+        m_window->RestoreApplicationWindow();
+    }
+
+private:
+    TfrmMain* m_window;
+    bool m_user_bar;
+    bool m_ended = false;
+};
+
+} // namespace
+
+void TfrmMain::btnRunClick()
+{
+    if (s_playing)
+        return;
+    PlayingFlag playing;
+    SharedState& state = shared();
+
+    if (cmbSSize->currentIndex() == 0)
+        platform::dialogs::ShowMessage(FullScreenNotice());
+
+    // Play runs the game chosen in the game list.
+    state.GameIndex = qMax(0, cmbName->currentIndex());
+    if (state.GameIndex >= static_cast<int>(state.LIni.GameFolder.size()))
+        return; // a pack without games has nothing to play
+    state.Settings.EnvironmentIndex = cmbOS->currentIndex() == 0 ? 0 : 1;
+    if (cmbOS->currentIndex() == 1)
+    {
+        RunAmigaRoad();
+        return;
+    }
+    state.Settings.EnvironmentIndex = static_cast<std::uint8_t>(qMax(0, cmbOS->currentIndex()));
+
+    if (!platform::fs::FileExists(state.DosBoxDir + "dosbox.exe"))
+    {
+        platform::dialogs::ShowMessage(state.Msg[37]);
+        return;
+    }
+
+    if (!RunOmfPreparation())
+        return;
+
+    if (TitleHas(u"VEZE"))
+    {
+        state.DialogResult = "CANCEL";
+        {
+            const auto dialog = std::make_unique<TfrmVEZEOption>(this);
+            dialog->exec();
+        }
+        if (state.DialogResult != "OK")
+            return;
+        CopyVezeCustomSets(this, forms().frmVEZEProcess);
+    }
+
+    {
+        std::unique_ptr<TfrmProgress> own_progress;
+        TfrmProgress* progress = forms().frmProgress;
+        if (!progress)
+        {
+            own_progress = std::make_unique<TfrmProgress>(this);
+            progress = own_progress.get();
+        }
+        PopRunWindows windows;
+        windows.progress = progress;
+        windows.progress_bar = progress->prgBar;
+        if (!PreparePrinceOfPersiaRun(windows))
+            return;
+    }
+
+    ReadSetupControls();
+    SaveLauncherSettings();
+
+    const int environment = state.Settings.EnvironmentIndex;
+    if (!IsFixedScreenPack())
+    {
+        if (TitleHas(u"PoP1"))
+        {
+            if (environment == 0)
+                WriteDosBoxConfig();
+            else if (environment == 2)
+                WritePop2DosBoxConfig();
+        }
+        else
+        {
+            WriteCdGameDosBoxConfig();
+        }
+    }
+
+    PrepareXcomMenuSound();
+    PrepareXcomIntro();
+
+    const QString game_folder = state.LIni.GameFolder[static_cast<size_t>(state.GameIndex)];
+    for (const QString& notice : StoryNotices(game_folder))
+        platform::dialogs::ShowMessage(notice);
+
+    // Read before the launcher hides: nothing that can fail should run while it is away.
+    const QString exec_line = ReadExecLine(state.LauncherDir);
+    const QString run_dir = state.PackDir + "run\\" + game_folder + "\\";
+
+    RunScope run(this, TitleHas(u"PoP1"));
+
+    const QString run_config = RunConfigSource(state.LauncherDir, environment, game_folder);
+    if (!platform::fs::CopyFile(run_config, state.LauncherDir + "run_game.conf"))
+    {
+        // Without it DOSBox would start with the configuration of an earlier run.
+        run.End();
+        platform::dialogs::ShowMessage(platform::fs::Resolve(run_config) + " " + state.Msg[34]);
+        return;
+    }
+
+    if (state.CheatModeActive == 1 && platform::fs::FileExists(state.HallOfFamePath))
+        platform::fs::CopyFile(run_dir + "prince.hof", run_dir + "prince.foh");
+
+    SetTimerEnabled(Timer1, false);
+    QElapsedTimer play_clock;
+    play_clock.start();
+
+    const TTacticsPatchResult patch =
+        PatchPcTactics(state.LauncherDir, run_dir, state.VezeOptions.Tactics);
+    if (patch.Outcome == TTacticsPatchOutcome::Refused)
+        platform::dialogs::ShowMessage(patch.Message);
+
+    SetTimerEnabled(Timer2, false);
+
+    // DOSBox and the describer start in the launcher folder, where "run_game.conf" lies, whatever
+    // folder an earlier step left current.
+    platform::fs::SetCurrentDir(state.LauncherDir);
+    if (state.Settings.ScreenSize != 0 &&
+        OpenMinimized("desc_p.exe", DescriberParams(state.PackDir, game_folder, exec_line)))
+    {
+        QThread::msleep(1525);
+    }
+
+    // The second engine's level conversion (environment 2 and above) belongs to the level-set
+    // history and engine transfers; it runs here before DOSBox once it exists.
+    const QString dosbox = state.DosBoxDir + "dosbox.exe";
+    // Linux has no status console to show: with the status window wanted, DOSBox's messages go
+    // to a log in the launcher folder instead.
+    const platform::process::RunResult result = platform::process::RunAndWait(
+        dosbox, platform::process::SplitArgs(DosBoxArguments(state.Settings.Status)), {},
+        DosBoxStatusLog(state.LauncherDir, state.Settings.Status));
+
+    CloseWindowByTitle("Enter description for this screenshot");
+    SetTimerEnabled(Timer2, true);
+
+    if (!result.started)
+    {
+        run.End();
+        platform::dialogs::ShowMessage("DOSBox could not be started: " +
+                                       platform::fs::Resolve(dosbox));
+        return;
+    }
+
+    if (TitleHas(u"PoP1"))
+    {
+        BookPrinceOfPersiaRun(play_clock.elapsed() / 1000);
+        // The level-set history (HistoryQueue.AddUnique, SaveHistoryQueue) is booked here once
+        // it exists.
+    }
+
+    // The capture pages (ListReplays, btnSelect2Click, btnSelect4Click) are refreshed here once
+    // they exist.
+
+    if (TitleHas(u"VEZE"))
+        CopyBackTeamSet(forms().frmWait);
+
+    run.End();
+}
+
+void TfrmMain::btnRun1Click()
+{
+    if (s_playing)
+        return;
+    PlayingFlag playing;
+    ReadSetupControls();
+    SaveLauncherSettings();
+    WriteCdGameDosBoxConfig();
+    PrepareXcomMenuSound();
+    PrepareXcomIntro();
+
+    showMinimized();
+    // The batch files are Windows scripts; a native program of the same base name in the current
+    // folder runs in their place (the program resolver looks for it).
+    RunAndWait(shared().GameIndex == 0 ? "runxcom1.bat" : "runxcom2.bat", "", 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        showNormal();
+        QThread::msleep(20);
+        raise();
+        activateWindow();
+        QThread::msleep(20);
+    }
+    // The Screenshots list (btnSelect2Click) is refreshed here once its page exists.
+    btnSelect3Click();
+}

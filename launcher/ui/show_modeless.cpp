@@ -1,0 +1,19 @@
+#include "launcher/ui/show_modeless.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QWidget>
+
+void ShowModeless(QWidget* form)
+{
+    form->show();
+    form->raise();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    form->repaint();
+}
+
+void RepaintNow(QWidget* form)
+{
+    if (form->isVisible())
+        form->repaint();
+}

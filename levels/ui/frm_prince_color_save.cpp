@@ -1,0 +1,85 @@
+#include "levels/save_editing.h"
+#include "levels/ui/frm_prince_color.h"
+#include "platform/fs.h"
+#include "platform/ui/dialogs.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+void TfrmPrinceColor::RefreshSaveFileInfo()
+{
+    SharedState& state = shared();
+    const QString custom_name = IsCustomSlot(state.GameIndex) ? SelectedCustomLevel() : QString();
+    // In the custom slot without a chosen level no save belongs to the window: it shows the
+    // "NOT found" state and Update, Delete and the cheat penalty touch nothing.
+    const bool has_slot = SetSaveFilePaths(custom_name);
+    if (has_slot)
+        LoadSaveRecord();
+    const bool found = has_slot && state.SaveFileFound == 1;
+    ShowSaveFields(found ? FieldsForRecord(state.SaveRecord) : DefaultSaveFields());
+    SetStatus(panSaveStatus, state.Msg[found ? 20 : 21], found);
+    UpdateCheatControls();
+}
+
+void TfrmPrinceColor::ResetSaveFileFields()
+{
+    ShowSaveFields(DefaultSaveFields());
+}
+
+void TfrmPrinceColor::ShowSaveFields(const SaveFields& fields)
+{
+    cmbMinutes->setCurrentText(fields.minutes);
+    cmbSeconds->setCurrentText(fields.seconds);
+    cmbLevel->setCurrentText(fields.level);
+    cmbEnergy->setCurrentText(fields.energy);
+}
+
+void TfrmPrinceColor::btnSaveUpdateClick()
+{
+    SharedState& state = shared();
+    if (state.SaveFilePath.isEmpty())
+        return;
+    const std::optional<TSaveRecord> record =
+        RecordFromFields({cmbMinutes->currentText(), cmbSeconds->currentText(),
+                          cmbLevel->currentText(), cmbEnergy->currentText()});
+    if (!record)
+    {
+        platform::dialogs::ShowMessage(state.Msg[49]);
+        return;
+    }
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), state.Msg[11]) !=
+        platform::dialogs::Answer::Yes)
+        return;
+    state.SaveRecord = *record;
+    StoreSaveRecord();
+    RefreshSaveFileInfo();
+}
+
+void TfrmPrinceColor::btnSaveDeleteClick()
+{
+    SharedState& state = shared();
+    if (state.SaveFilePath.isEmpty())
+        return;
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), state.Msg[10]) !=
+        platform::dialogs::Answer::Yes)
+        return;
+    platform::fs::DeleteFile(state.SaveFilePath);
+    ResetSaveFileFields();
+    RefreshSaveFileInfo();
+}
+
+bool TfrmPrinceColor::PrepareCustomSaveFile()
+{
+    if (!IsCustomSlot(shared().GameIndex))
+        return true;
+    return ::PrepareCustomSaveFile(SelectedCustomLevel());
+}
+
+QString TfrmPrinceColor::SelectedCustomLevel() const
+{
+    const QListWidgetItem* item = fileCustomLevel->currentItem();
+    return item && fileCustomLevel->currentRow() >= 0 ? item->text() : QString();
+}

@@ -1,0 +1,138 @@
+#include "levels/ui/pop_preparation.h"
+
+#include "levels/level_engines.h"
+#include "levels/pop_game_files.h"
+#include "levels/ui/frm_prince_color.h"
+#include "levels/ui/frm_randomness.h"
+#include "platform/fs.h"
+#include "platform/random.h"
+#include "platform/ui/dialogs.h"
+#include "state/main_window.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
+#include "state/ui/dialog_frame.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QWidget>
+
+namespace {
+
+// Hides the progress window on every way out of the generation.
+struct ProgressShown
+{
+    explicit ProgressShown(QWidget* window) : m_window(window)
+    {
+        if (m_window)
+            m_window->show();
+    }
+    ~ProgressShown()
+    {
+        if (m_window)
+            m_window->hide();
+    }
+    QWidget* m_window;
+};
+
+// The random tournament's seed and generation; false when Play must end.
+bool GenerateRandomTournament(const PopRunWindows& windows)
+{
+    SharedState& state = shared();
+    if (state.CommandLine.value(0) == "force_to_randomize")
+    {
+        platform::Randomize();
+    }
+    else
+    {
+        LoadRandomOptions();
+        state.DialogResult = "CANCEL";
+        ExecForm(windows.randomness ? windows.randomness : frmRandomness,
+                 mainWindow() ? mainWindow()->Widget() : nullptr);
+        SaveRandomOptions();
+        if (state.DialogResult != "OK")
+            return false;
+        if (state.RandomOptions.Randomize == 0)
+            platform::RandSeed = static_cast<std::uint32_t>(state.RandomOptions.Seed);
+        else
+            platform::Randomize();
+    }
+
+    QCoreApplication::processEvents();
+    levels::TRandomTourna& tourna = RandomTourna();
+    levels::TGenerateResult result;
+    {
+        ProgressShown progress(windows.progress);
+        if (windows.progress_bar)
+        {
+            windows.progress_bar->setRange(0, 13);
+            windows.progress_bar->setValue(0);
+        }
+        tourna.OnProgress = [bar = windows.progress_bar](int position) {
+            if (bar)
+                bar->setValue(position);
+        };
+        tourna.OnMessage = [](const QString& message) { platform::dialogs::ShowMessage(message); };
+        result = tourna.Generate(state.LauncherDir);
+        tourna.OnProgress = nullptr;
+        tourna.OnMessage = nullptr;
+    }
+    if (!result.Ok)
+    {
+        platform::dialogs::ShowMessage(result.Message);
+        return false;
+    }
+    const QString generated = state.LauncherDir + "rand_tourna_new\\rand_tourna_levels.dat";
+    const QString target = state.PackDir + "run\\p40_rand\\levels.org";
+    // The game must not run last time's set as if it were the new one.
+    if (!platform::fs::CopyFile(generated, target, false))
+    {
+        platform::dialogs::ShowMessage("Cannot copy " + platform::fs::Resolve(generated) + " to " +
+                                       platform::fs::Resolve(target) + ".");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
+{
+    SharedState& state = shared();
+    if (!state.LIni.PackTitle.contains("PoP1"))
+        return true;
+    const QString game_folder = state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
+
+    if (game_folder.contains("p40_rand") && !GenerateRandomTournament(windows))
+        return false;
+
+    state.DialogResult = "CANCEL";
+    ExecForm(windows.prince_color ? windows.prince_color : frmPrinceColor,
+             mainWindow() ? mainWindow()->Widget() : nullptr);
+    if (state.DialogResult == "CANCEL")
+        return false;
+
+    if (SkipsGameFilePreparation(game_folder))
+        return true;
+    const GameFilesResult result = PrepareGameFiles(
+        Tweak(), [](const QString& notice) { platform::dialogs::ShowMessage(notice); });
+    if (!result.ok)
+    {
+        platform::dialogs::ShowMessage(result.message);
+        return false;
+    }
+    return true;
+}
+
+void BookPrinceOfPersiaRun(qint64 played_seconds)
+{
+    SharedState& state = shared();
+    if (!state.LIni.PackTitle.contains("PoP1"))
+        return;
+    LoadRunCount(state.GameIndex);
+    LoadPlayTime(state.GameIndex);
+    state.RunCount += 1;
+    state.PlayTimeSeconds += played_seconds;
+    SaveRunCount(state.GameIndex);
+    SavePlayTime(state.GameIndex);
+    CopyCustomLevelSave();
+}

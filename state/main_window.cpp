@@ -1,0 +1,15 @@
+#include "state/main_window.h"
+
+namespace {
+MainWindow* s_main_window = nullptr;
+}
+
+MainWindow* mainWindow()
+{
+    return s_main_window;
+}
+
+void SetMainWindow(MainWindow* window)
+{
+    s_main_window = window;
+}

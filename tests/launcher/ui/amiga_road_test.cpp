@@ -1,0 +1,378 @@
+#include "launcher/ui/amiga_road.h"
+
+#include "launcher/amiga_options.h"
+#include "launcher/ui/frm_amiga.h"
+#include "launcher/ui/frm_main.h"
+#include "launcher/ui/frm_tactics.h"
+#include "platform/ui/dialogs.h"
+#include "state/main_window.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/fixture_pack.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/ui/modal_answers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::dialogs::ScriptedDialogsScope;
+using testsupport::OnNextModal;
+using testsupport::TempDir;
+
+namespace {
+
+// Stands in for WinUAE: records its arguments and working folder, one line each.
+const QByteArray kStubEmulator = "#!/bin/sh\n"
+                                 "printf '%s\\n' \"$@\" > \"$0.args\"\n"
+                                 "pwd > \"$0.pwd\"\n";
+
+// The main window as the Amiga road sees it: it records hiding and restoring.
+class RecordingMainWindow : public MainWindow
+{
+public:
+    QWidget* Widget() override { return &widget; }
+    void ReadSetupControls() override { calls << "ReadSetupControls"; }
+    void ApplySettingsToControls() override {}
+    void ResetTabSelections() override {}
+    void HideApplicationWindow() override { calls << "Hide"; }
+    void RestoreApplicationWindow() override { calls << "Restore"; }
+    void LoadPngIntoImage(const QString&, QLabel*) override {}
+
+    QWidget widget;
+    QStringList calls;
+};
+
+class AmigaRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        LoadMessageTable();
+        shared().RootDir = dir.WithBackslash();
+        shared().PackDir = dir.WithBackslash();
+        shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+        AmigaOptions = {};
+        AmigaConfirmed = 0;
+        SetMainWindow(&main);
+
+        QStringList uae;
+        for (int i = 1; i <= 240; ++i)
+            uae << QString("line%1=%1").arg(i);
+        dir.WriteLines("winuae/Configurations/VEZE_HDF_file.uae", uae);
+        dir.Write("winuae/CUSTOM/TEAM_SETS/01/teams.dat", "teams 1");
+        dir.Write("winuae/CUSTOM/TEAM_SETS/03/teams.dat", "teams 3");
+        dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/data");
+        dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/grafs");
+        for (const char* tactics : {"S0-T0", "S0-T1", "S1-T0", "S1-T1"})
+            dir.Write(QString("launcher/TACTICS/VEZE2-%1.PACKED").arg(tactics), tactics);
+        dir.Write("winuae/winuae.exe", "MZ placeholder");
+        dir.Write("winuae/WinUAEXP-Kaillera.exe", "MZ placeholder");
+    }
+
+    void TearDown() override { SetMainWindow(nullptr); }
+
+    void InstallStub(const QString& name)
+    {
+        dir.Write("winuae/" + name, kStubEmulator);
+        QFile::setPermissions(dir.Native("winuae/" + name),
+                              QFile::permissions(dir.Native("winuae/" + name)) | QFile::ExeOwner);
+    }
+
+    QStringList Recorded(const QString& name) const
+    {
+        return QString::fromUtf8(dir.Read("winuae/" + name + ".args"))
+            .split('\n', Qt::SkipEmptyParts);
+    }
+
+    TempDir dir;
+    ScriptedDialogsScope dialogs;
+    RecordingMainWindow main;
+};
+
+} // namespace
+
+TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
+{
+    AmigaOptions.NetplayMode = 0;
+    AmigaOptions.TeamSet = 2;
+    AmigaOptions.GfxSet = 1;
+    AmigaOptions.Tactics = 1;
+    TfrmAmiga dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.cmbGameType->currentIndex(), 0);
+    EXPECT_EQ(dialog.lstTeam->currentRow(), 2);
+    EXPECT_EQ(dialog.lstGfx->currentRow(), 1);
+    EXPECT_EQ(dialog.lstTactics->currentRow(), 1);
+    EXPECT_FALSE(dialog.PageControl1->isTabVisible(dialog.PageControl1->indexOf(dialog.tabSound)));
+    EXPECT_TRUE(dialog.PageControl1->isTabVisible(dialog.PageControl1->indexOf(dialog.tabTeam)));
+
+    // A choice made before a nested window (the tactics viewer) opens and closes stays.
+    dialog.lstTeam->setCurrentRow(4);
+    {
+        QDialog nested(&dialog);
+        nested.show();
+        QApplication::processEvents();
+        nested.close();
+        dialog.activateWindow();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(dialog.lstTeam->currentRow(), 4);
+
+    // Shown again, the stored values come back.
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.lstTeam->currentRow(), 2);
+}
+
+TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
+{
+    AmigaOptions.TeamSet = 3;
+    TfrmAmiga dialog;
+    dialog.show();
+    dialog.cmbGameType->setCurrentIndex(1);
+    dialog.cmbGameTypeChange();
+    EXPECT_FALSE(dialog.lstTeam->isEnabled());
+    EXPECT_FALSE(dialog.PageControl1->isEnabled());
+    dialog.btnRun->click();
+    EXPECT_EQ(AmigaOptions.NetplayMode, 1);
+    EXPECT_EQ(AmigaOptions.TeamSet, 3);
+    EXPECT_EQ(AmigaConfirmed, 1);
+}
+
+TEST_F(AmigaRoad, CancelStoresNothingButTheFileIsStillWritten)
+{
+    AmigaOptions.TeamSet = 1;
+    SaveAmigaOptions();
+    OnNextModal<QDialog>([](QDialog* dialog) {
+        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        amiga->lstTeam->setCurrentRow(4);
+        amiga->btnDefault->click();
+    });
+    RunAmigaRoad();
+    EXPECT_EQ(AmigaConfirmed, 0);
+    EXPECT_EQ(AmigaOptions.TeamSet, 1);
+    EXPECT_EQ(dir.Read("launcher/amiga_option.ini"),
+              "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_TRUE(main.calls.isEmpty());
+}
+
+TEST_F(AmigaRoad, OkayPreparesTheImageAndRunsTheEmulatorHidden)
+{
+    InstallStub("winuae");
+    dir.WriteLines("launcher/amiga_option.ini", {"0", "0", "0", "0", "1", "2", "1", "1", "0"});
+    OnNextModal<QDialog>([](QDialog* dialog) {
+        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        amiga->lstTeam->setCurrentRow(2);
+        amiga->lstTactics->setCurrentRow(1);
+        amiga->btnRun->click();
+    });
+    RunAmigaRoad();
+    EXPECT_EQ(main.calls, (QStringList{"ReadSetupControls", "Hide", "Restore"}));
+    EXPECT_EQ(Recorded("winuae"), AmigaArguments(AmigaOptions));
+    EXPECT_TRUE(Recorded("winuae").contains("gfx_filter=hq2x"));
+    EXPECT_EQ(QString::fromUtf8(dir.Read("winuae/winuae.pwd")).trimmed(), dir.Path() + "/winuae");
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "teams 3");
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "S0-T1");
+    const QStringList uae =
+        QString::fromLatin1(dir.Read("winuae/Configurations/VEZE_HDF_file.uae")).split("\r\n");
+    EXPECT_EQ(uae[231], "filesystem2=rw,DH0:#GAME_IMAGE:.\\CUSTOM\\#GAME_IMAGE,0");
+    EXPECT_EQ(uae[233], "line234=234");
+    EXPECT_EQ(dir.Read("launcher/amiga_option.ini"),
+              "0\r\n2\r\n0\r\n1\r\n1\r\n2\r\n1\r\n1\r\n0\r\n");
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+TEST_F(AmigaRoad, EmulatorArgumentsFollowTheStoredOptions)
+{
+    InstallStub("winuae");
+    const TAmigaOptions cases[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 1, 0, 1, 1, 1, 1, 1, 1},
+        {0, 0, 0, 0, 3, 6, 0, 0, 1},
+        {0, 0, 0, 0, 9, 9, 9, 9, 9},
+    };
+    for (const TAmigaOptions& options : cases)
+    {
+        AmigaOptions = options;
+        RunAmigaEmulator();
+        EXPECT_EQ(Recorded("winuae"), AmigaArguments(options))
+            << "resolution " << options.Resolution << " filter " << options.Filter;
+    }
+}
+
+TEST_F(AmigaRoad, NetplayCopiesTheModesLibraryAndRunsTheNetplayBuild)
+{
+    InstallStub("WinUAEXP-Kaillera");
+    dir.Write("winuae/kailleraclient_server.dll", "server library");
+    dir.Write("winuae/kailleraclient_p2p.dll", "p2p library");
+    dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "untouched");
+    for (int mode : {1, 2})
+    {
+        AmigaOptions.NetplayMode = mode;
+        RunAmigaEmulator();
+        EXPECT_EQ(dir.Read("winuae/kailleraclient.dll"),
+                  mode == 1 ? "server library" : "p2p library");
+        EXPECT_TRUE(Recorded("WinUAEXP-Kaillera").isEmpty());
+    }
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "untouched");
+    AmigaOptions.NetplayMode = 3;
+    main.calls.clear();
+    RunAmigaEmulator();
+    EXPECT_FALSE(main.calls.contains("Hide"));
+}
+
+TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
+{
+    InstallStub("winuae");
+    dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "old tactics");
+    QFile::remove(dir.Native("launcher/TACTICS/VEZE2-S1-T1.PACKED"));
+    AmigaOptions.TeamSet = 1;
+    AmigaOptions.Tactics = 1;
+    RunAmigaEmulator();
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_EQ(dialogs->Messages()[0],
+              "The tactics file \"" + dir.Path() +
+                  "/launcher/TACTICS/VEZE2-S1-T1.PACKED\" was "
+                  "not found.\rThe game image keeps its tactics; the emulator was not started.");
+    EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "old tactics");
+    EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
+    EXPECT_FALSE(main.calls.contains("Hide"));
+
+    // A tactics file that is there but cannot be put into the image is not called missing.
+    dialogs->shown.clear();
+    AmigaOptions.Tactics = 0;
+    QFile::remove(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2"));
+    dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2"); // a folder in the file's place
+    RunAmigaEmulator();
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T0.PACKED\" could not be copied"))
+        << dialogs->Messages()[0].toStdString();
+    EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
+    QDir(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2")).removeRecursively();
+
+    // No native or Wine-runnable emulator: said so, the window never hidden.
+    dialogs->shown.clear();
+    QFile::remove(dir.Native("winuae/winuae"));
+    QFile::remove(dir.Native("winuae/winuae.exe"));
+    AmigaOptions.Tactics = 0;
+    RunAmigaEmulator();
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_EQ(dialogs->Messages()[0],
+              "\"" + dir.Path() + "/winuae/winuae.exe\" could not be started.");
+    EXPECT_FALSE(main.calls.contains("Hide"));
+}
+
+TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
+{
+    AmigaOptions.TeamSet = 2;
+    AmigaOptions.Tactics = 0;
+    TfrmAmiga dialog;
+    dialog.show();
+    dialog.lstTeam->setCurrentRow(4);
+    dialog.lstTactics->setCurrentRow(1);
+    bool viewer_shown = false;
+    OnNextModal<QDialog>([&viewer_shown](QDialog* viewer) {
+        viewer_shown = qobject_cast<TfrmTactics*>(viewer) != nullptr;
+        viewer->close();
+    });
+    dialog.btnViewTactics->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer_shown);
+    EXPECT_EQ(dialog.lstTeam->currentRow(), 4);
+    EXPECT_EQ(dialog.lstTactics->currentRow(), 1);
+    dialog.btnRun->click();
+    EXPECT_EQ(AmigaOptions.TeamSet, 4);
+    EXPECT_EQ(AmigaOptions.Tactics, 1);
+}
+
+TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
+{
+    dir.Write("launcher/Download details DirectX End-User Runtime Web Installer.url",
+              "[InternetShortcut]\r\nURL=https://directx.example.org/runtime\r\n"
+              "IconIndex=0\r\n");
+    platform::dialogs::ApplicationTitle() = "PC VEZE-Zelvatine 2.5";
+    OpenedUrls opened;
+    TfrmAmiga dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const auto answer : {platform::dialogs::Answer::No, platform::dialogs::Answer::Yes})
+    {
+        dialogs->yes_no_answers.push_back(answer);
+        QTest::mouseClick(dialog.Panel3, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[0].kind, "yesno");
+    EXPECT_EQ(dialogs->shown[0].caption, "PC VEZE-Zelvatine 2.5");
+    EXPECT_EQ(dialogs->shown[0].text,
+              "Are you sure to open a web page for DirectX runtime installation?");
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl("https://directx.example.org/runtime")});
+}
+
+// Play and Quit of the real main window with the environment list at the Amiga emulator.
+class AmigaFromTheMainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const testsupport::TempDir& dir = pack.Dir();
+        QStringList uae;
+        for (int i = 1; i <= 233; ++i)
+            uae << QString("line%1=%1").arg(i);
+        dir.WriteLines("winuae/Configurations/VEZE_HDF_file.uae", uae);
+        dir.Write("winuae/CUSTOM/TEAM_SETS/02/teams.dat", "teams 2");
+        dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/data");
+        dir.Write("launcher/TACTICS/VEZE2-S1-T0.PACKED", "S1-T0");
+        dir.Write("winuae/winuae.exe", "MZ placeholder");
+        dir.WriteScript("winuae/winuae", kStubEmulator);
+        ResetSharedState();
+        LoadMessageTable();
+        AmigaOptions = {};
+        AmigaConfirmed = 0;
+        window = std::make_unique<TfrmMain>();
+        ASSERT_TRUE(window->FormCreate()) << dialogs->Messages().join("|").toStdString();
+        window->cmbOS->setCurrentIndex(1);
+    }
+
+    testsupport::FixturePack pack;
+    testsupport::CurrentDirGuard cwd{pack.Root()};
+    ScriptedDialogsScope dialogs;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
+{
+    OnNextModal<QDialog>([](QDialog* dialog) {
+        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        ASSERT_NE(amiga, nullptr);
+        amiga->lstTeam->setCurrentRow(1);
+        amiga->btnRun->click();
+    });
+    window->btnRun->click();
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << dialogs->Messages().join("|").toStdString();
+    EXPECT_TRUE(pack.Dir().Exists("winuae/winuae.args"));
+    EXPECT_EQ(pack.Dir().Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "S1-T0");
+    EXPECT_EQ(pack.Dir().Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "teams 2");
+
+    // The options are in memory until Quit writes them; the second Quit button leaves them out.
+    AmigaOptions.Filter = 4;
+    window->btnQuit1Click();
+    EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
+              "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    window->btnQuit->click();
+    EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
+              "0\r\n1\r\n0\r\n0\r\n0\r\n4\r\n0\r\n0\r\n0\r\n");
+}

@@ -1,0 +1,133 @@
+#include "levels/prince_options.h"
+#include "levels/ui/frm_prince_color.h"
+#include "platform/fs.h"
+#include "platform/ui/dialogs.h"
+#include "state/messages.h"
+#include "state/pack_definition.h"
+#include "state/shared_state.h"
+#include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::dialogs::Answer;
+
+// The options window on a copy of the built Prince of Persia demo pack.
+class PopDemoOptions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!poptest::PopDemoIsBuilt())
+            GTEST_SKIP() << "the demo pack is not built (target pop_demo_pack)";
+        ASSERT_TRUE(poptest::CopyBuiltPopDemo(dir.Path()));
+        cwd = std::make_unique<testsupport::CurrentDirGuard>(dir.Path());
+        ResetSharedState();
+        ResetPrinceOptions();
+        LoadMessageTable();
+        SetFolderRoots();
+        ASSERT_TRUE(ReadPackDefinition().ok());
+        platform::dialogs::ApplicationTitle() = shared().LIni.PackTitle;
+    }
+
+    void Open(int game_index)
+    {
+        shared().GameIndex = game_index;
+        shared().DialogResult = "CANCEL";
+        window = std::make_unique<TfrmPrinceColor>();
+        window->show();
+    }
+
+    QStringList SaveFields() const
+    {
+        return {window->cmbMinutes->currentText(), window->cmbSeconds->currentText(),
+                window->cmbLevel->currentText(), window->cmbEnergy->currentText()};
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<testsupport::CurrentDirGuard> cwd;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    std::unique_ptr<TfrmPrinceColor> window;
+};
+
+TEST_F(PopDemoOptions, EveryGraphicsSetHasItsFilesAndAPreviewOfItsOwn)
+{
+    Open(0);
+    const struct
+    {
+        GfxList list;
+        QListWidget* widget;
+        QLabel* preview;
+        const char* folder;
+    } lists[] = {
+        {GfxList::Dungeon, window->lstDungeon, window->imgDungeon, "dungeon"},
+        {GfxList::Palace, window->lstPalace, window->imgPalace, "palace"},
+        {GfxList::Character, window->lstCharacter, window->imgCharacter, "character"},
+    };
+    for (const auto& l : lists)
+    {
+        ASSERT_EQ(l.widget->count(), GraphicsListTexts(l.list).size()) << l.folder;
+        QImage previous;
+        for (int row = 0; row < l.widget->count(); ++row)
+        {
+            const std::string where = std::string(l.folder) + " " + std::to_string(row + 1);
+            l.widget->setCurrentRow(row);
+            const QString set = shared().LauncherDir + "graphics\\" + l.folder + "\\" +
+                                QString::number(row + 1).rightJustified(2, '0');
+            EXPECT_TRUE(platform::fs::DirExists(set)) << where;
+            const QImage image = l.preview->pixmap().toImage();
+            ASSERT_EQ(image.size(), QSize(320, 200)) << where;
+            EXPECT_NE(image, previous) << where << ": looks like the set before";
+            // Nothing light at the picture's edges: no mark that looks like a stray square.
+            for (int y = 0; y < image.height(); ++y)
+            {
+                for (const int x : {0, 8, 15, image.width() - 16, image.width() - 1})
+                    ASSERT_LT(qGray(image.pixel(x, y)), 200) << where << " x=" << x << " y=" << y;
+            }
+            previous = image;
+        }
+    }
+}
+
+TEST_F(PopDemoOptions, SavesCheatModeAndModGraphicsCanBeTried)
+{
+    Open(0);
+    EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) found.");
+    EXPECT_EQ(SaveFields(), QStringList({"60", "60", "1", "3"}));
+    EXPECT_FALSE(window->btnSaveUpdate->isEnabled());
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnStartCheat->click();
+    EXPECT_TRUE(window->btnSaveUpdate->isEnabled());
+    window->btnDefault->click();
+
+    Open(2); // the Arabian set is game number 3, which has mod graphics of its own
+    EXPECT_FALSE(window->btnGfxSet->isHidden());
+    EXPECT_EQ(window->panGfxHint->text(), shared().Msg[18]);
+    window->btnDefault->click();
+}
+
+TEST_F(PopDemoOptions, CustomLevelsKeepASaveEach)
+{
+    Open(shared().LIni.GameCount - 1);
+    ASSERT_EQ(window->fileCustomLevel->count(), 2);
+    EXPECT_EQ(window->fileCustomLevel->item(0)->text(), "Demo.dat");
+    EXPECT_EQ(window->fileCustomLevel->item(1)->text(), "Demo4D.dat");
+    window->fileCustomLevel->setCurrentRow(0);
+    EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) found.");
+    EXPECT_EQ(SaveFields(), QStringList({"25", "30", "2", "4"}));
+    window->fileCustomLevel->setCurrentRow(1);
+    EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) NOT found.");
+    window->btnDefault->click();
+}
+
+} // namespace
