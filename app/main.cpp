@@ -50,13 +50,13 @@ template <typename Form> void Destroy(Form*& slot, Form*& levels_global)
 // A window joins here when it exists.
 void CreateOtherForms()
 {
-    Forms& f = forms();
-    Create(f.frmPrinceColor, frmPrinceColor);
-    Create(f.frmOptionsForLevelMirroring, frmOptionsForLevelMirroring);
-    Create(f.frmCustomList, frmCustomList);
-    Create(f.frmCopyFrom, frmCopyFrom);
+    launcher::Forms& f = launcher::forms();
+    Create(f.frmPrinceColor, levels::frmPrinceColor);
+    Create(f.frmOptionsForLevelMirroring, levels::frmOptionsForLevelMirroring);
+    Create(f.frmCustomList, levels::frmCustomList);
+    Create(f.frmCopyFrom, levels::frmCopyFrom);
     Create(f.frmDOSBoxHotkey);
-    Create(f.frmRandomness, frmRandomness);
+    Create(f.frmRandomness, levels::frmRandomness);
     Create(f.frmProgress);
     Create(f.frmOMFOption);
     Create(f.frmVEZEOption);
@@ -70,7 +70,7 @@ void CreateOtherForms()
 // object does.
 void DestroyForms()
 {
-    Forms& f = forms();
+    launcher::Forms& f = launcher::forms();
     Destroy(f.frmWait);
     Destroy(f.frmTactics);
     Destroy(f.frmAmiga);
@@ -78,12 +78,12 @@ void DestroyForms()
     Destroy(f.frmVEZEOption);
     Destroy(f.frmOMFOption);
     Destroy(f.frmProgress);
-    Destroy(f.frmRandomness, frmRandomness);
+    Destroy(f.frmRandomness, levels::frmRandomness);
     Destroy(f.frmDOSBoxHotkey);
-    Destroy(f.frmCopyFrom, frmCopyFrom);
-    Destroy(f.frmCustomList, frmCustomList);
-    Destroy(f.frmOptionsForLevelMirroring, frmOptionsForLevelMirroring);
-    Destroy(f.frmPrinceColor, frmPrinceColor);
+    Destroy(f.frmCopyFrom, levels::frmCopyFrom);
+    Destroy(f.frmCustomList, levels::frmCustomList);
+    Destroy(f.frmOptionsForLevelMirroring, levels::frmOptionsForLevelMirroring);
+    Destroy(f.frmPrinceColor, levels::frmPrinceColor);
     Destroy(f.frmMain);
 }
 
@@ -95,11 +95,11 @@ int main(int argc, char** argv)
     // The program ends only where the launcher ends it (Quit, the close box, a fatal start-up).
     QApplication::setQuitOnLastWindowClosed(false);
     platform::dialogs::ApplicationTitle() = "";
-    shared().CommandLine = QApplication::arguments().mid(1);
+    state::shared().CommandLine = QApplication::arguments().mid(1);
     // Every window finds its texts from the start.
-    LoadMessageTable();
+    state::LoadMessageTable();
 
-    Forms& f = forms();
+    launcher::Forms& f = launcher::forms();
     Create(f.frmMain);
     if (!f.frmMain->FormCreate())
     {

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+namespace launcher {
+
 namespace {
 
 // The description is four short lines; anything much larger is not one.
@@ -243,3 +245,5 @@ QStringList UpdaterArguments(const TUpdateInfo& info, const QString& launcher_di
 {
     return {info.UpdaterArg1, info.UpdaterArg2, launcher_dir};
 }
+
+} // namespace launcher

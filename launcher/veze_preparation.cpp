@@ -5,6 +5,8 @@
 #include "state/formatting.h"
 #include "state/list_index.h"
 
+namespace launcher {
+
 namespace {
 
 TCopyBackPair s_copy_back;
@@ -17,21 +19,22 @@ QString NativeName(const QString& path)
 
 } // namespace
 
-QString VezeGameDir(const SharedState& state)
+QString VezeGameDir(const state::SharedState& state)
 {
-    const QString folder = EntryOrEmpty(state.LIni.GameFolder, state.GameIndex);
+    const QString folder = state::EntryOrEmpty(state.LIni.GameFolder, state.GameIndex);
     return state.LIni.PackDir + "run\\" + folder + "\\";
 }
 
 TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_dir,
-                               const TVezeOptions& options, bool light_edition)
+                               const state::TVezeOptions& options, bool light_edition)
 {
     // A Light Edition lists only "Original": its team program files come from the first set.
     const int team_set = light_edition ? 0 : options.TeamSet;
-    const QString team = launcher_dir + "TEAM_SETS\\" + TwoDigits(team_set + 1) + "\\";
+    const QString team = launcher_dir + "TEAM_SETS\\" + state::TwoDigits(team_set + 1) + "\\";
     const QString team_exe = team + (options.PlusPlus != 0 ? "exe++\\" : "exe\\");
-    const QString gfx = launcher_dir + "GFX_SETS\\" + TwoDigits(options.GfxSet + 1) + "\\";
-    const QString sound = launcher_dir + "SOUND_SETS\\" + TwoDigits(options.SoundSet + 1) + "\\";
+    const QString gfx = launcher_dir + "GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
+    const QString sound =
+        launcher_dir + "SOUND_SETS\\" + state::TwoDigits(options.SoundSet + 1) + "\\";
     const QString team_info = "Copying custom TEAM files...";
 
     TVezeCopyPlan plan;
@@ -59,7 +62,7 @@ void RunVezeCopyPlan(const TVezeCopyPlan& plan, const std::function<void(const Q
     {
         if (!step.Info.isEmpty() && on_info)
             on_info(step.Info);
-        SyncFolder(step.Source, step.Target);
+        state::SyncFolder(step.Source, step.Target);
         if (step.BarAfter >= 0 && on_bar)
             on_bar(step.BarAfter);
     }
@@ -74,7 +77,7 @@ void SyncCopyBackPair(const TCopyBackPair& pair)
 {
     if (pair.CopyBackSource.isEmpty() || pair.CopyBackTarget.isEmpty())
         return;
-    SyncFolder(pair.CopyBackSource, pair.CopyBackTarget);
+    state::SyncFolder(pair.CopyBackSource, pair.CopyBackTarget);
 }
 
 QString TacticsBlockPath(const QString& launcher_dir, int tactics)
@@ -125,3 +128,5 @@ TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& g
                 NativeName(target) + " cannot be written. It was left as it was."};
     return {Outcome::Patched, {}};
 }
+
+} // namespace launcher

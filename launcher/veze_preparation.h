@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace launcher {
+
 // The VEZE preparation around a run, apart from its windows: which set folders are synchronised
 // into the game folder, the copy back after the game, and the tactics block patched into the game
 // program. Folders are pack paths ending in "\".
@@ -34,11 +36,11 @@ struct TVezeCopyPlan
 };
 
 // The game folder G of the current game: PackDir + "run\" + GameFolder[GameIndex] + "\".
-QString VezeGameDir(const SharedState& state);
+QString VezeGameDir(const state::SharedState& state);
 
 // The copies for the chosen sets. A Light Edition copies only the first team set's program files.
 TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_dir,
-                               const TVezeOptions& options, bool light_edition);
+                               const state::TVezeOptions& options, bool light_edition);
 
 // Runs the steps in order through SyncFolder, telling on_info about each progress text and on_bar
 // about each bar position, so the caller can paint its progress form.
@@ -77,3 +79,5 @@ QString TacticsBlockPath(const QString& launcher_dir, int tactics);
 // read; the program is rewritten whole through a temporary file, or not at all.
 TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& game_dir,
                                    int tactics);
+
+} // namespace launcher

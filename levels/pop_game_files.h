@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace levels {
+
 // Play's Prince of Persia steps inside the game's run folder, after the options window answered
 // "OK": the chosen graphics sets synced in, the set's file swaps, and the level tweak.
 
@@ -14,8 +16,8 @@ bool SkipsGameFilePreparation(const QString& game_folder);
 
 // The tweaker's setup for the current game from shared(), TweakOptions() and CustomLevelName.
 // Sets named "_4d-2" or "_doom" are not tweaked; notify then gets Msg[38]'s notice.
-levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
-                                      const std::function<void(const QString&)>& notify);
+TTweakSetup TweakSetupForGame(const QString& game_folder,
+                              const std::function<void(const QString&)>& notify);
 
 struct GameFilesResult
 {
@@ -25,5 +27,6 @@ struct GameFilesResult
 
 // Steps 4 to 9 of the preparation for the current game (GameIndex), using the options window's
 // DialogValue1..3. A tweak that fails ends the preparation with the tweaker's message.
-GameFilesResult PrepareGameFiles(levels::TTweak& tweak,
-                                 const std::function<void(const QString&)>& notify);
+GameFilesResult PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify);
+
+} // namespace levels

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace levels {
+
 // The options window's own files and rules, apart from the window: the graphics choice per game
 // (".dpc"), the cheat-mode flag per game (".cmc"), the remembered custom level ("custom.ini"), the
 // graphics list texts and previews, the mod-graphics table and which tabs an environment shows.
@@ -78,3 +80,5 @@ struct ModeTabs
     bool mac_active = false; // make "Mac" the lower control's active page
 };
 ModeTabs ModeTabsFor(int environment_index, int graphics_card);
+
+} // namespace levels

@@ -50,7 +50,7 @@ void TTweak::LoadImage(const TLevelSetImage& image)
     m_working_image = image;
 }
 
-void TTweak::Apply(const TMirrorOptions& mirror_options)
+void TTweak::Apply(const state::TMirrorOptions& mirror_options)
 {
     m_mirror_options = mirror_options;
     const int size = m_setup.Is4D != 0 ? LevelFileSize4D : LevelFileSize;

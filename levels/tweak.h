@@ -27,7 +27,7 @@ public:
     void Setup(const TTweakSetup& setup);
     // Produces Target from Source; mirror_options are the per-level mirror choices of levels
     // 4, 8 and 12 ("mirror.ini").
-    void Apply(const TMirrorOptions& mirror_options);
+    void Apply(const state::TMirrorOptions& mirror_options);
 
     // The Mac transfer: the ten tables of the sixteen DOS levels go into the disk image's level
     // records, changed in place; every other byte of the disk image stays.
@@ -38,7 +38,7 @@ public:
 
     // The passes of Apply over one level, public for the tests of single levels: Setup (any
     // Kind but "NORMAL" touches no file), SetMirrorOptions and LoadImage first.
-    void SetMirrorOptions(const TMirrorOptions& mirror_options)
+    void SetMirrorOptions(const state::TMirrorOptions& mirror_options)
     {
         m_mirror_options = mirror_options;
     }
@@ -53,7 +53,7 @@ private:
     void RepairRightEdges(int level);
 
     TTweakSetup m_setup;
-    TMirrorOptions m_mirror_options;
+    state::TMirrorOptions m_mirror_options;
     TLevelSetImage m_loaded_image;
     TLevelSetImage m_working_image;
 };

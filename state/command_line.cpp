@@ -2,6 +2,8 @@
 
 #include "platform/text_file.h"
 
+namespace state {
+
 namespace {
 
 constexpr int kDefaultResampler = 6;
@@ -18,3 +20,5 @@ int ResamplerIndexFromArgs(const QStringList& args)
         return kDefaultResampler;
     return *index;
 }
+
+} // namespace state

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace state {
+
 namespace {
 
 // The window titles of the pack tools that are closed by title after a run.
@@ -164,3 +166,5 @@ void InstallZmbvCodec()
     CurrentDirRestorer restore(state.RootDir);
     RunAndWait(installer, " -noverbose", 0);
 }
+
+} // namespace state

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace state {
+
 // The main window's routines for running programs, opening documents and syncing folders, which
 // every window calls.
 
@@ -34,3 +36,5 @@ void SyncFolder(const QString& src, const QString& dst);
 bool DeleteFolderFiles(const QString& folder);
 // Runs the pack's video codec installer when the resolver finds a runnable one; silent otherwise.
 void InstallZmbvCodec();
+
+} // namespace state

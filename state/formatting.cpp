@@ -4,6 +4,8 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 
+namespace state {
+
 namespace {
 
 // TwoDigits for any count, the unbounded day count too.
@@ -143,3 +145,5 @@ int WindowsVersionCode()
     shared().WindowsMajorVersion = 10;
     return -1;
 }
+
+} // namespace state

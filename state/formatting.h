@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace state {
+
 // Text, date, size and duration formatting shared by every window.
 
 QString TwoDigits(int n);      // trimmed decimal, "0" in front when n < 10
@@ -32,3 +34,5 @@ bool IsAllDigits(const QString& text);                   // true for empty text
 
 // -1 on Linux ("any other version"); stores shared().WindowsMajorVersion (10 here).
 int WindowsVersionCode();
+
+} // namespace state

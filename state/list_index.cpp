@@ -1,5 +1,7 @@
 #include "state/list_index.h"
 
+namespace state {
+
 int IndexInRangeOr(int index, qsizetype count, int fallback)
 {
     return index >= 0 && index < count ? index : fallback;
@@ -11,3 +13,5 @@ QString EntryOrEmpty(const std::vector<QString>& entries, int index)
                ? entries[static_cast<size_t>(index)]
                : QString();
 }
+
+} // namespace state

@@ -1,5 +1,7 @@
 #include "state/main_window.h"
 
+namespace state {
+
 namespace {
 MainWindow* s_main_window = nullptr;
 }
@@ -13,3 +15,5 @@ void SetMainWindow(MainWindow* window)
 {
     s_main_window = window;
 }
+
+} // namespace state

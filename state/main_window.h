@@ -5,6 +5,8 @@
 class QLabel;
 class QWidget;
 
+namespace state {
+
 // The main-window routines other windows call. TfrmMain implements it; windows in levels/ and
 // captures/ reach the main window only through this interface, so nothing points back at launcher/.
 class MainWindow
@@ -30,3 +32,5 @@ public:
 // The main window in use; nullptr before it is created (and in logic tests).
 MainWindow* mainWindow();
 void SetMainWindow(MainWindow* window);
+
+} // namespace state

@@ -2,6 +2,8 @@
 
 #include "state/shared_state.h"
 
+namespace state {
+
 const QStringList& MessageList()
 {
     // Entry 0 is empty so that entry k is Msg[k]. Several entries are fragments that callers join
@@ -71,3 +73,5 @@ void LoadMessageTable()
     for (int k = 1; k <= 51; ++k)
         state.Msg[k] = list.at(k);
 }
+
+} // namespace state

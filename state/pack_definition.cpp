@@ -7,6 +7,8 @@
 #include "state/messages.h"
 #include "state/pack_title.h"
 
+namespace state {
+
 namespace {
 
 constexpr int kMaxGames = 1000;
@@ -150,3 +152,5 @@ QStringList GameListTexts()
     }
     return texts;
 }
+
+} // namespace state

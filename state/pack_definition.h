@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace state {
+
 // The pack definition ("launcher\launcher_p.ini" with the installed version from
 // "updater\current_ver_2.ini") and the folder roots built from the current folder.
 //
@@ -49,3 +51,5 @@ QStringList GameListTexts();
 
 // True for a folder name the definition may hold (see ReadPackDefinition).
 bool IsPlainFolderName(const QString& name);
+
+} // namespace state

@@ -6,6 +6,8 @@
 #include "platform/text_file.h"
 #include "state/shared_state.h"
 
+namespace state {
+
 bool TitleHas(QStringView word)
 {
     return shared().LIni.PackTitle.contains(word, Qt::CaseSensitive);
@@ -30,3 +32,5 @@ bool IsFixedScreenPack()
     }
     return !word.isEmpty() && TitleHas(word);
 }
+
+} // namespace state

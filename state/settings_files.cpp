@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+namespace state {
+
 namespace {
 
 QString LauncherFile(const QString& name)
@@ -291,3 +293,5 @@ void CopyCustomLevelSave()
         platform::fs::CopyFile(CustomSlotSavePath(), state.SaveFilePath, false);
     LoadSaveRecord();
 }
+
+} // namespace state

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace state {
+
 // The settings, option, statistics and save files in the launcher folder, read into and written
 // from shared(). Text files are one decimal value a line, CR LF; readers throw EInOutError.
 
@@ -53,3 +55,5 @@ QString CustomSlotSavePath(); // PackDir + "run\pxx_custom\prince.sav", the file
 void LoadSaveRecord();
 void StoreSaveRecord();
 void CopyCustomLevelSave();
+
+} // namespace state

@@ -1,5 +1,7 @@
 #include "state/shared_state.h"
 
+namespace state {
+
 namespace {
 SharedState s_state;
 }
@@ -13,3 +15,5 @@ void ResetSharedState()
 {
     s_state = SharedState{};
 }
+
+} // namespace state

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace state {
+
 // What every window of the launcher shares, with the names the launcher's windows and files use.
 // One instance, reachable as shared(); tests reset it with ResetSharedState().
 
@@ -143,3 +145,5 @@ struct SharedState
 
 SharedState& shared();
 void ResetSharedState();
+
+} // namespace state

@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace launcher {
+
 namespace {
 
 QString NotStartedText(const QString& program)
@@ -28,7 +30,8 @@ void RunAmigaRoad()
 {
     AmigaConfirmed = 0;
     LoadAmigaOptions();
-    ExecForm(forms().frmAmiga, mainWindow() ? mainWindow()->Widget() : nullptr);
+    state::ExecForm(forms().frmAmiga,
+                    state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
     SaveAmigaOptions();
     if (AmigaConfirmed == 1)
         RunAmigaEmulator();
@@ -36,12 +39,12 @@ void RunAmigaRoad()
 
 void RunAmigaEmulator()
 {
-    if (MainWindow* main = mainWindow())
+    if (state::MainWindow* main = state::mainWindow())
     {
         main->Widget()->repaint();
         main->ReadSetupControls();
     }
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString winuae = state.PackDir + "winuae\\";
     QString program;
     QStringList args;
@@ -86,7 +89,7 @@ void RunAmigaEmulator()
     {
         // Shown again on every way out of the run.
         std::optional<HiddenApplicationWindow> hidden;
-        if (MainWindow* main = mainWindow())
+        if (state::MainWindow* main = state::mainWindow())
             hidden.emplace(*main);
         result =
             platform::process::RunAndWait(resolved->program, resolved->leading_args + args, winuae);
@@ -94,3 +97,5 @@ void RunAmigaEmulator()
     if (!result.started)
         platform::dialogs::ShowMessage(NotStartedText(program));
 }
+
+} // namespace launcher

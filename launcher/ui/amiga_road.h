@@ -1,5 +1,7 @@
 #pragma once
 
+namespace launcher {
+
 // Play's Amiga road (when the Setup page's environment list stands at item 1): the options
 // dialog, then the game image preparation and the emulator run.
 
@@ -11,3 +13,5 @@ void RunAmigaRoad();
 // build through the program resolver, the main window hidden meanwhile. A missing tactics file or
 // a program that cannot be started is reported, and nothing is started.
 void RunAmigaEmulator();
+
+} // namespace launcher

@@ -1,7 +1,11 @@
 #include "launcher/ui/forms.h"
 
+namespace launcher {
+
 Forms& forms()
 {
     static Forms s_forms;
     return s_forms;
 }
+
+} // namespace launcher

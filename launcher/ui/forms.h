@@ -1,19 +1,25 @@
 #pragma once
 
 class QWidget;
+
+namespace levels {
+class TfrmPrinceColor;
+class TfrmOptionsForLevelMirroring;
+class TfrmCustomList;
+class TfrmCopyFrom;
+class TfrmRandomness;
+} // namespace levels
+
+namespace launcher {
+
 class TfrmMain;
 class TfrmBrowser;
 class TfrmGag;
 class TfrmOpenProject;
 class TfrmAlbumColor;
-class TfrmPrinceColor;
 class TfrmStat;
-class TfrmOptionsForLevelMirroring;
-class TfrmCustomList;
-class TfrmCopyFrom;
 class TfrmDOSBoxHotkey;
 class TfrmKara;
-class TfrmRandomness;
 class TfrmProgress;
 class TfrmCerti;
 class TfrmOMFOption;
@@ -32,14 +38,14 @@ struct Forms
     TfrmGag* frmGag = nullptr;
     TfrmOpenProject* frmOpenProject = nullptr;
     TfrmAlbumColor* frmAlbumColor = nullptr;
-    TfrmPrinceColor* frmPrinceColor = nullptr;
+    levels::TfrmPrinceColor* frmPrinceColor = nullptr;
     TfrmStat* frmStat = nullptr;
-    TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring = nullptr;
-    TfrmCustomList* frmCustomList = nullptr;
-    TfrmCopyFrom* frmCopyFrom = nullptr;
+    levels::TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring = nullptr;
+    levels::TfrmCustomList* frmCustomList = nullptr;
+    levels::TfrmCopyFrom* frmCopyFrom = nullptr;
     TfrmDOSBoxHotkey* frmDOSBoxHotkey = nullptr;
     TfrmKara* frmKara = nullptr;
-    TfrmRandomness* frmRandomness = nullptr;
+    levels::TfrmRandomness* frmRandomness = nullptr;
     TfrmProgress* frmProgress = nullptr;
     TfrmCerti* frmCerti = nullptr;
     TfrmOMFOption* frmOMFOption = nullptr;
@@ -51,3 +57,5 @@ struct Forms
 };
 
 Forms& forms();
+
+} // namespace launcher

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace launcher {
+
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -47,7 +49,7 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
 void SelectRow(QListWidget* list, int row)
 {
     // A stored index the list does not have leaves no row selected, as before.
-    list->setCurrentRow(IndexInRangeOr(row, list->count(), -1));
+    list->setCurrentRow(state::IndexInRangeOr(row, list->count(), -1));
 }
 
 } // namespace
@@ -95,14 +97,14 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     btnDefault = new QPushButton("Cancel", this);
     btnDefault->setObjectName("btnDefault");
     btnDefault->setGeometry(236, 250, 120, 28);
-    DisableAutoDefault(this);
+    state::DisableAutoDefault(this);
 
     Panel3 = new TClickLabel("Please install DirectX runtime for running WinUAE.", this);
     Panel3->setObjectName("Panel3");
     Panel3->setTextFormat(Qt::PlainText);
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setFrameShape(QFrame::Panel);
-    MarkHandPointCursor(Panel3);
+    state::MarkHandPointCursor(Panel3);
     Panel3->setGeometry(8, 290, 353, 30);
 
     connect(cmbGameType, &QComboBox::activated, this,
@@ -128,7 +130,7 @@ void TfrmAmiga::showEvent(QShowEvent* event)
 void TfrmAmiga::FormActivate()
 {
     cmbGameType->setCurrentIndex(
-        IndexInRangeOr(AmigaOptions.NetplayMode, cmbGameType->count(), -1));
+        state::IndexInRangeOr(AmigaOptions.NetplayMode, cmbGameType->count(), -1));
     SelectRow(lstTeam, AmigaOptions.TeamSet);
     SelectRow(lstGfx, AmigaOptions.GfxSet);
     SelectRow(lstTactics, AmigaOptions.Tactics);
@@ -176,7 +178,7 @@ void TfrmAmiga::btnDefaultClick()
 
 void TfrmAmiga::btnViewTacticsClick()
 {
-    ExecForm(forms().frmTactics, this);
+    state::ExecForm(forms().frmTactics, this);
 }
 
 void TfrmAmiga::Panel3Click()
@@ -186,6 +188,8 @@ void TfrmAmiga::Panel3Click()
         "Are you sure to open a web page for DirectX runtime installation?");
     if (answer != platform::dialogs::Answer::Yes)
         return;
-    OpenWebShortcut(shared().LauncherDir +
+    OpenWebShortcut(state::shared().LauncherDir +
                     "Download details DirectX End-User Runtime Web Installer.url");
 }
+
+} // namespace launcher

@@ -8,6 +8,8 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 
+namespace launcher {
+
 // A label that reports a click (a press and release inside it), as the design's panels do.
 class TClickLabel : public QLabel
 {
@@ -61,3 +63,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace launcher

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace launcher {
+
 const QStringList& TfrmDOSBoxHotkey::ListItems()
 {
     static const QStringList items = {
@@ -109,3 +111,5 @@ void TfrmDOSBoxHotkey::btnRunClick()
 {
     accept();
 }
+
+} // namespace launcher

@@ -7,6 +7,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
+namespace launcher {
+
 // "DOSBox Hotkeys": DOSBox's default keys as a two-column table, with notes below. Opened from the
 // Setup page's "See all DOSBox Hotkeys".
 class TfrmDOSBoxHotkey : public QDialog
@@ -31,3 +33,5 @@ private:
 
 // Adds a stored row (" HOTKEY; Description", the text before the first ";" is column 0) to list.
 void AddHotkeyListItem(QTreeWidget* list, const QString& stored);
+
+} // namespace launcher

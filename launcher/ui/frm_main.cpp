@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace launcher {
+
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -32,7 +34,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     setObjectName("frmMain");
     setFixedSize(385, 477);
     BuildPages();
-    SetMainWindow(this);
+    state::SetMainWindow(this);
 
     // Activation handlers run when focus comes back from another window of the program, not when
     // the user switches back from another application: an activation that arrives together with
@@ -51,8 +53,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
 TfrmMain::~TfrmMain()
 {
-    if (mainWindow() == this)
-        SetMainWindow(nullptr);
+    if (state::mainWindow() == this)
+        state::SetMainWindow(nullptr);
 }
 
 void TfrmMain::BuildPages()
@@ -90,10 +92,10 @@ bool TfrmMain::FormCreate()
 {
     bool go_on = true;
     const bool ran = platform::Guarded([this, &go_on] {
-        SharedState& state = shared();
+        state::SharedState& state = state::shared();
         state.BlinkPhase = 0;
-        state.ResamplerIndex = ResamplerIndexFromArgs(state.CommandLine);
-        SetFolderRoots();
+        state.ResamplerIndex = state::ResamplerIndexFromArgs(state.CommandLine);
+        state::SetFolderRoots();
         // The update check; an accepted update ends the program here, saving nothing.
         if (CheckForUpdate(this) == UpdateFlowOutcome::UpdaterStarted)
         {
@@ -105,11 +107,11 @@ bool TfrmMain::FormCreate()
         LoadLanguageName();
         platform::Randomize();
         // The level tweaker and the random tournament generator live until the program ends.
-        Tweak();
-        RandomTourna();
+        levels::Tweak();
+        levels::RandomTourna();
         LoadRandomHandCursor();
-        WindowsVersionCode();
-        InstallZmbvCodec();
+        state::WindowsVersionCode();
+        state::InstallZmbvCodec();
         if (!LoadPackDefinition())
         {
             go_on = false;
@@ -146,7 +148,7 @@ void TfrmMain::FormActivate()
 {
     cmbName->setFocus();
     ResetTabSelections();
-    LoadMessageTable();
+    state::LoadMessageTable();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
@@ -154,7 +156,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
     // Keys that no focused control took arrive here. Enter clicks a focused push button, as a
     // focused Windows button takes Enter itself; the window's own Enter handler (Play) only runs
     // when no control has the focus. The game list starts Play through its own key handler.
-    if (IsEnterKeyPress(event))
+    if (state::IsEnterKeyPress(event))
     {
         QWidget* focused = focusWidget();
         if (auto* button = qobject_cast<QPushButton*>(focused))
@@ -211,7 +213,7 @@ void TfrmMain::btnQuit1Click()
 
 void TfrmMain::btnDefaultClick()
 {
-    SetDefaultSettings();
+    state::SetDefaultSettings();
     ApplySettingsToControls();
 }
 
@@ -219,3 +221,5 @@ void TfrmMain::btnSetDefault1Click()
 {
     btnDefaultClick();
 }
+
+} // namespace launcher

@@ -14,6 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+
+namespace launcher {
+
 class TTrayIconComponent;
 
 // The launcher's main window: the pages Setup, S'Shots, Replays, Help (tab hidden), Videos, Info
@@ -25,7 +28,7 @@ class TTrayIconComponent;
 // handler only throws and never catches the design's run-time errors itself.
 //
 // Each page lives in its own frm_main_<page>.cpp; a page adds its controls as members here.
-class TfrmMain : public QWidget, public MainWindow
+class TfrmMain : public QWidget, public state::MainWindow
 {
     Q_OBJECT
 
@@ -197,3 +200,5 @@ private:
     bool m_activated_once = false;
     bool m_outside_activation = false;
 };
+
+} // namespace launcher

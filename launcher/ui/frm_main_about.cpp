@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace launcher {
+
 #ifndef QUORVID_VERSION
 #define QUORVID_VERSION "unknown"
 #endif
@@ -27,3 +29,5 @@ void TfrmMain::BuildAboutPage(QWidget* page)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(memAbout);
 }
+
+} // namespace launcher

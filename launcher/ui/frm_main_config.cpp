@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+namespace launcher {
+
 // The DOSBox configuration writers as the main window runs them: the Setup page is read first,
 // and the scaler and cycles go in as the lists show them.
 
@@ -12,7 +14,7 @@ namespace {
 
 DosBoxConfigInput InputFromSetupPage(const QComboBox* effect, const QComboBox* cycle)
 {
-    const TLauncherSettings& s = shared().Settings;
+    const state::TLauncherSettings& s = state::shared().Settings;
     return DosBoxConfigInputFromShared(effect->itemText(s.Effect), cycle->itemText(s.Cycles));
 }
 
@@ -35,3 +37,5 @@ void TfrmMain::WriteCdGameDosBoxConfig()
     ReadSetupControls();
     WriteCdGameDosBoxConfigFile(InputFromSetupPage(cmbEffect, cmbCycle));
 }
+
+} // namespace launcher

@@ -7,17 +7,22 @@
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
 
+namespace launcher {
+
 void TfrmMain::LoadRandomHandCursor()
 {
     // Every start shows another hand of the pack over buttons and links. An empty folder or a
     // file that does not decode keeps the system's pointing hand.
-    const QString folder = GetLauncherDir() + "\\cursors_v2\\";
-    const QStringList files = platform::fs::ListFiles(shared().LauncherDir + "cursors_v2\\", "*.*");
+    const QString folder = state::GetLauncherDir() + "\\cursors_v2\\";
+    const QStringList files =
+        platform::fs::ListFiles(state::shared().LauncherDir + "cursors_v2\\", "*.*");
     if (!files.isEmpty())
     {
         const QString file = files.at(platform::Random(static_cast<int>(files.size())));
         if (const auto cursor = platform::LoadCursorFile(folder + file))
-            SetHandPointCursor(*cursor);
+            state::SetHandPointCursor(*cursor);
     }
-    ApplyHandPointCursor(this);
+    state::ApplyHandPointCursor(this);
 }
+
+} // namespace launcher

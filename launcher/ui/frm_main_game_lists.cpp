@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+namespace launcher {
+
 // The game lists of the S'Shots, Help and Videos pages; each page adds the rest of its controls.
 void TfrmMain::BuildGameListPages()
 {
@@ -15,3 +17,5 @@ void TfrmMain::BuildGameListPages()
     cmbName3 = make_list(TabSheet7, "cmbName3");
     cmbName4 = make_list(tabVideo, "cmbName4");
 }
+
+} // namespace launcher

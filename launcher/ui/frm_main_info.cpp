@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace launcher {
+
 // The Info page: each game's manuals, reviews and other documents, opened with the desktop's
 // opener; and the web shortcuts and the sibling tool behind the Setup page's buttons.
 
@@ -89,7 +91,7 @@ void TfrmMain::btnSelect3Click()
 {
     if (!PageControl2)
         return;
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const int game = cmbName3->currentIndex();
     const bool known = game >= 0 && game < int(state.LIni.GameFolder.size());
     QListWidget* lists[] = {fileManual, fileReview, fileEtc};
@@ -111,7 +113,7 @@ void TfrmMain::OpenInfoRow(int page)
 {
     QListWidget* lists[] = {fileManual, fileReview, fileEtc};
     QListWidget* list = lists[page];
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const int game = cmbName3->currentIndex();
     if (!list->currentItem() || game < 0 || game >= int(state.LIni.GameFolder.size()))
         return;
@@ -143,7 +145,7 @@ void TfrmMain::fileEtcDblClick()
 
 void TfrmMain::btnHomeClick()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString shortcut =
         ForumShortcut(state.LIni.PackTitle, state.LanguageName, state.LauncherDir);
     // A missing shortcut is left to the pack, as the desktop would: no message.
@@ -153,7 +155,7 @@ void TfrmMain::btnHomeClick()
 
 void TfrmMain::btnYoutubeClick()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString folder = state.RootDir + "reelvane\\";
     if (!platform::fs::DirExists(folder))
     {
@@ -168,5 +170,7 @@ void TfrmMain::btnYoutubeClick()
 
 void TfrmMain::imgUserBarClick()
 {
-    OpenWebShortcut(shared().LauncherDir + "zarvel.url");
+    OpenWebShortcut(state::shared().LauncherDir + "zarvel.url");
 }
+
+} // namespace launcher

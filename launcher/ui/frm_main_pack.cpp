@@ -6,15 +6,17 @@
 
 #include <QComboBox>
 
+namespace launcher {
+
 bool TfrmMain::LoadPackDefinition()
 {
-    const PackDefinitionResult result = ReadPackDefinition();
+    const state::PackDefinitionResult result = state::ReadPackDefinition();
     if (!result.ok())
     {
         platform::dialogs::ShowMessage(result.message);
         return false;
     }
-    const QStringList texts = GameListTexts();
+    const QStringList texts = state::GameListTexts();
     for (QComboBox* list : {cmbName, cmbName2, cmbName3, cmbName4})
     {
         list->clear();
@@ -24,8 +26,10 @@ bool TfrmMain::LoadPackDefinition()
     for (QComboBox* list : {cmbName2, cmbName3, cmbName4})
         list->setCurrentIndex(0);
 
-    const QString& title = shared().LIni.PackTitle;
+    const QString& title = state::shared().LIni.PackTitle;
     setWindowTitle(title);
     platform::dialogs::ApplicationTitle() = title;
     return true;
 }
+
+} // namespace launcher

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace launcher {
+
 // Play: the pack's preparation, the DOSBox configuration, the run with the launcher hidden, and
 // the booking afterwards.
 
@@ -80,7 +82,7 @@ void TfrmMain::btnRunClick()
     if (s_playing)
         return;
     PlayingFlag playing;
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
 
     if (cmbSSize->currentIndex() == 0)
         platform::dialogs::ShowMessage(FullScreenNotice());
@@ -106,7 +108,7 @@ void TfrmMain::btnRunClick()
     if (!RunOmfPreparation())
         return;
 
-    if (TitleHas(u"VEZE"))
+    if (state::TitleHas(u"VEZE"))
     {
         state.DialogResult = "CANCEL";
         {
@@ -126,10 +128,10 @@ void TfrmMain::btnRunClick()
             own_progress = std::make_unique<TfrmProgress>(this);
             progress = own_progress.get();
         }
-        PopRunWindows windows;
+        levels::PopRunWindows windows;
         windows.progress = progress;
         windows.progress_bar = progress->prgBar;
-        if (!PreparePrinceOfPersiaRun(windows))
+        if (!levels::PreparePrinceOfPersiaRun(windows))
             return;
     }
 
@@ -137,9 +139,9 @@ void TfrmMain::btnRunClick()
     SaveLauncherSettings();
 
     const int environment = state.Settings.EnvironmentIndex;
-    if (!IsFixedScreenPack())
+    if (!state::IsFixedScreenPack())
     {
-        if (TitleHas(u"PoP1"))
+        if (state::TitleHas(u"PoP1"))
         {
             if (environment == 0)
                 WriteDosBoxConfig();
@@ -163,7 +165,7 @@ void TfrmMain::btnRunClick()
     const QString exec_line = ReadExecLine(state.LauncherDir);
     const QString run_dir = state.PackDir + "run\\" + game_folder + "\\";
 
-    RunScope run(this, TitleHas(u"PoP1"));
+    RunScope run(this, state::TitleHas(u"PoP1"));
 
     const QString run_config = RunConfigSource(state.LauncherDir, environment, game_folder);
     if (!platform::fs::CopyFile(run_config, state.LauncherDir + "run_game.conf"))
@@ -192,7 +194,7 @@ void TfrmMain::btnRunClick()
     // folder an earlier step left current.
     platform::fs::SetCurrentDir(state.LauncherDir);
     if (state.Settings.ScreenSize != 0 &&
-        OpenMinimized("desc_p.exe", DescriberParams(state.PackDir, game_folder, exec_line)))
+        state::OpenMinimized("desc_p.exe", DescriberParams(state.PackDir, game_folder, exec_line)))
     {
         QThread::msleep(1525);
     }
@@ -206,7 +208,7 @@ void TfrmMain::btnRunClick()
         dosbox, platform::process::SplitArgs(DosBoxArguments(state.Settings.Status)), {},
         DosBoxStatusLog(state.LauncherDir, state.Settings.Status));
 
-    CloseWindowByTitle("Enter description for this screenshot");
+    state::CloseWindowByTitle("Enter description for this screenshot");
     SetTimerEnabled(Timer2, true);
 
     if (!result.started)
@@ -217,9 +219,9 @@ void TfrmMain::btnRunClick()
         return;
     }
 
-    if (TitleHas(u"PoP1"))
+    if (state::TitleHas(u"PoP1"))
     {
-        BookPrinceOfPersiaRun(play_clock.elapsed() / 1000);
+        levels::BookPrinceOfPersiaRun(play_clock.elapsed() / 1000);
         // The level-set history (HistoryQueue.AddUnique, SaveHistoryQueue) is booked here once
         // it exists.
     }
@@ -227,7 +229,7 @@ void TfrmMain::btnRunClick()
     // The capture pages (ListReplays, btnSelect2Click, btnSelect4Click) are refreshed here once
     // they exist.
 
-    if (TitleHas(u"VEZE"))
+    if (state::TitleHas(u"VEZE"))
         CopyBackTeamSet(forms().frmWait);
 
     run.End();
@@ -247,7 +249,7 @@ void TfrmMain::btnRun1Click()
     showMinimized();
     // The batch files are Windows scripts; a native program of the same base name in the current
     // folder runs in their place (the program resolver looks for it).
-    RunAndWait(shared().GameIndex == 0 ? "runxcom1.bat" : "runxcom2.bat", "", 0);
+    state::RunAndWait(state::shared().GameIndex == 0 ? "runxcom1.bat" : "runxcom2.bat", "", 0);
     for (int i = 0; i < 4; ++i)
     {
         showNormal();
@@ -259,3 +261,5 @@ void TfrmMain::btnRun1Click()
     // The Screenshots list (btnSelect2Click) is refreshed here once its page exists.
     btnSelect3Click();
 }
+
+} // namespace launcher

@@ -26,6 +26,8 @@
 
 #include <functional>
 
+namespace launcher {
+
 // The Setup page: the game list, the emulator settings with their greying by operating
 // environment and pack, the DOSBox hotkey hints, and the page's buttons.
 
@@ -66,7 +68,7 @@ private:
 // IsEnterKeyPress in the shape EventStarts tests with.
 bool IsEnterPress(QObject*, QEvent* event)
 {
-    return IsEnterKeyPress(event);
+    return state::IsEnterKeyPress(event);
 }
 
 // A click (left button released over the control) on a control that has no click signal.
@@ -144,7 +146,7 @@ QStringList CycleItems()
 // file); an empty list stays without selection.
 void SelectOrDefault(QComboBox* list, int index, int fallback)
 {
-    index = IndexInRangeOr(index, list->count(), fallback < list->count() ? fallback : 0);
+    index = state::IndexInRangeOr(index, list->count(), fallback < list->count() ? fallback : 0);
     list->setCurrentIndex(list->count() == 0 ? -1 : index);
 }
 
@@ -240,7 +242,7 @@ void TfrmMain::BuildSetupPage(QWidget* page)
     imgUserBar->setObjectName("imgUserBar");
     imgUserBar->setGeometry(4, 477, 377, kUserBarHeight);
     imgUserBar->setAlignment(Qt::AlignCenter);
-    MarkHandPointCursor(imgUserBar);
+    state::MarkHandPointCursor(imgUserBar);
     imgUserBar->hide();
     imgUserBar->installEventFilter(new EventStarts(
         imgUserBar, IsClick, platform::GuardedSlot(this, &TfrmMain::imgUserBarClick)));
@@ -267,9 +269,9 @@ void TfrmMain::BuildSetupPage(QWidget* page)
 
 void TfrmMain::ReadSetupControls()
 {
-    TLauncherSettings& s = shared().Settings;
+    state::TLauncherSettings& s = state::shared().Settings;
     // The game chosen in the list is the one Play, the statistics and the custom slot act on.
-    shared().GameIndex = qMax(0, cmbName->currentIndex());
+    state::shared().GameIndex = qMax(0, cmbName->currentIndex());
     s.ScreenSize = cmbSSize->currentIndex();
     s.Effect = cmbEffect->currentIndex();
     s.Cycles = cmbCycle->currentIndex();
@@ -284,14 +286,15 @@ void TfrmMain::ReadSetupControls()
 
 void TfrmMain::ApplySettingsToControls()
 {
-    const SharedState& st = shared();
-    const TLauncherSettings& s = st.Settings;
+    const state::SharedState& st = state::shared();
+    const state::TLauncherSettings& s = st.Settings;
     // Values a list does not have fall back to the value the defaults would give.
     SelectOrDefault(cmbName, st.GameIndex, 0);
     SelectOrDefault(cmbSSize, s.ScreenSize, 2);
     SelectOrDefault(cmbEffect, s.Effect, 3);
     const int default_cycles = st.LIni.DefaultCycles;
-    SelectOrDefault(cmbCycle, s.Cycles, IndexInRangeOr(default_cycles, cmbCycle->count(), 6));
+    SelectOrDefault(cmbCycle, s.Cycles,
+                    state::IndexInRangeOr(default_cycles, cmbCycle->count(), 6));
     SelectOrDefault(cmbFrameskip, s.FrameSkip, 0);
     SelectOrDefault(cmbSound, s.Sound, 0);
     SelectOrDefault(cmbGCard, s.GraphicsCard, 0);
@@ -321,12 +324,12 @@ void TfrmMain::ApplyOperatingEnvironment()
 
 void TfrmMain::AdaptPagesToPack()
 {
-    if (TitleHas(u"PoP1-"))
+    if (state::TitleHas(u"PoP1-"))
     {
         btnStat->show();
         btnHome->hide();
     }
-    else if (TitleHas(u"VEZE-"))
+    else if (state::TitleHas(u"VEZE-"))
     {
         btnStat->hide();
         btnHome->show();
@@ -337,20 +340,21 @@ void TfrmMain::AdaptPagesToPack()
         btnHome->hide();
     }
     // The Replays page's lists are filled by its own page once it is built (ListReplays).
-    PageControl1->setTabVisible(PageControl1->indexOf(tabMovie), TitleHas(u"One Must Fall 2097"));
-    if (shared().WindowsMajorVersion < 5)
+    PageControl1->setTabVisible(PageControl1->indexOf(tabMovie),
+                                state::TitleHas(u"One Must Fall 2097"));
+    if (state::shared().WindowsMajorVersion < 5)
         PageControl1->setTabVisible(PageControl1->indexOf(tabScreenshot), false);
 }
 
 void TfrmMain::HideStatButtonForPack()
 {
-    if (TitleHas(u"PoP2") || TitleHas(u"XCOM-Zelvatine"))
+    if (state::TitleHas(u"PoP2") || state::TitleHas(u"XCOM-Zelvatine"))
         btnStat->hide();
 }
 
 void TfrmMain::AdaptSetupToPack()
 {
-    if (TitleHas(u"XCOM-Zelvatine"))
+    if (state::TitleHas(u"XCOM-Zelvatine"))
     {
         // The menu-sound and intro switches belong to the first game only.
         const bool first_game = cmbName->currentIndex() == 0;
@@ -358,7 +362,7 @@ void TfrmMain::AdaptSetupToPack()
         chkDIntro->setVisible(first_game);
         return;
     }
-    if (IsFixedScreenPack())
+    if (state::IsFixedScreenPack())
     {
         for (QWidget* control : std::initializer_list<QWidget*>{
                  grpScreen, grpSpeed, cmbSSize, chkWideScreen, cmbEffect, cmbCycle, cmbFrameskip})
@@ -383,13 +387,13 @@ void TfrmMain::ResetTabSelections()
 
 void TfrmMain::SetUpUserBar()
 {
-    if (!TitleHas(u"PoP1"))
+    if (!state::TitleHas(u"PoP1"))
     {
         imgUserBar->hide();
         Timer1->stop();
         return;
     }
-    fileUserBar = platform::fs::ListFiles(shared().LauncherDir + "user_bar_1\\", "*.jpg");
+    fileUserBar = platform::fs::ListFiles(state::shared().LauncherDir + "user_bar_1\\", "*.jpg");
     imgUserBar->show();
     setFixedSize(385, 477 + kUserBarHeight + 4);
     SetTimerEnabled(Timer1, true);
@@ -403,14 +407,14 @@ void TfrmMain::Timer1Timer()
     // set a fixed seed must reproduce whenever this timer fires during the preparation.
     const int k = static_cast<int>(QRandomGenerator::global()->bounded(fileUserBar.size()));
     const QImage picture =
-        platform::picture::Read(shared().LauncherDir + "user_bar_1\\" + fileUserBar[k]);
+        platform::picture::Read(state::shared().LauncherDir + "user_bar_1\\" + fileUserBar[k]);
     if (!picture.isNull())
         imgUserBar->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TfrmMain::Timer2Timer()
 {
-    int& phase = shared().BlinkPhase;
+    int& phase = state::shared().BlinkPhase;
     if (phase != 1)
     {
         SetFontColor(panCF5, kBlue);
@@ -447,14 +451,15 @@ void TfrmMain::cmbOSChange()
 
 void TfrmMain::cmbGCardChange()
 {
-    shared().Settings.GraphicsCard = static_cast<std::uint8_t>(qMax(0, cmbGCard->currentIndex()));
+    state::shared().Settings.GraphicsCard =
+        static_cast<std::uint8_t>(qMax(0, cmbGCard->currentIndex()));
 }
 
 void TfrmMain::chkDSoundClick() {}
 
 void TfrmMain::TabSheet1Show()
 {
-    shared().ReplayMode = 0;
+    state::shared().ReplayMode = 0;
 }
 
 void TfrmMain::btnDOSBoxHotkeyClick()
@@ -484,3 +489,5 @@ void TfrmMain::SetTimerEnabled(QTimer* timer, bool enabled)
     else if (!timer->isActive())
         timer->start();
 }
+
+} // namespace launcher

@@ -3,6 +3,8 @@
 #include "launcher/ui/tray_icon_component.h"
 #include "platform/ui/picture_view.h"
 
+namespace launcher {
+
 // Hiding the launcher around a run, and showing a picture file in a label.
 
 void TfrmMain::HideApplicationWindow()
@@ -21,3 +23,5 @@ void TfrmMain::LoadPngIntoImage(const QString& path, QLabel* image)
         return;
     platform::picture::ShowFile(image, path);
 }
+
+} // namespace launcher

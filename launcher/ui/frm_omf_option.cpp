@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+namespace launcher {
+
 TfrmOMFOption::TfrmOMFOption(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -45,7 +47,7 @@ TfrmOMFOption::TfrmOMFOption(QWidget* parent)
     btnDefault = new QPushButton("Cancel", this);
     btnDefault->setObjectName("btnDefault");
     btnDefault->setGeometry(211, 188, 110, 28);
-    DisableAutoDefault(this);
+    state::DisableAutoDefault(this);
 
     connect(btnRun, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOMFOption::btnRunClick));
@@ -62,8 +64,8 @@ void TfrmOMFOption::showEvent(QShowEvent* event)
 
 void TfrmOMFOption::FormActivate()
 {
-    LoadOmfOptions();
-    const TOmfOptions& options = shared().OmfOptions;
+    state::LoadOmfOptions();
+    const state::TOmfOptions& options = state::shared().OmfOptions;
     chkTurnOff->setChecked(options.TurnOffIntro == 1);
     chkNewMusic->setChecked(options.NewMusic == 1);
     chkAdvOption->setChecked(options.AdvancedMenu == 1);
@@ -71,11 +73,11 @@ void TfrmOMFOption::FormActivate()
 
 void TfrmOMFOption::btnRunClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     state.OmfOptions.TurnOffIntro = chkTurnOff->isChecked() ? 1 : 0;
     state.OmfOptions.NewMusic = chkNewMusic->isChecked() ? 1 : 0;
     state.OmfOptions.AdvancedMenu = chkAdvOption->isChecked() ? 1 : 0;
-    SaveOmfOptions();
+    state::SaveOmfOptions();
     // Set after the file is written: a failed write keeps the dialog open without an "OK" that a
     // close by the frame would then pass on.
     state.DialogResult = "OK";
@@ -84,19 +86,22 @@ void TfrmOMFOption::btnRunClick()
 
 void TfrmOMFOption::btnDefaultClick()
 {
-    shared().DialogResult = "Cancel";
+    state::shared().DialogResult = "Cancel";
     reject();
 }
 
 bool RunOmfPreparation()
 {
-    SharedState& state = shared();
-    if (!TitleHas(u"One Must Fall 2097") || state.ReplayMode != 0)
+    state::SharedState& state = state::shared();
+    if (!state::TitleHas(u"One Must Fall 2097") || state.ReplayMode != 0)
         return true;
     state.DialogResult = "CANCEL";
-    ExecForm(forms().frmOMFOption, mainWindow() ? mainWindow()->Widget() : nullptr);
+    state::ExecForm(forms().frmOMFOption,
+                    state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
     if (state.DialogResult != "OK")
         return false;
     PrepareOmfFiles();
     return true;
 }
+
+} // namespace launcher

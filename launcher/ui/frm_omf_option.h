@@ -6,6 +6,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace launcher {
+
 // "Start-up Options" of One Must Fall packs: intro and credit screens, the music set and the
 // advanced option menu, kept in "omf_option.ini". Answers through DialogResult: "OK", or "Cancel"
 // (mixed case, which Play does not distinguish from "CANCEL": it only tests for "OK").
@@ -35,3 +37,5 @@ protected:
 // mode, shows the dialog (DialogResult preset to "CANCEL", so a dialog closed by its frame never
 // reuses an older "OK") and prepares the game files on "OK". False when Play must end.
 bool RunOmfPreparation();
+
+} // namespace launcher

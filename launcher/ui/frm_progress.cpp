@@ -3,6 +3,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace launcher {
+
 TfrmProgress::TfrmProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -18,3 +20,5 @@ TfrmProgress::TfrmProgress(QWidget* parent)
     layout->addWidget(prgBar);
     setFixedSize(320, 60);
 }
+
+} // namespace launcher

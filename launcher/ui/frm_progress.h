@@ -4,6 +4,8 @@
 
 class QProgressBar;
 
+namespace launcher {
+
 // "Generating Levels...": the progress bar Play moves while the random level set is generated.
 class TfrmProgress : public QDialog
 {
@@ -14,3 +16,5 @@ public:
 
     QProgressBar* prgBar; // 0..13
 };
+
+} // namespace launcher

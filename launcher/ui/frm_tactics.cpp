@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+namespace launcher {
+
 namespace {
 
 void ShowPicture(QLabel* image, const QString& path)
@@ -63,8 +65,8 @@ const QStringList& TfrmTactics::NewRows()
 
 QString TfrmTactics::PicturePath(bool new_set, int row, const QString& row_text)
 {
-    return shared().LauncherDir + "tactics\\screenshots\\" + (new_set ? "new\\" : "normal\\") +
-           TwoDigits(row + 1) + "-" + row_text + ".jpg";
+    return state::shared().LauncherDir + "tactics\\screenshots\\" +
+           (new_set ? "new\\" : "normal\\") + state::TwoDigits(row + 1) + "-" + row_text + ".jpg";
 }
 
 TfrmTactics::TfrmTactics(QWidget* parent) : QDialog(parent)
@@ -148,3 +150,5 @@ void TfrmTactics::ShowNewTactic()
 {
     ShowTactic(imgNew, lstNew, true);
 }
+
+} // namespace launcher

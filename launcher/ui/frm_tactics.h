@@ -5,6 +5,8 @@
 class QLabel;
 class QListWidget;
 
+namespace launcher {
+
 // The title of the second tactics set, shown in the VEZE dialog and over the viewer's right
 // picture.
 QString NewTacticsTitle();
@@ -43,3 +45,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace launcher

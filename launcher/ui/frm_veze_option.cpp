@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace launcher {
+
 namespace {
 
 QListWidget* MakeList(const QString& name, QWidget* parent)
@@ -45,7 +47,7 @@ void Fill(QListWidget* list, const QStringList& rows)
 void SelectStored(QListWidget* list, int index)
 {
     const QSignalBlocker blocker(list);
-    list->setCurrentRow(IndexInRangeOr(index, list->count(), 0));
+    list->setCurrentRow(state::IndexInRangeOr(index, list->count(), 0));
 }
 
 int SelectedRow(const QListWidget* list)
@@ -204,9 +206,9 @@ TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : QDialog(parent)
     btnRun->setObjectName("btnRun");
     btnDefault = new QPushButton("Cancel", this);
     btnDefault->setObjectName("btnDefault");
-    LayOutAboveButtons(this, PageControl1, {btnRun, btnDefault});
+    state::LayOutAboveButtons(this, PageControl1, {btnRun, btnDefault});
     resize(480, 420);
-    DisableAutoDefault(this);
+    state::DisableAutoDefault(this);
 
     connect(btnRun, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmVEZEOption::btnRunClick));
@@ -231,7 +233,7 @@ void TfrmVEZEOption::showEvent(QShowEvent* event)
 
 void TfrmVEZEOption::FormActivate()
 {
-    if (TitleHas(u"Light Edition"))
+    if (state::TitleHas(u"Light Edition"))
     {
         Fill(lstTeam, {"Original"});
         Fill(lstGfx, {"Original"});
@@ -247,8 +249,8 @@ void TfrmVEZEOption::FormActivate()
 
     lblJoy->setVisible(JoystickPresent(0, JoystickInputDir()));
 
-    LoadVezeOptions();
-    const TVezeOptions& options = shared().VezeOptions;
+    state::LoadVezeOptions();
+    const state::TVezeOptions& options = state::shared().VezeOptions;
     SelectStored(lstTeam, options.TeamSet);
     SelectStored(lstGfx, options.GfxSet);
     SelectStored(lstSound, options.SoundSet);
@@ -259,7 +261,7 @@ void TfrmVEZEOption::FormActivate()
 
 void TfrmVEZEOption::lstTeamClick()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     switch (lstTeam->currentRow())
     {
     case 2:
@@ -281,27 +283,27 @@ void TfrmVEZEOption::lstTeamClick()
 
 void TfrmVEZEOption::btnRunClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     state.DialogResult = "OK";
     state.VezeOptions.TeamSet = SelectedRow(lstTeam);
     state.VezeOptions.GfxSet = SelectedRow(lstGfx);
     state.VezeOptions.SoundSet = SelectedRow(lstSound);
     state.VezeOptions.Tactics = SelectedRow(lstTactics);
     state.VezeOptions.PlusPlus = chkPlusPlus->isChecked() ? 1 : 0;
-    SaveVezeOptions();
+    state::SaveVezeOptions();
     accept();
 }
 
 void TfrmVEZEOption::btnDefaultClick()
 {
-    shared().DialogResult = "CANCEL";
+    state::shared().DialogResult = "CANCEL";
     QDialog::reject();
 }
 
 void TfrmVEZEOption::reject()
 {
     // The frame's close button and Esc cancel like the Cancel button.
-    shared().DialogResult = "CANCEL";
+    state::shared().DialogResult = "CANCEL";
     QDialog::reject();
 }
 
@@ -314,7 +316,7 @@ void TfrmVEZEOption::btnViewTacticsClick()
 void TfrmVEZEOption::btnSWPEClick()
 {
     platform::dialogs::ShowMessage("Press F9 to view highlights and replays when running SWPE.");
-    const QString game_dir = VezeGameDir(shared());
+    const QString game_dir = VezeGameDir(state::shared());
     // Back to exactly the folder that was current, whatever it was.
     const QString previous = platform::fs::CurrentDir();
     if (!platform::fs::SetCurrentDir(game_dir))
@@ -325,17 +327,19 @@ void TfrmVEZEOption::btnSWPEClick()
         QString dir;
         ~Restore() { platform::fs::SetCurrentDir(dir); }
     } restore{previous};
-    RunAndWait(game_dir + "swpe.exe", "", 1);
+    state::RunAndWait(game_dir + "swpe.exe", "", 1);
 }
 
 void TfrmVEZEOption::btnDBFinderClick()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString folder = state.RootDir + "veze_db_finder\\";
     // A missing folder is reported like any failed folder change, and nothing is opened.
     if (!platform::fs::SetCurrentDir(folder))
         throw platform::EInOutError("Cannot change to the folder " + platform::fs::Resolve(folder) +
                                     ".");
-    ShellOpen(folder + "veze_db_finder.exe");
+    state::ShellOpen(folder + "veze_db_finder.exe");
     platform::fs::SetCurrentDir(state.LauncherDir);
 }
+
+} // namespace launcher

@@ -9,6 +9,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace launcher {
+
 // "Start-up Option & Instruction": before a VEZE game runs, the user picks the team database, the
 // graphics, sound and tactics sets and the VEZE++ patch. Answers "OK" (and saves the choices to
 // "veze_option_2.ini") or "CANCEL" through DialogResult.
@@ -60,3 +62,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace launcher

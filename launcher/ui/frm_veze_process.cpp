@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace launcher {
+
 TfrmVEZEProcess::TfrmVEZEProcess(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmVEZEProcess");
@@ -20,3 +22,5 @@ TfrmVEZEProcess::TfrmVEZEProcess(QWidget* parent) : QDialog(parent)
     layout->addWidget(barProcess);
     setFixedSize(340, 90);
 }
+
+} // namespace launcher

@@ -5,6 +5,8 @@
 class QLabel;
 class QProgressBar;
 
+namespace launcher {
+
 // "Wait a moment, please.": the progress form shown while the VEZE sets are copied.
 class TfrmVEZEProcess : public QDialog
 {
@@ -16,3 +18,5 @@ public:
     QLabel* lblInfo;
     QProgressBar* barProcess; // 0..100
 };
+
+} // namespace launcher

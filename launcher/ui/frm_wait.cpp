@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace launcher {
+
 TfrmWait::TfrmWait(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -28,3 +30,5 @@ void TfrmWait::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     FormActivate();
 }
+
+} // namespace launcher

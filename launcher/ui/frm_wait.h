@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace launcher {
+
 // "Wait a moment...": a one-line notice shown modeless while the window thread saves or downloads.
 // Callers may change Label1's text before showing it.
 class TfrmWait : public QDialog
@@ -21,3 +23,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace launcher

@@ -2,12 +2,14 @@
 
 #include "state/main_window.h"
 
+namespace launcher {
+
 // Hides the launcher for the lifetime of the guard and restores it on every exit path, a thrown
 // run-time error included: { HiddenApplicationWindow hidden(*mainWindow()); RunAndWait(...); }
 class HiddenApplicationWindow
 {
 public:
-    explicit HiddenApplicationWindow(MainWindow& window) : m_window(window)
+    explicit HiddenApplicationWindow(state::MainWindow& window) : m_window(window)
     {
         m_window.HideApplicationWindow();
     }
@@ -16,5 +18,7 @@ public:
     HiddenApplicationWindow& operator=(const HiddenApplicationWindow&) = delete;
 
 private:
-    MainWindow& m_window;
+    state::MainWindow& m_window;
 };
+
+} // namespace launcher

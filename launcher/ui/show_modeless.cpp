@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QWidget>
 
+namespace launcher {
+
 void ShowModeless(QWidget* form)
 {
     form->show();
@@ -17,3 +19,5 @@ void RepaintNow(QWidget* form)
     if (form->isVisible())
         form->repaint();
 }
+
+} // namespace launcher

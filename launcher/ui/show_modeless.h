@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace launcher {
+
 // Modeless forms shown while the window thread works: the caller blocks right after showing them,
 // so they only paint when told to.
 
@@ -11,3 +13,5 @@ void ShowModeless(QWidget* form);
 
 // Paints form now (the caller is about to block again).
 void RepaintNow(QWidget* form);
+
+} // namespace launcher

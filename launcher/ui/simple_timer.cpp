@@ -2,6 +2,8 @@
 
 #include "platform/ui/guard.h"
 
+namespace launcher {
+
 TSimpleTimer::TSimpleTimer(QObject* parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -32,3 +34,5 @@ void TSimpleTimer::StopTimer()
 {
     m_timer.stop();
 }
+
+} // namespace launcher

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace launcher {
+
 // A timer object with an interval, a callback and an active flag, as the tray-icon component uses
 // it. Starting a running timer does not restart it.
 class TSimpleTimer : public QObject
@@ -25,3 +27,5 @@ private:
     QTimer m_timer;
     std::function<void()> m_on_timer;
 };
+
+} // namespace launcher

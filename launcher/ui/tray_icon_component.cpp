@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace launcher {
+
 TTrayIconComponent::TTrayIconComponent(QWidget* owner) : QObject(owner), m_owner(owner)
 {
     m_cycle_timer.SetOnTimer([this] { CycleToNextIcon(); });
@@ -172,3 +174,5 @@ bool TTrayIconComponent::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace launcher

@@ -12,6 +12,8 @@
 class QSystemTrayIcon;
 class QWidget;
 
+namespace launcher {
+
 // The main window's tray-icon component (TrayIcon1). The program uses it to hide the launcher
 // while an emulator runs and to bring it back afterwards; the icon itself stays invisible. Where
 // the desktop has no tray the window still hides and comes back; the icon simply never appears.
@@ -93,3 +95,5 @@ private:
     bool m_cycle_icons = false;
     bool m_minimize_to_tray = false;
 };
+
+} // namespace launcher

@@ -13,11 +13,13 @@
 
 #include <memory>
 
+namespace launcher {
+
 namespace {
 
 bool StartUpdater(const TUpdateInfo& info)
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString folder = state.RootDir + "updater\\";
     const QString launcher_dir = platform::fs::Resolve(state.LauncherDir) + "/";
     // StartDetached resolves the pack's program itself: nullopt when there is none to start.
@@ -30,7 +32,7 @@ bool StartUpdater(const TUpdateInfo& info)
 
 UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& timing)
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const UpdateServer server = ReadUpdateServer(state.RootDir);
     if (!server.configured)
         return UpdateFlowOutcome::GoOn;
@@ -81,3 +83,5 @@ UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& 
     }
     return UpdateFlowOutcome::UpdaterStarted;
 }
+
+} // namespace launcher

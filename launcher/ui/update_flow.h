@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace launcher {
+
 // The update check at start-up (step 4 of the main window's creation): the wait window, the
 // download, and the boxes that report or offer the update.
 
@@ -23,3 +25,5 @@ struct UpdateCheckTiming
 // main_window's caption from the installed version. Throws EInOutError when
 // "updater\current_ver_2.ini" cannot be read.
 UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& timing = {});
+
+} // namespace launcher

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace launcher {
+
 namespace {
 
 // The hourglass for the time of the copy, reset on every exit path.
@@ -46,8 +48,8 @@ private:
 
 void CopyVezeCustomSets(QWidget* main_window, TfrmVEZEProcess* progress)
 {
-    const SharedState& state = shared();
-    const bool light_edition = TitleHas(u"Light Edition");
+    const state::SharedState& state = state::shared();
+    const bool light_edition = state::TitleHas(u"Light Edition");
     const TVezeCopyPlan plan =
         MakeVezeCopyPlan(state.LauncherDir, VezeGameDir(state), state.VezeOptions, light_edition);
 
@@ -96,3 +98,5 @@ void CopyBackTeamSet(TfrmWait* wait)
     ShowModeless(wait);
     SyncCopyBackPair(CopyBackPair());
 }
+
+} // namespace launcher

@@ -1,6 +1,9 @@
 #pragma once
 
 class QWidget;
+
+namespace launcher {
+
 class TfrmVEZEProcess;
 class TfrmWait;
 
@@ -14,3 +17,5 @@ void CopyVezeCustomSets(QWidget* main_window, TfrmVEZEProcess* progress);
 // After the game: copies the game folder back into the team set's program folder under the wait
 // form.
 void CopyBackTeamSet(TfrmWait* wait);
+
+} // namespace launcher

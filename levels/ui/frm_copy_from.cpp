@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+namespace levels {
+
 TfrmCopyFrom* frmCopyFrom = nullptr;
 
 TfrmCopyFrom::TfrmCopyFrom(QWidget* parent) : QDialog(parent)
@@ -46,8 +48,8 @@ void TfrmCopyFrom::btnSelectClick()
     const int row = lstList->currentRow();
     if (row < 0 || row >= lstList->count())
         return;
-    shared().DialogResult = "SELECT";
-    shared().DialogIndex = row;
+    state::shared().DialogResult = "SELECT";
+    state::shared().DialogIndex = row;
     accept();
 }
 
@@ -58,6 +60,8 @@ void TfrmCopyFrom::btnCancelClick()
 
 void TfrmCopyFrom::reject()
 {
-    shared().DialogResult = "CANCEL";
+    state::shared().DialogResult = "CANCEL";
     QDialog::reject();
 }
+
+} // namespace levels

@@ -5,6 +5,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace levels {
+
 // "Copy from ...": picks the game whose level set is copied into the custom folder. "Select" (or a
 // double click) on a row answers "SELECT" with DialogIndex; every other close answers "CANCEL".
 class TfrmCopyFrom : public QDialog
@@ -29,3 +31,5 @@ protected:
 };
 
 extern TfrmCopyFrom* frmCopyFrom;
+
+} // namespace levels

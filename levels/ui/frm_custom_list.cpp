@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+namespace levels {
+
 TfrmCustomList* frmCustomList = nullptr;
 
 TfrmCustomList::TfrmCustomList(QWidget* parent) : QDialog(parent)
@@ -36,7 +38,7 @@ void TfrmCustomList::FormActivate()
 {
     fileCustomLevel->clear();
     fileCustomLevel->addItems(NumberedItems(ListCustomLevels()));
-    fileCustomLevel->setCurrentRow(shared().DialogIndex);
+    fileCustomLevel->setCurrentRow(state::shared().DialogIndex);
 }
 
 void TfrmCustomList::btnSelectClick()
@@ -46,6 +48,8 @@ void TfrmCustomList::btnSelectClick()
 
 void TfrmCustomList::done(int result)
 {
-    shared().DialogIndex = fileCustomLevel->currentRow();
+    state::shared().DialogIndex = fileCustomLevel->currentRow();
     QDialog::done(result);
 }
+
+} // namespace levels

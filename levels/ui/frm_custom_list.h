@@ -5,6 +5,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace levels {
+
 // "Browse Custom Games": the custom level files numbered from 1. However it is closed, it returns
 // its selection in DialogIndex.
 class TfrmCustomList : public QDialog
@@ -28,3 +30,5 @@ protected:
 };
 
 extern TfrmCustomList* frmCustomList;
+
+} // namespace levels

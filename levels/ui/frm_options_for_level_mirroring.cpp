@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace levels {
+
 TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring = nullptr;
 
 namespace {
@@ -81,10 +83,10 @@ TfrmOptionsForLevelMirroring::TfrmOptionsForLevelMirroring(QWidget* parent) : QD
     btnRun->setObjectName("btnRun");
     btnCancel = new QPushButton("Cancel", this);
     btnCancel->setObjectName("btnCancel");
-    LayOutAboveButtons(this, pgcLevels, {btnRun, btnCancel});
+    state::LayOutAboveButtons(this, pgcLevels, {btnRun, btnCancel});
 
-    DisableAutoDefault(this);
-    SetFixedCentred(this, 480, 280);
+    state::DisableAutoDefault(this);
+    state::SetFixedCentred(this, 480, 280);
 
     connect(btnRun, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOptionsForLevelMirroring::btnRunClick));
@@ -101,8 +103,8 @@ void TfrmOptionsForLevelMirroring::showEvent(QShowEvent* event)
 
 void TfrmOptionsForLevelMirroring::FormActivate()
 {
-    LoadMirrorOptions();
-    const TMirrorOptions& options = shared().MirrorOptions;
+    state::LoadMirrorOptions();
+    const state::TMirrorOptions& options = state::shared().MirrorOptions;
     (options.Level4 != 0 ? radLevel4Enable1 : radLevel4Disable)->setChecked(true);
     (options.Level8 != 0 ? radLevel8Enable1 : radLevel8Disable)->setChecked(true);
     (options.Level12 != 0 ? radLevel12Enable1 : radLevel12Disable)->setChecked(true);
@@ -110,11 +112,11 @@ void TfrmOptionsForLevelMirroring::FormActivate()
 
 void TfrmOptionsForLevelMirroring::btnRunClick()
 {
-    TMirrorOptions& options = shared().MirrorOptions;
+    state::TMirrorOptions& options = state::shared().MirrorOptions;
     options.Level4 = radLevel4Disable->isChecked() ? 0 : 1;
     options.Level8 = radLevel8Disable->isChecked() ? 0 : 1;
     options.Level12 = radLevel12Disable->isChecked() ? 0 : 1;
-    SaveMirrorOptions();
+    state::SaveMirrorOptions();
     accept();
 }
 
@@ -122,3 +124,5 @@ void TfrmOptionsForLevelMirroring::btnCancelClick()
 {
     reject();
 }
+
+} // namespace levels

@@ -6,6 +6,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace levels {
+
 // "Options for Level Mirroring": whether mirroring may touch levels 4, 8 and 12, each with its
 // gameplay fix. Reads and writes shared().MirrorOptions ("mirror.ini"); sets no DialogResult.
 class TfrmOptionsForLevelMirroring : public QDialog
@@ -34,3 +36,5 @@ protected:
 };
 
 extern TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring;
+
+} // namespace levels

@@ -20,6 +20,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+namespace levels {
+
 TfrmPrinceColor* frmPrinceColor = nullptr;
 
 namespace {
@@ -131,8 +133,8 @@ TfrmPrinceColor::TfrmPrinceColor(QWidget* parent) : QDialog(parent)
     layout->addWidget(cheat_group);
     layout->addLayout(bottom);
 
-    DisableAutoDefault(this);
-    SetFixedCentred(this, 572, 584);
+    state::DisableAutoDefault(this);
+    state::SetFixedCentred(this, 572, 584);
     ConnectHandlers();
     platform::Guarded([this] { FormCreate(); });
 }
@@ -422,3 +424,5 @@ QLabel* TfrmPrinceColor::PreviewOf(GfxList list) const
     }
     return imgCharacter;
 }
+
+} // namespace levels

@@ -11,6 +11,9 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+
+namespace levels {
+
 struct SaveFields;
 
 // The start-up options window of a Prince of Persia level-set game: graphics sets with previews,
@@ -159,3 +162,5 @@ private:
 };
 
 extern TfrmPrinceColor* frmPrinceColor;
+
+} // namespace levels

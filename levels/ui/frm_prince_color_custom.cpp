@@ -11,6 +11,8 @@
 
 #include <QListWidget>
 
+namespace levels {
+
 namespace {
 
 using platform::dialogs::Answer;
@@ -21,7 +23,7 @@ bool MayOverwrite(const QString& name)
     if (!CustomLevelExists(name))
         return true;
     return platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                       shared().Msg[2] + " " + name + "?") == Answer::Yes;
+                                       state::shared().Msg[2] + " " + name + "?") == Answer::Yes;
 }
 
 // The typed name for Copy and Rename, checked; empty when the step stops.
@@ -38,7 +40,7 @@ QString AskNewName(const QString& old_name)
     case LevelNameCheck::Ignored:
         return {};
     case LevelNameCheck::Unchanged:
-        platform::dialogs::ShowMessage(shared().Msg[45]);
+        platform::dialogs::ShowMessage(state::shared().Msg[45]);
         return {};
     case LevelNameCheck::Accepted:
         break;
@@ -83,7 +85,7 @@ void TfrmPrinceColor::btnNewLevelClick()
         platform::dialogs::ShowMessage("'" + name + "' could not be created.");
         return;
     }
-    platform::dialogs::ShowMessage("'" + name + "' " + shared().Msg[50]);
+    platform::dialogs::ShowMessage("'" + name + "' " + state::shared().Msg[50]);
     btnRefreshFolderClick();
     SelectCustomLevel(name);
 }
@@ -115,8 +117,8 @@ void TfrmPrinceColor::CopyOrRenameSelected(bool rename)
             btnRefreshFolderClick();
         return;
     }
-    platform::dialogs::ShowMessage("'" + old_name + "' " + shared().Msg[rename ? 47 : 46] + " '" +
-                                   name + "'.");
+    platform::dialogs::ShowMessage("'" + old_name + "' " + state::shared().Msg[rename ? 47 : 46] +
+                                   " '" + name + "'.");
     // A replaced target would otherwise show twice; the fresh listing has each name once.
     btnRefreshFolderClick();
     SelectCustomLevel(name);
@@ -128,7 +130,7 @@ void TfrmPrinceColor::btnDeletelevelClick()
     if (name.isEmpty())
         return;
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                    shared().Msg[1] + " " + name + "?") != Answer::Yes)
+                                    state::shared().Msg[1] + " " + name + "?") != Answer::Yes)
         return;
     if (!DeleteLevel(name))
     {
@@ -150,9 +152,9 @@ void TfrmPrinceColor::btnDeletelevelClick()
 
 void TfrmPrinceColor::btnCopyFromClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     state.DialogResult = "CANCEL";
-    ExecForm(frmCopyFrom, this);
+    state::ExecForm(frmCopyFrom, this);
     const int game = state.DialogIndex;
     if (state.DialogResult == "SELECT" && game >= 0 && game < state.LIni.GameCount - 1)
     {
@@ -178,14 +180,14 @@ void TfrmPrinceColor::btnBrowseClick()
 {
     if (fileCustomLevel->currentRow() < 0 && fileCustomLevel->count() > 0)
         fileCustomLevel->setCurrentRow(0);
-    shared().DialogIndex = fileCustomLevel->currentRow();
-    ExecForm(frmCustomList, this);
-    fileCustomLevel->setCurrentRow(shared().DialogIndex);
+    state::shared().DialogIndex = fileCustomLevel->currentRow();
+    state::ExecForm(frmCustomList, this);
+    fileCustomLevel->setCurrentRow(state::shared().DialogIndex);
 }
 
 void TfrmPrinceColor::btnOpenFolderClick()
 {
-    ShellOpen(shared().PackDir + "custom");
+    state::ShellOpen(state::shared().PackDir + "custom");
 }
 
 void TfrmPrinceColor::btnRunRSClick()
@@ -209,3 +211,5 @@ void TfrmPrinceColor::btnRunRSClick()
         break;
     }
 }
+
+} // namespace levels

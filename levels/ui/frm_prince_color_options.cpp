@@ -22,12 +22,14 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+namespace levels {
+
 namespace {
 
 // Pack paths are kept with "\"; the caption shows the folder the way this system writes paths.
 QString CustomPathCaption()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     return QString(state.PackDir + state.Msg[51]).replace('\\', '/');
 }
 
@@ -49,7 +51,7 @@ void TfrmPrinceColor::showEvent(QShowEvent* event)
 
 void TfrmPrinceColor::FormActivate()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     activateWindow();
     setFocus();
 
@@ -58,7 +60,7 @@ void TfrmPrinceColor::FormActivate()
     tabModes->setCurrentWidget(custom_slot ? tshCustom : tshCheats);
     UpdateModeTabs();
 
-    const QString game_name = EntryOrEmpty(state.LIni.GameName, state.GameIndex);
+    const QString game_name = state::EntryOrEmpty(state.LIni.GameName, state.GameIndex);
     setWindowTitle(state.Msg[19] + " '" + game_name + "'");
     // The pack folder may have been read after creation; the caption follows it.
     panCustomPath->setText(CustomPathCaption());
@@ -92,12 +94,12 @@ void TfrmPrinceColor::SaveGfxSelection(int game_index)
 
 void TfrmPrinceColor::LoadCheatModeFlag(int game_index)
 {
-    shared().CheatModeActive = ReadCheatModeFlag(game_index);
+    state::shared().CheatModeActive = ReadCheatModeFlag(game_index);
 }
 
 void TfrmPrinceColor::SaveCheatModeFlag(int game_index)
 {
-    WriteCheatModeFlag(game_index, shared().CheatModeActive);
+    WriteCheatModeFlag(game_index, state::shared().CheatModeActive);
 }
 
 void TfrmPrinceColor::LoadTweakOptions()
@@ -133,7 +135,7 @@ void TfrmPrinceColor::LoadCustomLevelIndex()
     index = ReadCustomLevelIndex();
     if (index < 0)
         return;
-    index = IndexInRangeOr(index, fileCustomLevel->count(), 0);
+    index = state::IndexInRangeOr(index, fileCustomLevel->count(), 0);
     fileCustomLevel->setCurrentRow(index);
 }
 
@@ -150,14 +152,15 @@ TGfxSelection TfrmPrinceColor::ListSelection() const
 
 void TfrmPrinceColor::CheckModGraphics()
 {
-    const ModGraphicsHint hint = ::CheckModGraphics(shared().GameIndex + 1, ListSelection());
-    panGfxHint->setText(hint.message != 0 ? shared().Msg[hint.message] : QString());
+    const ModGraphicsHint hint =
+        levels::CheckModGraphics(state::shared().GameIndex + 1, ListSelection());
+    panGfxHint->setText(hint.message != 0 ? state::shared().Msg[hint.message] : QString());
     btnGfxSet->setVisible(hint.show_yes);
 }
 
 void TfrmPrinceColor::UpdateModeTabs()
 {
-    const TLauncherSettings& settings = shared().Settings;
+    const state::TLauncherSettings& settings = state::shared().Settings;
     const ModeTabs tabs = ModeTabsFor(settings.EnvironmentIndex, settings.GraphicsCard);
     tabGraphics->setTabVisible(tabGraphics->indexOf(tshDungeon), tabs.graphics);
     tabGraphics->setTabVisible(tabGraphics->indexOf(tshPalace), tabs.graphics);
@@ -171,8 +174,8 @@ void TfrmPrinceColor::UpdateModeTabs()
 
 void TfrmPrinceColor::UpdateCheatControls()
 {
-    const bool active = shared().CheatModeActive != 0;
-    const bool has_save = !shared().SaveFilePath.isEmpty();
+    const bool active = state::shared().CheatModeActive != 0;
+    const bool has_save = !state::shared().SaveFilePath.isEmpty();
     chkCheatEnabled->setEnabled(active);
     cmbCheatLevel->setEnabled(active);
     for (QComboBox* combo : {cmbMinutes, cmbSeconds, cmbLevel, cmbEnergy})
@@ -183,8 +186,8 @@ void TfrmPrinceColor::UpdateCheatControls()
 
 void TfrmPrinceColor::ShowCheatState()
 {
-    const bool active = shared().CheatModeActive != 0;
-    SetStatus(panCheatStatus, shared().Msg[active ? 5 : 8], !active);
+    const bool active = state::shared().CheatModeActive != 0;
+    SetStatus(panCheatStatus, state::shared().Msg[active ? 5 : 8], !active);
     btnStartCheat->setEnabled(!active);
     btnStopCheat->setEnabled(active);
 }
@@ -208,10 +211,11 @@ void TfrmPrinceColor::GfxListClick(GfxList list)
 
 void TfrmPrinceColor::btnGfxSetClick()
 {
-    const TGfxSelection applied = ApplyModGraphics(shared().GameIndex + 1, ListSelection());
-    lstDungeon->setCurrentRow(IndexInRangeOr(applied.DungeonSet, lstDungeon->count(), 0));
-    lstPalace->setCurrentRow(IndexInRangeOr(applied.PalaceSet, lstPalace->count(), 0));
-    lstCharacter->setCurrentRow(IndexInRangeOr(applied.CharacterSet, lstCharacter->count(), 0));
+    const TGfxSelection applied = ApplyModGraphics(state::shared().GameIndex + 1, ListSelection());
+    lstDungeon->setCurrentRow(state::IndexInRangeOr(applied.DungeonSet, lstDungeon->count(), 0));
+    lstPalace->setCurrentRow(state::IndexInRangeOr(applied.PalaceSet, lstPalace->count(), 0));
+    lstCharacter->setCurrentRow(
+        state::IndexInRangeOr(applied.CharacterSet, lstCharacter->count(), 0));
     GfxListClick(GfxList::Dungeon);
     GfxListClick(GfxList::Palace);
     GfxListClick(GfxList::Character);
@@ -225,48 +229,48 @@ void TfrmPrinceColor::chkConfuserClick()
 
 void TfrmPrinceColor::btnMirroringOptionClick()
 {
-    ExecForm(frmOptionsForLevelMirroring, this);
+    state::ExecForm(frmOptionsForLevelMirroring, this);
 }
 
 void TfrmPrinceColor::btnStartCheatClick()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     if (platform::dialogs::AskYesNo(state.Msg[6], state.Msg[4] + "\r" + state.Msg[5]) !=
         platform::dialogs::Answer::Yes)
         return;
-    shared().CheatModeActive = 1;
+    state::shared().CheatModeActive = 1;
     ShowCheatState();
     UpdateCheatControls();
 }
 
 void TfrmPrinceColor::btnStopCheatClick()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     if (platform::dialogs::AskYesNo(state.Msg[6],
                                     state.Msg[7] + "\r" + state.Msg[8] + "\r\r" + state.Msg[9]) !=
         platform::dialogs::Answer::Yes)
         return;
-    shared().CheatModeActive = 0;
+    state::shared().CheatModeActive = 0;
     ShowCheatState();
     UpdateCheatControls();
     // The penalty: the save made while cheating goes. With no save chosen there is nothing to
     // delete.
-    if (!shared().SaveFilePath.isEmpty())
-        platform::fs::DeleteFile(shared().SaveFilePath);
+    if (!state::shared().SaveFilePath.isEmpty())
+        platform::fs::DeleteFile(state::shared().SaveFilePath);
     ResetSaveFileFields();
     RefreshSaveFileInfo();
 }
 
 void TfrmPrinceColor::btnRunClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     SaveCustomLevelIndex();
     SaveTweakOptions();
     princeOptions().GfxSelection = ListSelection();
     SaveGfxSelection(state.GameIndex);
 
     // The custom slot needs a level file before the window may answer "OK".
-    if (IsCustomSlot(state.GameIndex))
+    if (state::IsCustomSlot(state.GameIndex))
     {
         const QString name = SelectedCustomLevel();
         if (name.isEmpty())
@@ -285,7 +289,7 @@ void TfrmPrinceColor::btnRunClick()
     state.CheatSettings.Enabled = chkCheatEnabled->isChecked() ? 1 : 0;
     state.CheatSettings.Level = cmbCheatLevel->currentIndex();
 
-    LoadMirrorOptions();
+    state::LoadMirrorOptions();
     const bool save_ready = PrepareCustomSaveFile();
     SaveCheatModeFlag(state.GameIndex);
     if (!save_ready)
@@ -301,7 +305,7 @@ void TfrmPrinceColor::btnRunClick()
 
 void TfrmPrinceColor::btnDefaultClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     // Choices are kept on disk even when the run is cancelled. A file that cannot be written is
     // reported, and the window closes all the same.
     platform::Guarded([this] {
@@ -311,8 +315,8 @@ void TfrmPrinceColor::btnDefaultClick()
     state.DialogResult = "CANCEL";
     platform::Guarded([this] {
         princeOptions().GfxSelection = ListSelection();
-        SaveGfxSelection(shared().GameIndex);
-        SaveCheatModeFlag(shared().GameIndex);
+        SaveGfxSelection(state::shared().GameIndex);
+        SaveCheatModeFlag(state::shared().GameIndex);
     });
     QDialog::reject();
 }
@@ -320,7 +324,7 @@ void TfrmPrinceColor::btnDefaultClick()
 void TfrmPrinceColor::reject()
 {
     // Esc and the close box take the Cancel path.
-    if (shared().DialogResult != "OK")
+    if (state::shared().DialogResult != "OK")
     {
         btnDefaultClick();
         return;
@@ -330,7 +334,7 @@ void TfrmPrinceColor::reject()
 
 void TfrmPrinceColor::keyPressEvent(QKeyEvent* event)
 {
-    if (IsEnterKeyPress(event))
+    if (state::IsEnterKeyPress(event))
     {
         // Enter on the window itself plays; Enter in a control does what the control does.
         if (focusWidget() == nullptr || focusWidget() == this)
@@ -343,7 +347,7 @@ void TfrmPrinceColor::keyPressEvent(QKeyEvent* event)
 
 bool TfrmPrinceColor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsEnterKeyPress(event))
+    if (state::IsEnterKeyPress(event))
     {
         if (watched == lstDungeon || watched == lstPalace || watched == lstCharacter)
         {
@@ -353,3 +357,5 @@ bool TfrmPrinceColor::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace levels

@@ -9,15 +9,18 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace levels {
+
 void TfrmPrinceColor::RefreshSaveFileInfo()
 {
-    SharedState& state = shared();
-    const QString custom_name = IsCustomSlot(state.GameIndex) ? SelectedCustomLevel() : QString();
+    state::SharedState& state = state::shared();
+    const QString custom_name =
+        state::IsCustomSlot(state.GameIndex) ? SelectedCustomLevel() : QString();
     // In the custom slot without a chosen level no save belongs to the window: it shows the
     // "NOT found" state and Update, Delete and the cheat penalty touch nothing.
     const bool has_slot = SetSaveFilePaths(custom_name);
     if (has_slot)
-        LoadSaveRecord();
+        state::LoadSaveRecord();
     const bool found = has_slot && state.SaveFileFound == 1;
     ShowSaveFields(found ? FieldsForRecord(state.SaveRecord) : DefaultSaveFields());
     SetStatus(panSaveStatus, state.Msg[found ? 20 : 21], found);
@@ -39,10 +42,10 @@ void TfrmPrinceColor::ShowSaveFields(const SaveFields& fields)
 
 void TfrmPrinceColor::btnSaveUpdateClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     if (state.SaveFilePath.isEmpty())
         return;
-    const std::optional<TSaveRecord> record =
+    const std::optional<state::TSaveRecord> record =
         RecordFromFields({cmbMinutes->currentText(), cmbSeconds->currentText(),
                           cmbLevel->currentText(), cmbEnergy->currentText()});
     if (!record)
@@ -54,13 +57,13 @@ void TfrmPrinceColor::btnSaveUpdateClick()
         platform::dialogs::Answer::Yes)
         return;
     state.SaveRecord = *record;
-    StoreSaveRecord();
+    state::StoreSaveRecord();
     RefreshSaveFileInfo();
 }
 
 void TfrmPrinceColor::btnSaveDeleteClick()
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     if (state.SaveFilePath.isEmpty())
         return;
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), state.Msg[10]) !=
@@ -73,9 +76,9 @@ void TfrmPrinceColor::btnSaveDeleteClick()
 
 bool TfrmPrinceColor::PrepareCustomSaveFile()
 {
-    if (!IsCustomSlot(shared().GameIndex))
+    if (!state::IsCustomSlot(state::shared().GameIndex))
         return true;
-    return ::PrepareCustomSaveFile(SelectedCustomLevel());
+    return levels::PrepareCustomSaveFile(SelectedCustomLevel());
 }
 
 QString TfrmPrinceColor::SelectedCustomLevel() const
@@ -83,3 +86,5 @@ QString TfrmPrinceColor::SelectedCustomLevel() const
     const QListWidgetItem* item = fileCustomLevel->currentItem();
     return item && fileCustomLevel->currentRow() >= 0 ? item->text() : QString();
 }
+
+} // namespace levels

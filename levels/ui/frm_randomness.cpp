@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace levels {
+
 TfrmRandomness* frmRandomness = nullptr;
 
 TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
@@ -40,10 +42,10 @@ TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
     auto* group_layout = new QVBoxLayout(group);
     group_layout->addWidget(chkRandomSeed);
     group_layout->addLayout(seed_row);
-    LayOutAboveButtons(this, group, {btnOk, btnCancel});
+    state::LayOutAboveButtons(this, group, {btnOk, btnCancel});
 
-    DisableAutoDefault(this);
-    SetFixedCentred(this, 320, 150);
+    state::DisableAutoDefault(this);
+    state::SetFixedCentred(this, 320, 150);
 
     connect(chkRandomSeed, &QCheckBox::clicked, this,
             platform::GuardedSlot(this, &TfrmRandomness::chkRandomSeedClick));
@@ -64,7 +66,7 @@ void TfrmRandomness::showEvent(QShowEvent* event)
 
 void TfrmRandomness::FormActivate()
 {
-    const TRandomOptions& options = shared().RandomOptions;
+    const state::TRandomOptions& options = state::shared().RandomOptions;
     edtRandomSeed->setText(QString::number(options.Seed));
     chkRandomSeed->setChecked(options.Randomize == 0);
     chkRandomSeedClick();
@@ -86,10 +88,10 @@ void TfrmRandomness::btnOkClick()
     const std::optional<int> seed = ParseSeedText(edtRandomSeed->text());
     if (!seed)
     {
-        platform::dialogs::ShowMessage(shared().Msg[49]);
+        platform::dialogs::ShowMessage(state::shared().Msg[49]);
         return;
     }
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     state.RandomOptions.Randomize = chkRandomSeed->isChecked() ? 0 : 1;
     state.RandomOptions.Seed = *seed;
     state.DialogResult = "OK";
@@ -98,6 +100,8 @@ void TfrmRandomness::btnOkClick()
 
 void TfrmRandomness::btnCancelClick()
 {
-    shared().DialogResult = "CANCEL";
+    state::shared().DialogResult = "CANCEL";
     QDialog::reject();
 }
+
+} // namespace levels

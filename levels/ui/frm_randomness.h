@@ -6,6 +6,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace levels {
+
 // "Random Tournament Setup": a new random seed on every run, or a fixed seed so that a random
 // tournament can be played again. Works on shared().RandomOptions; answers through DialogResult.
 class TfrmRandomness : public QDialog
@@ -35,3 +37,5 @@ protected:
 
 // The window in use (created in the program's creation order); nullptr before.
 extern TfrmRandomness* frmRandomness;
+
+} // namespace levels

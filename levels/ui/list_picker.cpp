@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace levels {
+
 ListPicker BuildListPicker(QDialog* dialog, const char* list_name,
                            const std::function<void()>& on_select)
 {
@@ -16,12 +18,14 @@ ListPicker BuildListPicker(QDialog* dialog, const char* list_name,
     picker.select->setObjectName("btnSelect");
     picker.cancel = new QPushButton("Cancel", dialog);
     picker.cancel->setObjectName("btnCancel");
-    LayOutAboveButtons(dialog, picker.list, {picker.select, picker.cancel});
+    state::LayOutAboveButtons(dialog, picker.list, {picker.select, picker.cancel});
 
-    DisableAutoDefault(dialog);
-    SetFixedCentred(dialog, 571, 645);
+    state::DisableAutoDefault(dialog);
+    state::SetFixedCentred(dialog, 571, 645);
 
     QObject::connect(picker.select, &QPushButton::clicked, dialog, on_select);
     QObject::connect(picker.list, &QListWidget::itemDoubleClicked, dialog, on_select);
     return picker;
 }
+
+} // namespace levels

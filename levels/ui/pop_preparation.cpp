@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QWidget>
 
+namespace levels {
+
 namespace {
 
 // Hides the progress window on every way out of the generation.
@@ -37,18 +39,18 @@ struct ProgressShown
 // The random tournament's seed and generation; false when Play must end.
 bool GenerateRandomTournament(const PopRunWindows& windows)
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     if (state.CommandLine.value(0) == "force_to_randomize")
     {
         platform::Randomize();
     }
     else
     {
-        LoadRandomOptions();
+        state::LoadRandomOptions();
         state.DialogResult = "CANCEL";
-        ExecForm(windows.randomness ? windows.randomness : frmRandomness,
-                 mainWindow() ? mainWindow()->Widget() : nullptr);
-        SaveRandomOptions();
+        state::ExecForm(windows.randomness ? windows.randomness : frmRandomness,
+                        state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
+        state::SaveRandomOptions();
         if (state.DialogResult != "OK")
             return false;
         if (state.RandomOptions.Randomize == 0)
@@ -58,8 +60,8 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
     }
 
     QCoreApplication::processEvents();
-    levels::TRandomTourna& tourna = RandomTourna();
-    levels::TGenerateResult result;
+    TRandomTourna& tourna = RandomTourna();
+    TGenerateResult result;
     {
         ProgressShown progress(windows.progress);
         if (windows.progress_bar)
@@ -97,7 +99,7 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
 
 bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     if (!state.LIni.PackTitle.contains("PoP1"))
         return true;
     const QString game_folder = state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
@@ -106,8 +108,8 @@ bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
         return false;
 
     state.DialogResult = "CANCEL";
-    ExecForm(windows.prince_color ? windows.prince_color : frmPrinceColor,
-             mainWindow() ? mainWindow()->Widget() : nullptr);
+    state::ExecForm(windows.prince_color ? windows.prince_color : frmPrinceColor,
+                    state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
     if (state.DialogResult == "CANCEL")
         return false;
 
@@ -125,14 +127,16 @@ bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
 
 void BookPrinceOfPersiaRun(qint64 played_seconds)
 {
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     if (!state.LIni.PackTitle.contains("PoP1"))
         return;
-    LoadRunCount(state.GameIndex);
-    LoadPlayTime(state.GameIndex);
+    state::LoadRunCount(state.GameIndex);
+    state::LoadPlayTime(state.GameIndex);
     state.RunCount += 1;
     state.PlayTimeSeconds += played_seconds;
-    SaveRunCount(state.GameIndex);
-    SavePlayTime(state.GameIndex);
-    CopyCustomLevelSave();
+    state::SaveRunCount(state.GameIndex);
+    state::SavePlayTime(state.GameIndex);
+    state::CopyCustomLevelSave();
 }
+
+} // namespace levels

@@ -4,6 +4,9 @@
 
 class QProgressBar;
 class QWidget;
+
+namespace levels {
+
 class TfrmPrinceColor;
 class TfrmRandomness;
 
@@ -27,3 +30,5 @@ bool PreparePrinceOfPersiaRun(const PopRunWindows& windows);
 // Step 22 of Play for "PoP1" packs, after the game ended: the run count and playing time of the
 // game, and the custom level's save copied back into its slot.
 void BookPrinceOfPersiaRun(qint64 played_seconds);
+
+} // namespace levels

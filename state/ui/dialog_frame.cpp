@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace state {
+
 void SetFixedCentred(QDialog* dialog, int width, int height)
 {
     dialog->setFixedSize(width, height);
@@ -42,3 +44,5 @@ void LayOutAboveButtons(QDialog* dialog, QWidget* content,
     layout->addWidget(content);
     layout->addLayout(row);
 }
+
+} // namespace state

@@ -6,6 +6,8 @@ class QDialog;
 class QPushButton;
 class QWidget;
 
+namespace state {
+
 // What the dialogs of the launcher and its level tools do the same way: a fixed client size
 // centred on the screen, buttons that Enter does not press (the windows handle Enter where they
 // mean to), and the content standing above a row of buttons on the right.
@@ -27,3 +29,5 @@ template <typename Form> void ExecForm(Form* form, QWidget* parent)
     Form local(parent);
     local.exec();
 }
+
+} // namespace state

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace state {
+
 bool IsEnterKeyPress(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -9,3 +11,5 @@ bool IsEnterKeyPress(const QEvent* event)
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+} // namespace state

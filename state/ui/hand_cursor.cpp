@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+namespace state {
+
 namespace {
 
 QCursor& Cursor()
@@ -43,3 +45,5 @@ void ApplyHandPointCursor(QWidget* root)
             widget->setCursor(HandPointCursor());
     }
 }
+
+} // namespace state

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace state {
+
 // The application's hand-point cursor, shown over buttons and links. The main window replaces the
 // system's pointing hand with a cursor of the pack at start-up; every window applies the one in use
 // to its own buttons and links.
@@ -18,3 +20,5 @@ void ApplyHandPointCursor(QWidget* root);
 // HandPointCursor() at once: a window made after the main window applied the cursor (or one that
 // never applies it) shows the pack's hand too, and Qt's pointing hand while the pack has none.
 void MarkHandPointCursor(QWidget* widget);
+
+} // namespace state

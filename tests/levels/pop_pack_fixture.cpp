@@ -37,7 +37,7 @@ PopPack::PopPack(std::vector<testsupport::FixtureGame> games) : m_pack(PopOption
 {
     m_cwd = std::make_unique<testsupport::CurrentDirGuard>(m_pack.Root());
     m_pack.LoadIntoSharedState();
-    ResetPrinceOptions();
+    levels::ResetPrinceOptions();
     const QByteArray level_file = DemoLevelFile();
     for (const testsupport::FixtureGame& game : games)
         Write("run\\" + game.folder + "\\levels.dat", level_file);
@@ -49,7 +49,7 @@ PopPack::PopPack(std::vector<testsupport::FixtureGame> games) : m_pack(PopOption
 
 int PopPack::CustomSlot() const
 {
-    return shared().LIni.GameCount - 1;
+    return state::shared().LIni.GameCount - 1;
 }
 
 void PopPack::WriteCustomLevel(const QString& name, qint64 size) const

@@ -13,9 +13,9 @@ TEST(ModGraphics, HintAndYesFollowTheGameRowOrTheBrokenDungeons)
     const struct
     {
         int game_number;
-        TGfxSelection chosen;
+        levels::TGfxSelection chosen;
         int hint;
-        TGfxSelection after_yes;
+        levels::TGfxSelection after_yes;
     } cases[] = {
         {9, {9, 4, 7}, 0, {9, 4, 7}}, // character is "any" for game 9
         {9, {0, 4, 7}, 18, {9, 4, 7}},
@@ -30,16 +30,16 @@ TEST(ModGraphics, HintAndYesFollowTheGameRowOrTheBrokenDungeons)
     };
     for (const auto& c : cases)
     {
-        const ModGraphicsHint hint = CheckModGraphics(c.game_number, c.chosen);
+        const levels::ModGraphicsHint hint = levels::CheckModGraphics(c.game_number, c.chosen);
         EXPECT_EQ(hint.message, c.hint) << "game " << c.game_number;
         EXPECT_EQ(hint.show_yes, c.hint != 0) << "game " << c.game_number;
-        const TGfxSelection applied = ApplyModGraphics(c.game_number, c.chosen);
+        const levels::TGfxSelection applied = levels::ApplyModGraphics(c.game_number, c.chosen);
         EXPECT_EQ(applied.DungeonSet, c.after_yes.DungeonSet) << "game " << c.game_number;
         EXPECT_EQ(applied.PalaceSet, c.after_yes.PalaceSet) << "game " << c.game_number;
         EXPECT_EQ(applied.CharacterSet, c.after_yes.CharacterSet) << "game " << c.game_number;
-        if (FindModGraphicsRow(c.game_number))
+        if (levels::FindModGraphicsRow(c.game_number))
         {
-            EXPECT_EQ(CheckModGraphics(c.game_number, applied).message, 0)
+            EXPECT_EQ(levels::CheckModGraphics(c.game_number, applied).message, 0)
                 << "game " << c.game_number;
         }
     }
@@ -63,7 +63,7 @@ TEST(ModeTabs, EnvironmentAndGraphicsCardDecideTheTabs)
     };
     for (const auto& c : cases)
     {
-        const ModeTabs tabs = ModeTabsFor(c.environment, c.card);
+        const levels::ModeTabs tabs = levels::ModeTabsFor(c.environment, c.card);
         const std::string row =
             "environment " + std::to_string(c.environment) + ", card " + std::to_string(c.card);
         EXPECT_EQ(tabs.graphics, c.graphics) << row;
@@ -77,17 +77,17 @@ TEST(ModeTabs, EnvironmentAndGraphicsCardDecideTheTabs)
 TEST(PrinceOptionFiles, MissingFilesGetTheirDefaultsWritten)
 {
     poptest::PopPack pack;
-    ReadTweakOptionsFile();
+    levels::ReadTweakOptionsFile();
     EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_EQ(TweakOptions().Deco, 1);
-    EXPECT_EQ(TweakOptions().Confuser, 1);
+    EXPECT_EQ(levels::TweakOptions().Deco, 1);
+    EXPECT_EQ(levels::TweakOptions().Confuser, 1);
 
-    const TGfxSelection selection = ReadGfxSelection(1);
+    const levels::TGfxSelection selection = levels::ReadGfxSelection(1);
     EXPECT_EQ(selection.DungeonSet, 0);
     EXPECT_EQ(pack.Read("launcher\\dpc\\p06_tourna.dpc"), "0\r\n0\r\n0\r\n");
-    EXPECT_EQ(ReadCheatModeFlag(1), 0);
+    EXPECT_EQ(levels::ReadCheatModeFlag(1), 0);
     EXPECT_EQ(pack.Read("launcher\\cmodec\\p06_tourna.cmc"), "0\r\n");
-    EXPECT_EQ(ReadCustomLevelIndex(), 0);
+    EXPECT_EQ(levels::ReadCustomLevelIndex(), 0);
     EXPECT_EQ(pack.Read("launcher\\custom.ini"), "0\r\n");
 }
 
@@ -95,12 +95,12 @@ TEST(PrinceOptionFiles, StoredIndexesOutsideTheirListsFallBackToZero)
 {
     poptest::PopPack pack;
     pack.Write("launcher\\dpc\\p01_first.dpc", "17\r\n-1\r\n9\r\n");
-    TGfxSelection selection = ReadGfxSelection(0);
+    levels::TGfxSelection selection = levels::ReadGfxSelection(0);
     EXPECT_EQ(selection.DungeonSet, 0);
     EXPECT_EQ(selection.PalaceSet, 0);
     EXPECT_EQ(selection.CharacterSet, 9);
     pack.Write("launcher\\dpc\\p01_first.dpc", "16\r\n8\r\n10\r\n");
-    selection = ReadGfxSelection(0);
+    selection = levels::ReadGfxSelection(0);
     EXPECT_EQ(selection.DungeonSet, 16);
     EXPECT_EQ(selection.PalaceSet, 8);
     EXPECT_EQ(selection.CharacterSet, 0);
@@ -109,25 +109,25 @@ TEST(PrinceOptionFiles, StoredIndexesOutsideTheirListsFallBackToZero)
 TEST(PrinceOptionFiles, AGarbledFileIsReportedAndKeepsTheOptions)
 {
     poptest::PopPack pack;
-    TweakOptions() = TTweakOptions{0, 0, 1, 1, 1, 1, 1};
+    levels::TweakOptions() = levels::TTweakOptions{0, 0, 1, 1, 1, 1, 1};
     pack.Write("launcher\\tweak.ini", "1\r\n1\r\n0\r\n"); // short
-    EXPECT_THROW(ReadTweakOptionsFile(), platform::EInOutError);
-    EXPECT_EQ(TweakOptions().Deco, 0);
-    EXPECT_EQ(TweakOptions().Potion, 1);
+    EXPECT_THROW(levels::ReadTweakOptionsFile(), platform::EInOutError);
+    EXPECT_EQ(levels::TweakOptions().Deco, 0);
+    EXPECT_EQ(levels::TweakOptions().Potion, 1);
     EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n");
-    TweakOptions() = TTweakOptions{};
+    levels::TweakOptions() = levels::TTweakOptions{};
 }
 
 TEST(PrinceOptionFiles, PreviewPicturesAreNumberedFromOne)
 {
     poptest::PopPack pack;
-    EXPECT_EQ(PreviewPicturePath(GfxList::Dungeon, 0),
-              shared().LauncherDir + "gfx_option\\dungeon\\01.jpg");
-    EXPECT_EQ(PreviewPicturePath(GfxList::Character, 9),
-              shared().LauncherDir + "gfx_option\\character\\10.jpg");
-    EXPECT_EQ(GraphicsListTexts(GfxList::Dungeon).size(), 17);
-    EXPECT_EQ(GraphicsListTexts(GfxList::Palace).size(), 9);
-    EXPECT_EQ(GraphicsListTexts(GfxList::Character).size(), 10);
+    EXPECT_EQ(levels::PreviewPicturePath(levels::GfxList::Dungeon, 0),
+              state::shared().LauncherDir + "gfx_option\\dungeon\\01.jpg");
+    EXPECT_EQ(levels::PreviewPicturePath(levels::GfxList::Character, 9),
+              state::shared().LauncherDir + "gfx_option\\character\\10.jpg");
+    EXPECT_EQ(levels::GraphicsListTexts(levels::GfxList::Dungeon).size(), 17);
+    EXPECT_EQ(levels::GraphicsListTexts(levels::GfxList::Palace).size(), 9);
+    EXPECT_EQ(levels::GraphicsListTexts(levels::GfxList::Character).size(), 10);
 }
 
 } // namespace

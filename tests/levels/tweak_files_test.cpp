@@ -87,7 +87,7 @@ TEST_F(TweakFiles, InactiveApplyCopiesTheSourceByteForByte)
     TTweakSetup setup = NormalSetup();
     setup.Spikes = 1; // acts only with the confuser
     m_tweak.Setup(setup);
-    m_tweak.Apply(TMirrorOptions{});
+    m_tweak.Apply(state::TMirrorOptions{});
     EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), pristine);
 }
 
@@ -103,7 +103,7 @@ TEST_F(TweakFiles, FailedCopiesAndLoadsRaiseAndLeaveTheTarget)
     m_tweak.Setup(custom);
     try
     {
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         FAIL() << "a missing custom set must not pass as success";
     }
     catch (const platform::EInOutError& error)
@@ -118,7 +118,7 @@ TEST_F(TweakFiles, FailedCopiesAndLoadsRaiseAndLeaveTheTarget)
     custom.Is4D = 1;
     custom.Guard = 1;
     m_tweak.Setup(custom);
-    EXPECT_THROW(m_tweak.Apply(TMirrorOptions{}), platform::EInOutError);
+    EXPECT_THROW(m_tweak.Apply(state::TMirrorOptions{}), platform::EInOutError);
     EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), QByteArray("previous set"));
 }
 
@@ -149,13 +149,13 @@ TEST_F(TweakFiles, ActiveApplyWritesAValidSetAndIsRepeatable)
         m_tweak.Setup(setup);
 
         platform::RandSeed = 4242;
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray first = m_dir.Read("run/p10/levels.dat");
         platform::RandSeed = 4242;
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray second = m_dir.Read("run/p10/levels.dat");
         platform::RandSeed = 4243;
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray other = m_dir.Read("run/p10/levels.dat");
 
         ASSERT_EQ(first.size(), source.size());
@@ -189,8 +189,9 @@ TEST_F(TweakFiles, TweakedSetsAreSoundForManySeeds)
         setup.Kid = seed % 2 == 1 ? 1 : 0;
         setup.Guard = seed % 3 == 0 ? 1 : 0;
         setup.Potion = 1;
-        const TMirrorOptions mirror{static_cast<int>(seed & 1), static_cast<int>((seed >> 1) & 1),
-                                    static_cast<int>((seed >> 2) & 1)};
+        const state::TMirrorOptions mirror{static_cast<int>(seed & 1),
+                                           static_cast<int>((seed >> 1) & 1),
+                                           static_cast<int>((seed >> 2) & 1)};
         m_tweak.Setup(setup);
         platform::RandSeed = seed * 2654435761u;
         m_tweak.Apply(mirror);

@@ -152,10 +152,10 @@ FixturePack::FixturePack(FixturePackOptions options) : m_options(std::move(optio
 
 void FixturePack::LoadIntoSharedState() const
 {
-    ResetSharedState();
-    LoadMessageTable();
-    SetFolderRoots();
-    const PackDefinitionResult result = ReadPackDefinition();
+    state::ResetSharedState();
+    state::LoadMessageTable();
+    state::SetFolderRoots();
+    const state::PackDefinitionResult result = state::ReadPackDefinition();
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
 }
 

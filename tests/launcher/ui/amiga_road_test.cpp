@@ -40,7 +40,7 @@ const QByteArray kStubEmulator = "#!/bin/sh\n"
                                  "pwd > \"$0.pwd\"\n";
 
 // The main window as the Amiga road sees it: it records hiding and restoring.
-class RecordingMainWindow : public MainWindow
+class RecordingMainWindow : public state::MainWindow
 {
 public:
     QWidget* Widget() override { return &widget; }
@@ -60,14 +60,14 @@ class AmigaRoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        LoadMessageTable();
-        shared().RootDir = dir.WithBackslash();
-        shared().PackDir = dir.WithBackslash();
-        shared().LauncherDir = dir.WithBackslash() + "launcher\\";
-        AmigaOptions = {};
-        AmigaConfirmed = 0;
-        SetMainWindow(&main);
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        state::shared().RootDir = dir.WithBackslash();
+        state::shared().PackDir = dir.WithBackslash();
+        state::shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+        launcher::AmigaOptions = {};
+        launcher::AmigaConfirmed = 0;
+        state::SetMainWindow(&main);
 
         QStringList uae;
         for (int i = 1; i <= 240; ++i)
@@ -83,7 +83,7 @@ protected:
         dir.Write("winuae/WinUAEXP-Kaillera.exe", "MZ placeholder");
     }
 
-    void TearDown() override { SetMainWindow(nullptr); }
+    void TearDown() override { state::SetMainWindow(nullptr); }
 
     void InstallStub(const QString& name)
     {
@@ -107,11 +107,11 @@ protected:
 
 TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
 {
-    AmigaOptions.NetplayMode = 0;
-    AmigaOptions.TeamSet = 2;
-    AmigaOptions.GfxSet = 1;
-    AmigaOptions.Tactics = 1;
-    TfrmAmiga dialog;
+    launcher::AmigaOptions.NetplayMode = 0;
+    launcher::AmigaOptions.TeamSet = 2;
+    launcher::AmigaOptions.GfxSet = 1;
+    launcher::AmigaOptions.Tactics = 1;
+    launcher::TfrmAmiga dialog;
     dialog.show();
     EXPECT_EQ(dialog.cmbGameType->currentIndex(), 0);
     EXPECT_EQ(dialog.lstTeam->currentRow(), 2);
@@ -140,31 +140,31 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
 
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
 {
-    AmigaOptions.TeamSet = 3;
-    TfrmAmiga dialog;
+    launcher::AmigaOptions.TeamSet = 3;
+    launcher::TfrmAmiga dialog;
     dialog.show();
     dialog.cmbGameType->setCurrentIndex(1);
     dialog.cmbGameTypeChange();
     EXPECT_FALSE(dialog.lstTeam->isEnabled());
     EXPECT_FALSE(dialog.PageControl1->isEnabled());
     dialog.btnRun->click();
-    EXPECT_EQ(AmigaOptions.NetplayMode, 1);
-    EXPECT_EQ(AmigaOptions.TeamSet, 3);
-    EXPECT_EQ(AmigaConfirmed, 1);
+    EXPECT_EQ(launcher::AmigaOptions.NetplayMode, 1);
+    EXPECT_EQ(launcher::AmigaOptions.TeamSet, 3);
+    EXPECT_EQ(launcher::AmigaConfirmed, 1);
 }
 
 TEST_F(AmigaRoad, CancelStoresNothingButTheFileIsStillWritten)
 {
-    AmigaOptions.TeamSet = 1;
-    SaveAmigaOptions();
+    launcher::AmigaOptions.TeamSet = 1;
+    launcher::SaveAmigaOptions();
     OnNextModal<QDialog>([](QDialog* dialog) {
-        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        auto* amiga = qobject_cast<launcher::TfrmAmiga*>(dialog);
         amiga->lstTeam->setCurrentRow(4);
         amiga->btnDefault->click();
     });
-    RunAmigaRoad();
-    EXPECT_EQ(AmigaConfirmed, 0);
-    EXPECT_EQ(AmigaOptions.TeamSet, 1);
+    launcher::RunAmigaRoad();
+    EXPECT_EQ(launcher::AmigaConfirmed, 0);
+    EXPECT_EQ(launcher::AmigaOptions.TeamSet, 1);
     EXPECT_EQ(dir.Read("launcher/amiga_option.ini"),
               "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     EXPECT_TRUE(main.calls.isEmpty());
@@ -175,14 +175,14 @@ TEST_F(AmigaRoad, OkayPreparesTheImageAndRunsTheEmulatorHidden)
     InstallStub("winuae");
     dir.WriteLines("launcher/amiga_option.ini", {"0", "0", "0", "0", "1", "2", "1", "1", "0"});
     OnNextModal<QDialog>([](QDialog* dialog) {
-        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        auto* amiga = qobject_cast<launcher::TfrmAmiga*>(dialog);
         amiga->lstTeam->setCurrentRow(2);
         amiga->lstTactics->setCurrentRow(1);
         amiga->btnRun->click();
     });
-    RunAmigaRoad();
+    launcher::RunAmigaRoad();
     EXPECT_EQ(main.calls, (QStringList{"ReadSetupControls", "Hide", "Restore"}));
-    EXPECT_EQ(Recorded("winuae"), AmigaArguments(AmigaOptions));
+    EXPECT_EQ(Recorded("winuae"), launcher::AmigaArguments(launcher::AmigaOptions));
     EXPECT_TRUE(Recorded("winuae").contains("gfx_filter=hq2x"));
     EXPECT_EQ(QString::fromUtf8(dir.Read("winuae/winuae.pwd")).trimmed(), dir.Path() + "/winuae");
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "teams 3");
@@ -199,17 +199,17 @@ TEST_F(AmigaRoad, OkayPreparesTheImageAndRunsTheEmulatorHidden)
 TEST_F(AmigaRoad, EmulatorArgumentsFollowTheStoredOptions)
 {
     InstallStub("winuae");
-    const TAmigaOptions cases[] = {
+    const launcher::TAmigaOptions cases[] = {
         {0, 0, 0, 0, 0, 0, 0, 0, 0},
         {0, 1, 0, 1, 1, 1, 1, 1, 1},
         {0, 0, 0, 0, 3, 6, 0, 0, 1},
         {0, 0, 0, 0, 9, 9, 9, 9, 9},
     };
-    for (const TAmigaOptions& options : cases)
+    for (const launcher::TAmigaOptions& options : cases)
     {
-        AmigaOptions = options;
-        RunAmigaEmulator();
-        EXPECT_EQ(Recorded("winuae"), AmigaArguments(options))
+        launcher::AmigaOptions = options;
+        launcher::RunAmigaEmulator();
+        EXPECT_EQ(Recorded("winuae"), launcher::AmigaArguments(options))
             << "resolution " << options.Resolution << " filter " << options.Filter;
     }
 }
@@ -222,16 +222,16 @@ TEST_F(AmigaRoad, NetplayCopiesTheModesLibraryAndRunsTheNetplayBuild)
     dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "untouched");
     for (int mode : {1, 2})
     {
-        AmigaOptions.NetplayMode = mode;
-        RunAmigaEmulator();
+        launcher::AmigaOptions.NetplayMode = mode;
+        launcher::RunAmigaEmulator();
         EXPECT_EQ(dir.Read("winuae/kailleraclient.dll"),
                   mode == 1 ? "server library" : "p2p library");
         EXPECT_TRUE(Recorded("WinUAEXP-Kaillera").isEmpty());
     }
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "untouched");
-    AmigaOptions.NetplayMode = 3;
+    launcher::AmigaOptions.NetplayMode = 3;
     main.calls.clear();
-    RunAmigaEmulator();
+    launcher::RunAmigaEmulator();
     EXPECT_FALSE(main.calls.contains("Hide"));
 }
 
@@ -240,9 +240,9 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     InstallStub("winuae");
     dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "old tactics");
     QFile::remove(dir.Native("launcher/TACTICS/VEZE2-S1-T1.PACKED"));
-    AmigaOptions.TeamSet = 1;
-    AmigaOptions.Tactics = 1;
-    RunAmigaEmulator();
+    launcher::AmigaOptions.TeamSet = 1;
+    launcher::AmigaOptions.Tactics = 1;
+    launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages()[0],
               "The tactics file \"" + dir.Path() +
@@ -254,10 +254,10 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
 
     // A tactics file that is there but cannot be put into the image is not called missing.
     dialogs->shown.clear();
-    AmigaOptions.Tactics = 0;
+    launcher::AmigaOptions.Tactics = 0;
     QFile::remove(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2"));
     dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2"); // a folder in the file's place
-    RunAmigaEmulator();
+    launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T0.PACKED\" could not be copied"))
         << dialogs->Messages()[0].toStdString();
@@ -268,8 +268,8 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     dialogs->shown.clear();
     QFile::remove(dir.Native("winuae/winuae"));
     QFile::remove(dir.Native("winuae/winuae.exe"));
-    AmigaOptions.Tactics = 0;
-    RunAmigaEmulator();
+    launcher::AmigaOptions.Tactics = 0;
+    launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages()[0],
               "\"" + dir.Path() + "/winuae/winuae.exe\" could not be started.");
@@ -278,15 +278,15 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
 
 TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
 {
-    AmigaOptions.TeamSet = 2;
-    AmigaOptions.Tactics = 0;
-    TfrmAmiga dialog;
+    launcher::AmigaOptions.TeamSet = 2;
+    launcher::AmigaOptions.Tactics = 0;
+    launcher::TfrmAmiga dialog;
     dialog.show();
     dialog.lstTeam->setCurrentRow(4);
     dialog.lstTactics->setCurrentRow(1);
     bool viewer_shown = false;
     OnNextModal<QDialog>([&viewer_shown](QDialog* viewer) {
-        viewer_shown = qobject_cast<TfrmTactics*>(viewer) != nullptr;
+        viewer_shown = qobject_cast<launcher::TfrmTactics*>(viewer) != nullptr;
         viewer->close();
     });
     dialog.btnViewTactics->click();
@@ -295,8 +295,8 @@ TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
     EXPECT_EQ(dialog.lstTeam->currentRow(), 4);
     EXPECT_EQ(dialog.lstTactics->currentRow(), 1);
     dialog.btnRun->click();
-    EXPECT_EQ(AmigaOptions.TeamSet, 4);
-    EXPECT_EQ(AmigaOptions.Tactics, 1);
+    EXPECT_EQ(launcher::AmigaOptions.TeamSet, 4);
+    EXPECT_EQ(launcher::AmigaOptions.Tactics, 1);
 }
 
 TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
@@ -306,7 +306,7 @@ TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
               "IconIndex=0\r\n");
     platform::dialogs::ApplicationTitle() = "PC VEZE-Zelvatine 2.5";
     OpenedUrls opened;
-    TfrmAmiga dialog;
+    launcher::TfrmAmiga dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (const auto answer : {platform::dialogs::Answer::No, platform::dialogs::Answer::Yes})
@@ -338,11 +338,11 @@ protected:
         dir.Write("launcher/TACTICS/VEZE2-S1-T0.PACKED", "S1-T0");
         dir.Write("winuae/winuae.exe", "MZ placeholder");
         dir.WriteScript("winuae/winuae", kStubEmulator);
-        ResetSharedState();
-        LoadMessageTable();
-        AmigaOptions = {};
-        AmigaConfirmed = 0;
-        window = std::make_unique<TfrmMain>();
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        launcher::AmigaOptions = {};
+        launcher::AmigaConfirmed = 0;
+        window = std::make_unique<launcher::TfrmMain>();
         ASSERT_TRUE(window->FormCreate()) << dialogs->Messages().join("|").toStdString();
         window->cmbOS->setCurrentIndex(1);
     }
@@ -350,13 +350,13 @@ protected:
     testsupport::FixturePack pack;
     testsupport::CurrentDirGuard cwd{pack.Root()};
     ScriptedDialogsScope dialogs;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<launcher::TfrmMain> window;
 };
 
 TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
 {
     OnNextModal<QDialog>([](QDialog* dialog) {
-        auto* amiga = qobject_cast<TfrmAmiga*>(dialog);
+        auto* amiga = qobject_cast<launcher::TfrmAmiga*>(dialog);
         ASSERT_NE(amiga, nullptr);
         amiga->lstTeam->setCurrentRow(1);
         amiga->btnRun->click();
@@ -368,7 +368,7 @@ TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
     EXPECT_EQ(pack.Dir().Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "teams 2");
 
     // The options are in memory until Quit writes them; the second Quit button leaves them out.
-    AmigaOptions.Filter = 4;
+    launcher::AmigaOptions.Filter = 4;
     window->btnQuit1Click();
     EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
               "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");

@@ -39,8 +39,8 @@ struct StartedOnCopy
     explicit StartedOnCopy(const QString& built)
         : copied(QProcess::execute("cp", {"-a", built + "/.", dir.Path()}) == 0), cwd(dir.Path())
     {
-        ResetSharedState();
-        LoadMessageTable();
+        state::ResetSharedState();
+        state::LoadMessageTable();
         started = copied && window.FormCreate();
     }
 
@@ -48,7 +48,7 @@ struct StartedOnCopy
     bool copied;
     testsupport::CurrentDirGuard cwd;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    TfrmMain window;
+    launcher::TfrmMain window;
     bool started = false;
 };
 
@@ -90,7 +90,7 @@ TEST(DemoPack, MainWindowStartsOnIt)
     StartedOnCopy demo(kDemo);
     ASSERT_TRUE(demo.copied);
     ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
-    TfrmMain& window = demo.window;
+    launcher::TfrmMain& window = demo.window;
     EXPECT_EQ(window.windowTitle(), "PC VEZE-Zelvatine Demo 1.0");
     EXPECT_EQ(window.cmbName->count(), 3);
     EXPECT_EQ(window.cmbName->itemText(0), "Alpha Caverns");
@@ -102,9 +102,9 @@ TEST(DemoPack, EveryTacticHasItsPictures)
     // Made with libjpeg by the build; the pack spells the folder "TACTICS", the viewer asks for
     // "tactics".
     platform::dialogs::ScriptedDialogsScope dialogs;
-    ResetSharedState();
-    shared().LauncherDir = kDemo + "/launcher\\";
-    TfrmTactics viewer;
+    state::ResetSharedState();
+    state::shared().LauncherDir = kDemo + "/launcher\\";
+    launcher::TfrmTactics viewer;
     viewer.show();
     // Row 0 is selected on showing without a picture: it comes last, after a change of row.
     const int rows = viewer.lstNormal->count();
@@ -116,7 +116,7 @@ TEST(DemoPack, EveryTacticHasItsPictures)
         EXPECT_FALSE(viewer.imgNew->pixmap().isNull()) << "row " << row;
     }
     EXPECT_TRUE(dialogs->shown.empty());
-    ResetSharedState();
+    state::ResetSharedState();
 }
 
 TEST(DemoPack, PrinceDemoShowsItsUserBar)
@@ -126,14 +126,14 @@ TEST(DemoPack, PrinceDemoShowsItsUserBar)
     StartedOnCopy demo(built);
     ASSERT_TRUE(demo.copied);
     ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
-    TfrmMain& window = demo.window;
+    launcher::TfrmMain& window = demo.window;
     EXPECT_EQ(window.fileUserBar.size(), 4);
     EXPECT_FALSE(window.imgUserBar->isHidden());
     EXPECT_TRUE(window.Timer1->isActive());
     window.Timer1Timer();
     const QPixmap picture = window.imgUserBar->pixmap();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), QSize(377, TfrmMain::kUserBarHeight));
+    EXPECT_EQ(picture.size(), QSize(377, launcher::TfrmMain::kUserBarHeight));
     EXPECT_TRUE(demo.dialogs->shown.empty());
 }
 

@@ -62,10 +62,10 @@ protected:
     {
         m_pack = std::make_unique<FixturePack>(std::move(options));
         m_cwd = std::make_unique<CurrentDirGuard>(m_pack->Root());
-        ResetSharedState();
-        shared().CommandLine = args;
-        LoadMessageTable();
-        m_window = std::make_unique<TfrmMain>();
+        state::ResetSharedState();
+        state::shared().CommandLine = args;
+        state::LoadMessageTable();
+        m_window = std::make_unique<launcher::TfrmMain>();
         m_created = m_window->FormCreate();
     }
 
@@ -74,7 +74,7 @@ protected:
     ScriptedDialogsScope m_dialogs;
     std::unique_ptr<FixturePack> m_pack;
     std::unique_ptr<CurrentDirGuard> m_cwd;
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<launcher::TfrmMain> m_window;
     bool m_created = false;
 };
 
@@ -96,9 +96,9 @@ TEST_F(MainWindowTest, ShowsThePackWithNumberedGameLists)
 
     EXPECT_EQ(Items(m_window->cmbOS), (QStringList{"DOSBox", "WinUAE (Amiga)"}));
     EXPECT_EQ(m_window->panLang->text(), "English");
-    EXPECT_EQ(shared().LanguageName, "English");
-    EXPECT_EQ(shared().WindowsMajorVersion, 10);
-    EXPECT_EQ(shared().ResamplerIndex, 6);
+    EXPECT_EQ(state::shared().LanguageName, "English");
+    EXPECT_EQ(state::shared().WindowsMajorVersion, 10);
+    EXPECT_EQ(state::shared().ResamplerIndex, 6);
     // No settings yet: the defaults are written at start-up.
     EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
@@ -174,17 +174,17 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
     ASSERT_TRUE(m_created);
     m_pack->Dir().Write("launcher\\launcher_p.dat",
                         "2\r\n5\r\n0\r\n4\r\n9\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n");
-    m_window = std::make_unique<TfrmMain>();
+    m_window = std::make_unique<launcher::TfrmMain>();
     ASSERT_TRUE(m_window->FormCreate());
     EXPECT_EQ(m_window->cmbOS->currentIndex(), 1);
-    EXPECT_EQ(shared().Settings.Cycles, 9);
-    EXPECT_EQ(shared().Settings.GraphicsCard, 3);
-    EXPECT_EQ(shared().GameIndex, 2);
+    EXPECT_EQ(state::shared().Settings.Cycles, 9);
+    EXPECT_EQ(state::shared().Settings.GraphicsCard, 3);
+    EXPECT_EQ(state::shared().GameIndex, 2);
 
     // An environment the list lacks falls back to the first one.
     m_pack->Dir().Write("launcher\\launcher_p.dat",
                         "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n7\r\n0\r\n0\r\n");
-    m_window = std::make_unique<TfrmMain>();
+    m_window = std::make_unique<launcher::TfrmMain>();
     ASSERT_TRUE(m_window->FormCreate());
     EXPECT_EQ(m_window->cmbOS->currentIndex(), 0);
 }
@@ -193,14 +193,14 @@ TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)
 {
     Start();
     ASSERT_TRUE(m_created);
-    shared().GameIndex = 2;
-    shared().Settings.ScreenSize = 7;
-    shared().Settings.Sound = 1;
+    state::shared().GameIndex = 2;
+    state::shared().Settings.ScreenSize = 7;
+    state::shared().Settings.Sound = 1;
     m_window->btnDefault->click();
-    EXPECT_EQ(shared().GameIndex, 0);
-    EXPECT_EQ(shared().Settings.ScreenSize, 2);
-    EXPECT_EQ(shared().Settings.Cycles, 6);
-    EXPECT_EQ(shared().Settings.Sound, 1) << "Sound keeps its value";
+    EXPECT_EQ(state::shared().GameIndex, 0);
+    EXPECT_EQ(state::shared().Settings.ScreenSize, 2);
+    EXPECT_EQ(state::shared().Settings.Cycles, 6);
+    EXPECT_EQ(state::shared().Settings.Sound, 1) << "Sound keeps its value";
 }
 
 TEST_F(MainWindowTest, MissingDefinitionEndsStartUp)
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, InvalidDefinitionEndsStartUpNamingTheLine)
     Start();
     m_pack->Dir().WriteLines("launcher\\launcher_p.ini", {"x", "y", "1001"});
     m_dialogs->shown.clear();
-    m_window = std::make_unique<TfrmMain>();
+    m_window = std::make_unique<launcher::TfrmMain>();
     EXPECT_FALSE(m_window->FormCreate());
     ASSERT_EQ(m_dialogs->Messages().size(), 1);
     EXPECT_TRUE(m_dialogs->Messages()[0].contains("launcher_p.ini, line 3"))
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, MissingLanguageFileEndsStartUp)
     Start();
     QFile::remove(m_pack->Native("launcher\\oe.ini"));
     m_dialogs->shown.clear();
-    m_window = std::make_unique<TfrmMain>();
+    m_window = std::make_unique<launcher::TfrmMain>();
     EXPECT_FALSE(m_window->FormCreate());
     ASSERT_EQ(m_dialogs->Messages().size(), 1);
     EXPECT_TRUE(m_dialogs->Messages()[0].contains("oe.ini"))
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, ResamplerSwitchFromTheCommandLine)
 {
     Start({}, {"/resampler", "3"});
     ASSERT_TRUE(m_created);
-    EXPECT_EQ(shared().ResamplerIndex, 3);
+    EXPECT_EQ(state::shared().ResamplerIndex, 3);
 }
 
 TEST(ResamplerIndexFromArgs, AcceptsOnlyTheKernelRange)
@@ -264,17 +264,18 @@ TEST(ResamplerIndexFromArgs, AcceptsOnlyTheKernelRange)
         {{"force_to_randomize"}, 6},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ResamplerIndexFromArgs(c.args), c.expected) << c.args.join(' ').toStdString();
+        EXPECT_EQ(state::ResamplerIndexFromArgs(c.args), c.expected)
+            << c.args.join(' ').toStdString();
 }
 
 TEST_F(MainWindowTest, ActivationReloadsTheMessageTable)
 {
     Start();
     ASSERT_TRUE(m_created);
-    shared().Msg[35] = "changed";
+    state::shared().Msg[35] = "changed";
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(m_window.get(), &activate);
-    EXPECT_EQ(shared().Msg[35], "INI Not Found.");
+    EXPECT_EQ(state::shared().Msg[35], "INI Not Found.");
 }
 
 TEST_F(MainWindowTest, SwitchingBackFromAnotherApplicationIsNoActivation)
@@ -285,15 +286,15 @@ TEST_F(MainWindowTest, SwitchingBackFromAnotherApplicationIsNoActivation)
     QCoreApplication::sendEvent(m_window.get(), &activate); // the window appearing
 
     // The application becomes active and the window activated in the same turn: Alt-Tab.
-    shared().Msg[35] = "changed";
+    state::shared().Msg[35] = "changed";
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     QCoreApplication::sendEvent(m_window.get(), &activate);
-    EXPECT_EQ(shared().Msg[35], "changed");
+    EXPECT_EQ(state::shared().Msg[35], "changed");
 
     // Later activations come from our own windows (a dialog closing).
     QCoreApplication::processEvents();
     QCoreApplication::sendEvent(m_window.get(), &activate);
-    EXPECT_EQ(shared().Msg[35], "INI Not Found.");
+    EXPECT_EQ(state::shared().Msg[35], "INI Not Found.");
 }
 
 TEST_F(MainWindowTest, HandCursorFromThePack)
@@ -311,19 +312,19 @@ TEST_F(MainWindowTest, HandCursorFromThePack)
     };
     for (const Case& c : cases)
     {
-        SetHandPointCursor(QCursor(Qt::PointingHandCursor));
+        state::SetHandPointCursor(QCursor(Qt::PointingHandCursor));
         m_pack.reset();
         m_pack = std::make_unique<FixturePack>();
         m_pack->Dir().MakeDir("launcher\\cursors_v2");
         if (!c.file.isEmpty())
             m_pack->Dir().Write("launcher\\cursors_v2\\hand.cur", c.file);
         CurrentDirGuard cwd(m_pack->Root());
-        ResetSharedState();
-        m_window = std::make_unique<TfrmMain>();
+        state::ResetSharedState();
+        m_window = std::make_unique<launcher::TfrmMain>();
         ASSERT_TRUE(m_window->FormCreate()) << c.name;
         // The links drawn as pictures or labels show the buttons' hand, also in a window made
         // after the main window.
-        TfrmAmiga amiga;
+        launcher::TfrmAmiga amiga;
         const QWidget* widgets[] = {m_window->btnRun, m_window->btnQuit, m_window->imgUserBar,
                                     amiga.Panel3};
         for (const QWidget* widget : widgets)
@@ -340,7 +341,7 @@ TEST_F(MainWindowTest, HandCursorFromThePack)
             }
         }
     }
-    SetHandPointCursor(QCursor(Qt::PointingHandCursor));
+    state::SetHandPointCursor(QCursor(Qt::PointingHandCursor));
 }
 
 } // namespace

@@ -51,9 +51,9 @@ protected:
                   "[InternetShortcut]\r\nURL=https://forum.example.org/pl\r\n");
         dir.Write("launcher/zarvel.url",
                   "[InternetShortcut]\r\nURL=https://zarvel.example.org/\r\n");
-        ResetSharedState();
-        LoadMessageTable();
-        window = std::make_unique<TfrmMain>();
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        window = std::make_unique<launcher::TfrmMain>();
         ASSERT_TRUE(window->FormCreate()) << dialogs->Messages().join("|").toStdString();
     }
 
@@ -67,7 +67,7 @@ protected:
     testsupport::CurrentDirGuard cwd{pack.Root()};
     ScriptedDialogsScope dialogs;
     OpenedUrls opened;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<launcher::TfrmMain> window;
 };
 
 } // namespace
@@ -130,9 +130,9 @@ TEST_F(InfoPage, ScriptsAndNonWebShortcutsAreNotOpened)
 
 TEST_F(InfoPage, ForumFollowsTheLanguageAndTheUserBarOpensItsShortcut)
 {
-    shared().LanguageName = "POLISH";
+    state::shared().LanguageName = "POLISH";
     window->btnHomeClick();
-    shared().LanguageName = "English";
+    state::shared().LanguageName = "English";
     window->btnHomeClick();
     window->imgUserBarClick();
     EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl("https://forum.example.org/pl"),

@@ -24,9 +24,9 @@ class OmfDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        LoadMessageTable();
-        SharedState& state = shared();
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        state::SharedState& state = state::shared();
         state.RootDir = dir.WithBackslash();
         state.PackDir = dir.WithBackslash();
         state.LauncherDir = dir.WithBackslash() + "launcher\\";
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(OmfDialog, OkStoresTheBoxesAndPreparesTheGame)
 {
-    OnNextModal<TfrmOMFOption>([](TfrmOMFOption* dialog) {
+    OnNextModal<launcher::TfrmOMFOption>([](launcher::TfrmOMFOption* dialog) {
         EXPECT_FALSE(dialog->chkTurnOff->isChecked());
         EXPECT_TRUE(dialog->chkNewMusic->isChecked());
         EXPECT_TRUE(dialog->chkAdvOption->isChecked());
@@ -54,8 +54,8 @@ TEST_F(OmfDialog, OkStoresTheBoxesAndPreparesTheGame)
         dialog->chkNewMusic->setChecked(false);
         dialog->btnRun->click();
     });
-    EXPECT_TRUE(RunOmfPreparation());
-    EXPECT_EQ(shared().DialogResult, "OK");
+    EXPECT_TRUE(launcher::RunOmfPreparation());
+    EXPECT_EQ(state::shared().DialogResult, "OK");
     EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "1\r\n0\r\n1\r\n");
     // The screens are gone from the game, and kept in "turn_off" for a later run.
     EXPECT_FALSE(dir.Exists("run/omf/intro.bk"));
@@ -68,24 +68,24 @@ TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)
     struct Case
     {
         const char* name;
-        std::function<void(TfrmOMFOption*)> close;
+        std::function<void(launcher::TfrmOMFOption*)> close;
         const char* result;
     };
     const Case cases[] = {
-        {"cancel button", [](TfrmOMFOption* d) { d->btnDefault->click(); }, "Cancel"},
-        {"close box", [](TfrmOMFOption* d) { d->close(); }, "CANCEL"},
-        {"escape", [](TfrmOMFOption* d) { d->reject(); }, "CANCEL"},
+        {"cancel button", [](launcher::TfrmOMFOption* d) { d->btnDefault->click(); }, "Cancel"},
+        {"close box", [](launcher::TfrmOMFOption* d) { d->close(); }, "CANCEL"},
+        {"escape", [](launcher::TfrmOMFOption* d) { d->reject(); }, "CANCEL"},
     };
     for (const Case& c : cases)
     {
         // An "OK" left over from an earlier dialog must not count.
-        shared().DialogResult = "OK";
-        OnNextModal<TfrmOMFOption>([&c](TfrmOMFOption* dialog) {
+        state::shared().DialogResult = "OK";
+        OnNextModal<launcher::TfrmOMFOption>([&c](launcher::TfrmOMFOption* dialog) {
             dialog->chkTurnOff->setChecked(true);
             c.close(dialog);
         });
-        EXPECT_FALSE(RunOmfPreparation()) << c.name;
-        EXPECT_EQ(shared().DialogResult, c.result) << c.name;
+        EXPECT_FALSE(launcher::RunOmfPreparation()) << c.name;
+        EXPECT_EQ(state::shared().DialogResult, c.result) << c.name;
         EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "0\r\n1\r\n1\r\n") << c.name;
         EXPECT_TRUE(dir.Exists("run/omf/intro.bk")) << c.name;
     }
@@ -93,11 +93,11 @@ TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)
 
 TEST_F(OmfDialog, OtherPacksAndReplaysSkipTheDialog)
 {
-    shared().ReplayMode = 1;
-    EXPECT_TRUE(RunOmfPreparation());
-    shared().ReplayMode = 0;
-    shared().LIni.PackTitle = "PC VEZE-Zelvatine 2.5";
-    EXPECT_TRUE(RunOmfPreparation());
+    state::shared().ReplayMode = 1;
+    EXPECT_TRUE(launcher::RunOmfPreparation());
+    state::shared().ReplayMode = 0;
+    state::shared().LIni.PackTitle = "PC VEZE-Zelvatine 2.5";
+    EXPECT_TRUE(launcher::RunOmfPreparation());
     EXPECT_TRUE(dir.Exists("run/omf/intro.bk"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -62,7 +62,8 @@ TEST_F(PlayDosBoxTest, VezeGameRunsInDosBoxAndItsFolderIsCopiedBack)
 {
     Prepare({}, {"SWS.EXE /f > GAME.TXT", "echo ran> MARKER.TXT", "exit"});
     m_pack->WriteVezeOptions(1, 0, 0);
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack->PressPlay();
 
     EXPECT_EQ(m_modals.shown, QStringList({"frmVEZEOption"}));
@@ -98,8 +99,9 @@ TEST_F(PlayDosBoxTest, PrinceOfPersiaRunsAreBookedEveryTime)
     {
         QFile::remove(m_pack->Native(m_game + "MARKER.TXT"));
         m_pack->form->events.clear();
-        m_modals.Add(
-            [](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+        m_modals.Add([](QDialog* dialog) {
+            qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
+        });
         m_modals.Add(AnswerOk); // the Prince of Persia options window
         const qint64 time_before = StatText("p09_ara.tim").toLongLong();
         m_pack->PressPlay();

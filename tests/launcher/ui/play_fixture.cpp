@@ -12,7 +12,7 @@ namespace playtest {
 
 void RecordingMain::HideApplicationWindow()
 {
-    TfrmMain::HideApplicationWindow();
+    launcher::TfrmMain::HideApplicationWindow();
     events << "hide:" + probe();
     hidden_after_hide = !isVisible();
 }
@@ -20,12 +20,12 @@ void RecordingMain::HideApplicationWindow()
 void RecordingMain::RestoreApplicationWindow()
 {
     events << "restore:" + probe();
-    TfrmMain::RestoreApplicationWindow();
+    launcher::TfrmMain::RestoreApplicationWindow();
 }
 
 void AnswerOk(QDialog* dialog)
 {
-    shared().DialogResult = "OK";
+    state::shared().DialogResult = "OK";
     dialog->done(QDialog::Accepted);
 }
 
@@ -39,9 +39,9 @@ QByteArray Pattern(qint64 size, int salt)
 
 PlayPack::PlayPack(testsupport::FixturePackOptions options) : pack(std::move(options))
 {
-    ResetSharedState();
-    LoadMessageTable(); // as main() does before any window exists
-    CopyBackPair() = {};
+    state::ResetSharedState();
+    state::LoadMessageTable(); // as main() does before any window exists
+    launcher::CopyBackPair() = {};
     const testsupport::TempDir& dir = pack.Dir();
     dir.Write("launcher\\TEAM_SETS\\02\\data\\TEAMS.DAT", "team data 2");
     dir.Write("launcher\\TEAM_SETS\\02\\exe\\LEAGUE.CFG", "league 2");
@@ -50,12 +50,12 @@ PlayPack::PlayPack(testsupport::FixturePackOptions options) : pack(std::move(opt
     dir.Write("launcher\\SOUND_SETS\\01\\hard\\SPEECH.RAW", "speech 1");
     dir.Write("launcher\\SOUND_SETS\\01\\sfx\\fx\\KICK.RAW", "kick 1");
     dir.Write("launcher\\SOUND_SETS\\01\\sfx\\merrow\\GOAL.RAW", "goal 1");
-    dir.Write("launcher\\TACTICS\\PC_normal_tactics.part", Pattern(TacticsBlockSize, 3));
-    dir.Write("launcher\\TACTICS\\PC_new_tactics.part", Pattern(TacticsBlockSize, 5));
+    dir.Write("launcher\\TACTICS\\PC_normal_tactics.part", Pattern(launcher::TacticsBlockSize, 3));
+    dir.Write("launcher\\TACTICS\\PC_new_tactics.part", Pattern(launcher::TacticsBlockSize, 5));
     for (const testsupport::FixtureGame& game : pack.Options().games)
     {
         const QString g = "run\\" + game.folder + "\\";
-        dir.Write(g + "sws.exe", Pattern(TacticsTargetMinSize, 1));
+        dir.Write(g + "sws.exe", Pattern(launcher::TacticsTargetMinSize, 1));
         for (const char* sub : {"data", "hard", "sfx\\fx", "sfx\\merrow"})
             dir.MakeDir(g + sub);
     }

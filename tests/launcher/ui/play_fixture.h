@@ -13,7 +13,7 @@ namespace playtest {
 
 // The main window as Play sees it, noting each hide and restore together with what probe() tells
 // at that moment (for example whether DOSBox has run yet) and whether the window really was gone.
-class RecordingMain : public TfrmMain
+class RecordingMain : public launcher::TfrmMain
 {
 public:
     void HideApplicationWindow() override;

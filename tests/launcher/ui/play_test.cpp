@@ -52,7 +52,8 @@ TEST_F(PlayTest, VezeRunStartsDosBoxInTheLauncherFolderAndCopiesTheSetsBothWays)
     m_pack.UseRecordingDosBox("echo career > '" + m_pack.Native("run/beta/CAREER.SAV") + "'");
     ChooseGame(m_pack, 1, false);
     m_modals.Add(AnswerOk);
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_modals.shown.clear();
     m_pack.PressPlay();
 
@@ -76,8 +77,10 @@ TEST_F(PlayTest, VezeRunStartsDosBoxInTheLauncherFolderAndCopiesTheSetsBothWays)
     EXPECT_EQ(m_pack.Dir().Read("run/beta/sfx/merrow/GOAL.RAW"), "goal 1");
     EXPECT_FALSE(m_pack.Dir().Exists("run/alpha/LEAGUE.CFG"));
     // ... the new tactics into its program ...
-    EXPECT_EQ(m_pack.Dir().Read("run/beta/sws.exe").mid(TacticsOffset, TacticsBlockSize),
-              playtest::Pattern(TacticsBlockSize, 5));
+    EXPECT_EQ(m_pack.Dir()
+                  .Read("run/beta/sws.exe")
+                  .mid(launcher::TacticsOffset, launcher::TacticsBlockSize),
+              playtest::Pattern(launcher::TacticsBlockSize, 5));
     // ... and the game's save back into the team set.
     EXPECT_EQ(m_pack.Dir().Read("launcher/TEAM_SETS/02/exe/CAREER.SAV"), "career\n");
 
@@ -93,8 +96,9 @@ TEST_F(PlayTest, ASecondPlayCopiesNothing)
     ChooseGame(m_pack, 0, true);
     for (int run = 0; run < 2; ++run)
     {
-        m_modals.Add(
-            [](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+        m_modals.Add([](QDialog* dialog) {
+            qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
+        });
         m_pack.PressPlay();
         ASSERT_TRUE(m_pack.DosBoxRan()) << "run " << run;
         if (run == 0)
@@ -138,7 +142,8 @@ TEST_F(PlayTest, FullScreenShowsTheNoticeFirst)
     m_pack.UseRecordingDosBox();
     ChooseGame(m_pack, 0, true);
     m_pack.form->cmbSSize->setCurrentIndex(0);
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack.PressPlay();
     ASSERT_FALSE(m_pack.dialogs->Messages().isEmpty());
     EXPECT_EQ(m_pack.dialogs->Messages()[0],
@@ -151,8 +156,9 @@ TEST_F(PlayTest, CancelInTheVezeDialogEndsPlayBeforeAnythingChanges)
 {
     m_pack.UseRecordingDosBox();
     ChooseGame(m_pack, 0, true);
-    m_modals.Add(
-        [](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnDefault->click(); });
+    m_modals.Add([](QDialog* dialog) {
+        qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnDefault->click();
+    });
     m_pack.PressPlay();
     EXPECT_EQ(m_modals.shown, QStringList({"frmVEZEOption"}));
     EXPECT_FALSE(m_pack.DosBoxRan());
@@ -168,7 +174,7 @@ TEST_F(PlayTest, PlayDoesNotStartAgainWhileItRuns)
     m_modals.Add([this](QDialog* dialog) {
         // Enter on the main window while the dialog is up.
         m_pack.form->btnRunClick();
-        qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click();
+        qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
     });
     m_pack.PressPlay();
     EXPECT_EQ(m_modals.shown, QStringList({"frmVEZEOption"}));
@@ -182,7 +188,8 @@ TEST_F(PlayTest, ADosBoxThatCannotStartIsReportedAndBooksNothing)
     QFile::remove(m_pack.Native("dosbox/dosbox")); // only the Windows placeholder stays
     m_pack.Dir().Write("run/alpha/CAREER.SAV", "career");
     ChooseGame(m_pack, 0, true);
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack.PressPlay();
 
     ASSERT_EQ(m_pack.dialogs->Messages().size(), 1);
@@ -202,7 +209,8 @@ TEST_F(PlayTest, AMissingRunConfigurationEndsTheRunWithTheWindowBack)
     m_pack.Dir().WriteLines("launcher/fixed_screen.ini", {"VEZE"});
     QFile::remove(m_pack.Native("launcher/alpha.conf"));
     m_pack.Dir().Write("launcher/run_game.conf", "an earlier run's configuration");
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack.PressPlay();
     EXPECT_EQ(m_pack.dialogs->Messages(),
               QStringList({m_pack.Native("launcher/alpha.conf") + " not found."}));
@@ -216,7 +224,8 @@ TEST_F(PlayTest, ARefusedTacticsPatchIsReportedAndTheGameStillRuns)
     m_pack.UseRecordingDosBox();
     m_pack.Dir().Write("run/alpha/sws.exe", "a shorter program");
     ChooseGame(m_pack, 0, true);
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack.PressPlay();
     ASSERT_EQ(m_pack.dialogs->Messages().size(), 1);
     EXPECT_TRUE(m_pack.dialogs->Messages()[0].contains("17 bytes"))
@@ -239,14 +248,15 @@ TEST_F(PlayTest, TheDescriberRunsBesideAWindowedGameAndEndsWithIt)
     QFile::remove(m_pack.Native("launcher/exec.ini")); // an empty exec line, no error
     m_pack.UseRecordingDosBox();
     ChooseGame(m_pack, 2, true);
-    m_modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack.PressPlay();
 
     EXPECT_TRUE(m_pack.dialogs->Messages().isEmpty())
         << m_pack.dialogs->Messages().join('|').toStdString();
     EXPECT_TRUE(m_pack.DosBoxRan());
     EXPECT_EQ(QString::fromLocal8Bit(m_pack.Dir().Read("describer_args.txt")).split('\n'),
-              QStringList({shared().PackDir, "gamma", ""}));
+              QStringList({state::shared().PackDir, "gamma", ""}));
     const QString pid = QString::fromLatin1(m_pack.Dir().Read("describer.pid")).trimmed();
     ASSERT_FALSE(pid.isEmpty());
     // Ended by its process id once DOSBox was gone (a zombie has no command line left).
@@ -268,8 +278,9 @@ TEST_F(PlayTest, DosBoxMessagesGoToALogOnlyWhenTheStatusWindowIsWanted)
     {
         QFile::remove(m_pack.Native("launcher/dosbox_status.log"));
         ChooseGame(m_pack, 0, status);
-        m_modals.Add(
-            [](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+        m_modals.Add([](QDialog* dialog) {
+            qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
+        });
         m_pack.PressPlay();
         ASSERT_TRUE(m_pack.DosBoxRan()) << "status " << status;
         if (status)
@@ -318,7 +329,9 @@ TEST(PlayStory, TheSpecialSetsTellTheirStoryBeforeTheLauncherHides)
         pack.dialogs->shown.clear();
         pack.form->events.clear();
         ChooseGame(pack, c.game, true);
-        modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+        modals.Add([](QDialog* dialog) {
+            qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
+        });
         pack.PressPlay();
 
         ASSERT_EQ(pack.dialogs->Messages().size(), 1) << "game " << c.game;
@@ -340,7 +353,8 @@ TEST(PlayStory, TheSpecialSetsTellTheirStoryBeforeTheLauncherHides)
 
     pack.dialogs->shown.clear();
     ChooseGame(pack, 2, true);
-    modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     pack.PressPlay();
     EXPECT_TRUE(pack.DosBoxRan());
     EXPECT_TRUE(pack.dialogs->Messages().isEmpty());
@@ -360,7 +374,8 @@ TEST(PlayBooking, APrinceOfPersiaRunWhoseDosBoxCannotStartBooksNothing)
     pack.form->show();
     ChooseGame(pack, 0, true);
     ModalAnswers modals;
-    modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     modals.Add(AnswerOk); // the Prince of Persia options window
     pack.PressPlay();
 
@@ -389,7 +404,8 @@ TEST(PlayBooking, AnErrorWhileBookingStillBringsTheLauncherBack)
     pack.form->probe = [&pack] { return QString(pack.DosBoxRan() ? "ran" : "not run"); };
     ChooseGame(pack, 0, true);
     ModalAnswers modals;
-    modals.Add([](QDialog* dialog) { qobject_cast<TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     modals.Add(AnswerOk); // the Prince of Persia options window
     pack.PressPlay();
 

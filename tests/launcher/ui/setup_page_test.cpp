@@ -46,20 +46,20 @@ class StartedPack
 public:
     explicit StartedPack(FixturePackOptions options = {}) : pack(std::move(options))
     {
-        ResetSharedState();
+        state::ResetSharedState();
     }
 
     // Builds the main window and runs its start-up sequence (false when it failed).
     bool Start()
     {
-        form = std::make_unique<TfrmMain>();
+        form = std::make_unique<launcher::TfrmMain>();
         return form->FormCreate();
     }
 
     FixturePack pack;
     testsupport::CurrentDirGuard cwd{pack.Root()};
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<launcher::TfrmMain> form;
 };
 
 // Selects an item as the user does: the index changes and the list's handler runs.
@@ -71,8 +71,8 @@ void Choose(QComboBox* list, int index)
 
 TEST(SetupPage, ControlsHaveTheirItemsAndFormDefaults)
 {
-    ResetSharedState();
-    TfrmMain form;
+    state::ResetSharedState();
+    launcher::TfrmMain form;
     EXPECT_EQ(Items(form.cmbSSize),
               QStringList({"Full Screen", "Original", "Window 320 x 240", "Window 400 x 300",
                            "Window 500 x 375", "Window 640 x 480", "Window 720 x 540",
@@ -121,7 +121,7 @@ TEST(SetupPage, StartUpTrimsTheHintsAndStartsTheBlinkForTheFirstEnvironment)
             "launcher\\launcher_p.dat",
             {"0", "2", "1", "3", "6", "0", "0", "0", "1", QString::number(environment), "0", "0"});
         ASSERT_TRUE(started.Start()) << started.dialogs->Messages().join("|").toStdString();
-        TfrmMain& form = *started.form;
+        launcher::TfrmMain& form = *started.form;
         EXPECT_EQ(form.panCF5->text(), " Alt+F5 : Save a screenshot (*.png)");
         EXPECT_EQ(form.panCAF5->text(), " Alt+F6 : Start/Stop creating a video (*.avi)");
         // Only the first environment blinks at start; index 2 blinks once the user picks it.
@@ -133,7 +133,7 @@ TEST(SetupPage, EnvironmentGreysTheDosBoxControlsAndHidesTheCapturePages)
 {
     StartedPack started;
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     const QList<QWidget*> switched = {form.cmbSSize,       form.chkStatus, form.chkWideScreen,
                                       form.cmbEffect,      form.cmbCycle,  form.cmbSound,
                                       form.btnDOSBoxHotkey};
@@ -170,8 +170,8 @@ TEST(SetupPage, OldWindowsHidesTheScreenshotPageWhateverTheEnvironment)
 {
     StartedPack started;
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
-    shared().WindowsMajorVersion = 4;
+    launcher::TfrmMain& form = *started.form;
+    state::shared().WindowsMajorVersion = 4;
     Choose(form.cmbOS, 0);
     EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.tabScreenshot)));
     EXPECT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.tabVideo)));
@@ -201,7 +201,7 @@ TEST(SetupPage, PackTitleRules)
             options.games = {{"Alpha", "alpha"}};
         StartedPack started(options);
         ASSERT_TRUE(started.Start()) << c.version;
-        TfrmMain& form = *started.form;
+        launcher::TfrmMain& form = *started.form;
         EXPECT_EQ(!form.btnStat->isHidden(), c.stat) << c.version;
         EXPECT_EQ(!form.btnHome->isHidden(), c.forum) << c.version;
         EXPECT_EQ(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.tabMovie)),
@@ -214,7 +214,7 @@ TEST(SetupPage, XcomSwitchesBelongToTheFirstGameOnly)
 {
     StartedPack started({.version = "XCOM-Zelvatine 1.0"});
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     EXPECT_FALSE(form.chkDSound->isHidden());
     EXPECT_FALSE(form.chkDIntro->isHidden());
 
@@ -245,7 +245,7 @@ TEST(SetupPage, FixedScreenPackLocksScreenAndSpeed)
         if (c.word)
             started.pack.Dir().WriteLines("launcher\\fixed_screen.ini", {c.word});
         ASSERT_TRUE(started.Start());
-        TfrmMain& form = *started.form;
+        launcher::TfrmMain& form = *started.form;
         for (QWidget* control :
              {static_cast<QWidget*>(form.grpScreen), static_cast<QWidget*>(form.grpSpeed),
               static_cast<QWidget*>(form.cmbSSize), static_cast<QWidget*>(form.chkWideScreen),
@@ -262,7 +262,7 @@ TEST(SetupPage, SettingsRoundTripThroughTheSettingsFile)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     {
-        TfrmMain& form = *started.form;
+        launcher::TfrmMain& form = *started.form;
         // No settings file yet: start-up wrote the defaults.
         EXPECT_EQ(form.cmbSSize->currentIndex(), 2);
         EXPECT_EQ(form.cmbEffect->currentIndex(), 3);
@@ -277,15 +277,15 @@ TEST(SetupPage, SettingsRoundTripThroughTheSettingsFile)
         form.chkStatus->setChecked(false);
         form.chkDSound->setChecked(true);
         form.ReadSetupControls();
-        EXPECT_EQ(shared().GameIndex, 2);
+        EXPECT_EQ(state::shared().GameIndex, 2);
         form.SaveLauncherSettings();
     }
     EXPECT_EQ(started.pack.Dir().Read("launcher\\launcher_p.dat"),
               "2\r\n9\r\n0\r\n15\r\n20\r\n4\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
 
-    ResetSharedState();
+    state::ResetSharedState();
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     EXPECT_EQ(form.cmbName->currentIndex(), 2);
     EXPECT_EQ(form.cmbSSize->currentIndex(), 9);
     EXPECT_EQ(form.cmbEffect->currentText(), "tv3x");
@@ -305,7 +305,7 @@ TEST(SetupPage, OutOfRangeSettingsFallBackToTheListDefaults)
     started.pack.Dir().WriteLines("launcher\\launcher_p.dat", {"25", "25", "2", "25", "25", "25",
                                                                "25", "-1", "2", "0", "25", "25"});
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     EXPECT_EQ(form.cmbName->currentIndex(), 0);
     EXPECT_EQ(form.cmbSSize->currentIndex(), 2);
     EXPECT_EQ(form.cmbEffect->currentIndex(), 3);
@@ -317,8 +317,8 @@ TEST(SetupPage, OutOfRangeSettingsFallBackToTheListDefaults)
     EXPECT_FALSE(form.chkStatus->isChecked());
 
     form.ReadSetupControls();
-    const TLauncherSettings& s = shared().Settings;
-    EXPECT_EQ(shared().GameIndex, 0);
+    const state::TLauncherSettings& s = state::shared().Settings;
+    EXPECT_EQ(state::shared().GameIndex, 0);
     EXPECT_EQ(s.ScreenSize, 2);
     EXPECT_EQ(s.Effect, 3);
     EXPECT_EQ(s.Cycles, 9);
@@ -334,15 +334,15 @@ TEST(SetupPage, TheChosenGameSurvivesTheOtherPagesReset)
 {
     StartedPack started;
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     Choose(form.cmbName, 1);
     form.cmbName2->setCurrentIndex(2);
     form.cmbName4->setCurrentIndex(1);
     form.ReadSetupControls();
-    ASSERT_EQ(shared().GameIndex, 1);
+    ASSERT_EQ(state::shared().GameIndex, 1);
 
     form.ResetTabSelections();
-    EXPECT_EQ(shared().GameIndex, 1);
+    EXPECT_EQ(state::shared().GameIndex, 1);
     EXPECT_EQ(form.cmbName->currentIndex(), 1);
     EXPECT_EQ(form.cmbName2->currentIndex(), 0);
     EXPECT_EQ(form.cmbName3->currentIndex(), 0);
@@ -353,17 +353,17 @@ TEST(SetupPage, BlinkTimerAlternatesTheHintBetweenBlueAndBlack)
 {
     StartedPack started;
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     const QColor blue = platform::colors::ColorFromDesign(0xFF0000);
     ASSERT_EQ(blue, QColor(Qt::blue));
     const QColor black = platform::colors::ColorFromDesign(0x000000);
-    ASSERT_EQ(shared().BlinkPhase, 0);
+    ASSERT_EQ(state::shared().BlinkPhase, 0);
     for (int tick = 1; tick <= 4; ++tick)
     {
         form.Timer2Timer();
         const bool lit = tick % 2 == 1;
         EXPECT_EQ(TextColour(form.panCF5), lit ? blue : black) << "tick " << tick;
-        EXPECT_EQ(shared().BlinkPhase, lit ? 1 : 0) << "tick " << tick;
+        EXPECT_EQ(state::shared().BlinkPhase, lit ? 1 : 0) << "tick " << tick;
         EXPECT_EQ(TextColour(form.panCAF5), black) << "tick " << tick;
     }
     EXPECT_TRUE(form.Timer2->isActive());
@@ -391,11 +391,11 @@ TEST_F(UserBarTest, PrincePackShowsRandomPicturesFromTheFolder)
     started.pack.Dir().Write("launcher\\user_bar_1\\green.JPG", Picture(qRgb(0, 255, 0)));
     started.pack.Dir().Write("launcher\\user_bar_1\\notes.txt", "not a picture");
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     EXPECT_EQ(form.fileUserBar, QStringList({"green.JPG", "red.jpg"}));
     EXPECT_FALSE(form.imgUserBar->isHidden());
     EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.height(), 477 + TfrmMain::kUserBarHeight + 4);
+    EXPECT_EQ(form.height(), 477 + launcher::TfrmMain::kUserBarHeight + 4);
 
     std::set<QRgb> seen;
     for (int tick = 0; tick < 40; ++tick)
@@ -415,7 +415,7 @@ TEST_F(UserBarTest, BrokenPictureKeepsThePreviousOneAndEmptyFolderDoesNothing)
     StartedPack started({.version = "PoP1 Test"});
     started.pack.Dir().Write("launcher\\user_bar_1\\a.jpg", Picture(qRgb(255, 0, 0)));
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     form.Timer1Timer();
     ASSERT_FALSE(form.imgUserBar->pixmap().isNull());
     const qint64 key = form.imgUserBar->pixmap().cacheKey();
@@ -437,7 +437,7 @@ TEST_F(UserBarTest, OtherPacksHaveNoUserBar)
     StartedPack started({.version = "PoP2 Test", .games = {{"Alpha", "alpha"}}});
     started.pack.Dir().Write("launcher\\user_bar_1\\a.jpg", Picture(qRgb(255, 0, 0)));
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     EXPECT_TRUE(form.imgUserBar->isHidden());
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_EQ(form.height(), 477);
@@ -459,7 +459,7 @@ TEST(SetupPage, ConfigurationWritersUseTheChosenGameAndTheListTexts)
 {
     StartedPack started({.version = "XCOM-Zelvatine 1.0"});
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     const QByteArray alpha = started.pack.Dir().Read("launcher\\alpha.conf");
     form.cmbName->setCurrentIndex(1);
     form.cmbEffect->setCurrentIndex(8);
@@ -482,9 +482,9 @@ TEST(SetupPage, HideAndRestoreGoThroughTheTrayComponent)
 {
     StartedPack started;
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     form.show();
-    MainWindow& window = form;
+    state::MainWindow& window = form;
     window.HideApplicationWindow();
     EXPECT_FALSE(form.isVisible());
     form.showMinimized();
@@ -504,7 +504,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* dialog = qobject_cast<TfrmDOSBoxHotkey*>(watched);
+        auto* dialog = qobject_cast<launcher::TfrmDOSBoxHotkey*>(watched);
         if (dialog && event->type() == QEvent::Show)
         {
             shown << dialog->windowTitle();
@@ -531,7 +531,7 @@ TEST(SetupPage, EnterInTheGameListStartsPlayOnce)
     // messages per start. The key must not reach the window as well, which would start it again.
     StartedPack started({.with_dosbox = false});
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     form.show();
     form.cmbSSize->setCurrentIndex(0);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
@@ -555,7 +555,7 @@ TEST(SetupPage, EnterOnOtherControlsNeverStartsPlay)
     // itself, any other control lets it go, and Play starts from the game list only.
     StartedPack started({.with_dosbox = false});
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     form.show();
     form.cmbSSize->setCurrentIndex(0);
     for (QWidget* control :
@@ -580,11 +580,11 @@ TEST(SetupPage, ShowingTheSetupPageEndsReplayMode)
 {
     StartedPack started;
     ASSERT_TRUE(started.Start());
-    TfrmMain& form = *started.form;
+    launcher::TfrmMain& form = *started.form;
     form.PageControl1->setCurrentWidget(form.TabSheet9);
-    shared().ReplayMode = 1;
+    state::shared().ReplayMode = 1;
     form.PageControl1->setCurrentWidget(form.TabSheet1);
-    EXPECT_EQ(shared().ReplayMode, 0);
+    EXPECT_EQ(state::shared().ReplayMode, 0);
 }
 
 } // namespace

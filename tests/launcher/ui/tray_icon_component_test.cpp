@@ -16,7 +16,7 @@
 namespace {
 
 // A top-level window with the component, as the main window holds TrayIcon1.
-class OwnerWindow : public MainWindow
+class OwnerWindow : public state::MainWindow
 {
 public:
     OwnerWindow() : TrayIcon1(&window)
@@ -33,7 +33,7 @@ public:
     void LoadPngIntoImage(const QString&, QLabel*) override {}
 
     QWidget window;
-    TTrayIconComponent TrayIcon1;
+    launcher::TTrayIconComponent TrayIcon1;
 };
 
 TEST(TrayIconComponent, HidesAndRestoresTheOwnerWindow)
@@ -81,7 +81,7 @@ TEST(TrayIconComponent, GuardRestoresTheWindowWhenTheRunFails)
     OwnerWindow owner;
     try
     {
-        HiddenApplicationWindow hidden(owner);
+        launcher::HiddenApplicationWindow hidden(owner);
         EXPECT_FALSE(owner.window.isVisible());
         throw platform::EInOutError("run failed");
     }
@@ -95,7 +95,7 @@ TEST(SimpleTimer, RunsItsCallbackInsideTheGuardUntilStopped)
 {
     platform::dialogs::ScriptedDialogsScope dialogs;
     int ticks = 0;
-    TSimpleTimer timer(1, [&ticks] {
+    launcher::TSimpleTimer timer(1, [&ticks] {
         ++ticks;
         if (ticks == 2)
             throw platform::EInOutError("tick failed");

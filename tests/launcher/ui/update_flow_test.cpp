@@ -39,17 +39,17 @@ class UpdateFlow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        LoadMessageTable();
-        shared().RootDir = dir.WithBackslash();
-        shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        state::shared().RootDir = dir.WithBackslash();
+        state::shared().LauncherDir = dir.WithBackslash() + "launcher\\";
         dir.MakeDir("launcher");
         dir.Write("updater/current_ver_2.ini", " 2.5 \r\n");
         dir.Write("updater/update_server.ini", (server.BaseUrl() + "\r\n").toLatin1());
         platform::dialogs::ApplicationTitle() = "";
     }
 
-    UpdateFlowOutcome Check() { return CheckForUpdate(&window, {2000, 0}); }
+    launcher::UpdateFlowOutcome Check() { return launcher::CheckForUpdate(&window, {2000, 0}); }
 
     TempDir dir;
     LoopbackHttpServer server;
@@ -81,7 +81,7 @@ TEST_F(UpdateFlow, ReportsOrOffersByTheServersAnswer)
     {
         dialogs->shown.clear();
         server.Serve(kPath, c.status, c.body);
-        EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn) << c.name;
+        EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn) << c.name;
         const QString failure_caption = "Check new version";
         ASSERT_EQ(dialogs->shown.size(), c.failure_box || c.offer ? 1u : 0u) << c.name;
         if (c.failure_box)
@@ -106,7 +106,7 @@ TEST_F(UpdateFlow, ReportsOrOffersByTheServersAnswer)
 TEST_F(UpdateFlow, OfferShowsTheServersTextAsGiven)
 {
     server.Serve(kPath, 200, "2.6\r\n--full\r\npc_2.6\r\n<a href=\"x\">Big</a> update\r\n");
-    EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn);
+    EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn);
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].text,
               "New update found: 2.6\rUpdate Info: <a href=\"x\">Big</a> update\r\r"
@@ -118,7 +118,7 @@ TEST_F(UpdateFlow, AStaleDescriptionIsDeletedBeforeAnOfflineCheck)
     dir.Write("updater/update_ver_2.ini", "2.9\r\na\r\nb\r\nold offer\r\n");
     dir.Write("updater/update_server.ini",
               QString("http://127.0.0.1:%1\r\n").arg(ClosedLoopbackPort()).toLatin1());
-    EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn);
+    EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn);
     EXPECT_EQ(dialogs->Messages(), QStringList{"Checking new version failed.\r"
                                                "No internet connection or update server error."});
     EXPECT_FALSE(dir.Exists("updater/update_ver_2.ini"));
@@ -127,7 +127,7 @@ TEST_F(UpdateFlow, AStaleDescriptionIsDeletedBeforeAnOfflineCheck)
 TEST_F(UpdateFlow, WithoutAnUpdateServerNothingHappens)
 {
     QFile::remove(dir.Native("updater/update_server.ini"));
-    EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn);
+    EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn);
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_TRUE(server.RequestedPaths().isEmpty());
     EXPECT_EQ(window.windowTitle(), "");
@@ -136,7 +136,7 @@ TEST_F(UpdateFlow, WithoutAnUpdateServerNothingHappens)
 TEST_F(UpdateFlow, AnUnacceptedServerAddressIsNeverContacted)
 {
     dir.Write("updater/update_server.ini", "http://updates.example.org\r\n");
-    EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn);
+    EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn);
     EXPECT_EQ(dialogs->Messages().size(), 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(UpdateFlow, YesStartsTheUpdaterWithSeparateArguments)
     dir.Write("updater/updater.exe", "MZ placeholder");
     server.Serve(kPath, 200, "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n");
     dialogs->yes_no_answers.push_back(Answer::Yes);
-    EXPECT_EQ(Check(), UpdateFlowOutcome::UpdaterStarted);
+    EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::UpdaterStarted);
     ASSERT_TRUE(WaitForFile(dir.Native("updater/updater.args")));
     EXPECT_EQ(QString::fromUtf8(dir.Read("updater/updater.args")).split('\n', Qt::SkipEmptyParts),
               (QStringList{"--full", "pc_2.6", dir.Path() + "/launcher/"}));
@@ -167,7 +167,7 @@ TEST_F(UpdateFlow, AnUpdaterThatCannotStartIsReportedAndStartUpGoesOn)
     // No updater at all in the folder: nothing the resolver could start.
     server.Serve(kPath, 200, "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n");
     dialogs->yes_no_answers.push_back(Answer::Yes);
-    EXPECT_EQ(Check(), UpdateFlowOutcome::GoOn);
+    EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn);
     EXPECT_EQ(dialogs->Messages(), QStringList{"The updater could not be started.\r"
                                                "The launcher starts with the installed version."});
 }
@@ -249,20 +249,21 @@ TEST_F(UpdateFlowAgainstPython, ReportsOrOffersByTheServedFile)
         const char* served; // nullptr: no such file on the server (404)
         const char* shown;  // "": nothing, else the kind of box
         Answer answer;
-        UpdateFlowOutcome outcome;
+        launcher::UpdateFlowOutcome outcome;
     };
     const Case cases[] = {
         {"same version, silent", "2.5\r\n--full\r\npc_2.5\r\nSame\r\n", "", Answer::No,
-         UpdateFlowOutcome::GoOn},
+         launcher::UpdateFlowOutcome::GoOn},
         {"other version, declined", "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n", "yesno", Answer::No,
-         UpdateFlowOutcome::GoOn},
+         launcher::UpdateFlowOutcome::GoOn},
         {"three lines", "2.6\r\n--full\r\npc_2.6\r\n", "message", Answer::No,
-         UpdateFlowOutcome::GoOn},
+         launcher::UpdateFlowOutcome::GoOn},
         {"html page", "<!DOCTYPE html>\n<html>\n<body>Sign in</body>\n</html>\n", "message",
-         Answer::No, UpdateFlowOutcome::GoOn},
-        {"missing on the server", nullptr, "message", Answer::No, UpdateFlowOutcome::GoOn},
+         Answer::No, launcher::UpdateFlowOutcome::GoOn},
+        {"missing on the server", nullptr, "message", Answer::No,
+         launcher::UpdateFlowOutcome::GoOn},
         {"other version, accepted", "2.7\r\n--patch\r\npc_2.7\r\nFixes\r\n", "yesno", Answer::Yes,
-         UpdateFlowOutcome::UpdaterStarted},
+         launcher::UpdateFlowOutcome::UpdaterStarted},
     };
     for (const Case& c : cases)
     {
@@ -307,10 +308,10 @@ protected:
         pack->Dir().Write("updater/update_server.ini", (server.BaseUrl() + "\r\n").toLatin1());
         pack->Dir().WriteScript("updater/updater", kStubUpdater);
         server.Serve(kPath, 200, "2.0\r\n--full\r\npc_2.0\r\nNew teams\r\n");
-        ResetSharedState();
-        LoadMessageTable();
+        state::ResetSharedState();
+        state::LoadMessageTable();
         dialogs->yes_no_answers.push_back(answer);
-        window = std::make_unique<TfrmMain>();
+        window = std::make_unique<launcher::TfrmMain>();
         created = window->FormCreate();
     }
 
@@ -318,7 +319,7 @@ protected:
     LoopbackHttpServer server;
     std::unique_ptr<testsupport::FixturePack> pack;
     std::unique_ptr<testsupport::CurrentDirGuard> cwd;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<launcher::TfrmMain> window;
     bool created = false;
 };
 

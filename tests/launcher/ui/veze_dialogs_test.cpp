@@ -37,9 +37,9 @@ class VezeDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        LoadMessageTable();
-        SharedState& state = shared();
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        state::SharedState& state = state::shared();
         state.RootDir = m_dir.Path() + "\\";
         state.LauncherDir = state.RootDir + "launcher\\";
         state.LIni.PackDir = state.RootDir;
@@ -52,13 +52,13 @@ protected:
         m_dir.MakeDir("launcher");
         m_dir.MakeDir("run/veze");
         m_dir.MakeDir("joystick");
-        TfrmVEZEOption::JoystickInputDir() = m_dir.Native("joystick");
+        launcher::TfrmVEZEOption::JoystickInputDir() = m_dir.Native("joystick");
     }
 
     void TearDown() override
     {
-        TfrmVEZEOption::JoystickInputDir() = "/dev/input";
-        ResetSharedState();
+        launcher::TfrmVEZEOption::JoystickInputDir() = "/dev/input";
+        state::ResetSharedState();
     }
 
     void WriteOptions(const QStringList& lines) const
@@ -80,7 +80,7 @@ protected:
 TEST_F(VezeDialogTest, ShowsTheStoredChoices)
 {
     WriteOptions({"4", "2", "5", "1", "1"});
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     EXPECT_EQ(dlg.lstTeam->count(), 17);
     EXPECT_EQ(dlg.lstGfx->count(), 7);
@@ -97,7 +97,7 @@ TEST_F(VezeDialogTest, ShowsTheStoredChoices)
 
 TEST_F(VezeDialogTest, AMissingOptionFileGivesTheFirstRowsAndIsCreated)
 {
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     EXPECT_EQ(dlg.lstTeam->currentRow(), 0);
     EXPECT_EQ(dlg.lstTactics->currentRow(), 0);
@@ -108,7 +108,7 @@ TEST_F(VezeDialogTest, AMissingOptionFileGivesTheFirstRowsAndIsCreated)
 TEST_F(VezeDialogTest, StoredIndexesOutsideTheirListsFallBackToTheFirstSet)
 {
     WriteOptions({"17", "-1", "99", "0", "2"});
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     EXPECT_EQ(dlg.lstTeam->currentRow(), 0);
     EXPECT_EQ(dlg.lstGfx->currentRow(), 0);
@@ -120,9 +120,9 @@ TEST_F(VezeDialogTest, StoredIndexesOutsideTheirListsFallBackToTheFirstSet)
 
 TEST_F(VezeDialogTest, LightEditionOffersOnlyTheOriginalSets)
 {
-    shared().LIni.PackTitle = "PC VEZE-Zelvatine Light Edition 1.0";
+    state::shared().LIni.PackTitle = "PC VEZE-Zelvatine Light Edition 1.0";
     WriteOptions({"3", "2", "1", "1", "1"});
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     for (QListWidget* list : {dlg.lstTeam, dlg.lstGfx, dlg.lstSound})
     {
@@ -138,7 +138,7 @@ TEST_F(VezeDialogTest, OkaySavesTheChoicesAndCancelSavesNothing)
 {
     WriteOptions({"1", "1", "1", "0", "0"});
     {
-        TfrmVEZEOption dlg;
+        launcher::TfrmVEZEOption dlg;
         dlg.show();
         dlg.lstTeam->setCurrentRow(16);
         dlg.lstGfx->setCurrentRow(6);
@@ -146,26 +146,26 @@ TEST_F(VezeDialogTest, OkaySavesTheChoicesAndCancelSavesNothing)
         dlg.lstTactics->setCurrentRow(1);
         dlg.chkPlusPlus->setChecked(true);
         dlg.btnRun->click();
-        EXPECT_EQ(shared().DialogResult, "OK");
+        EXPECT_EQ(state::shared().DialogResult, "OK");
         EXPECT_EQ(StoredOptions(), QStringList({"16", "6", "9", "1", "1"}));
-        EXPECT_EQ(shared().VezeOptions.TeamSet, 16);
+        EXPECT_EQ(state::shared().VezeOptions.TeamSet, 16);
     }
     const struct
     {
         const char* name;
-        std::function<void(TfrmVEZEOption&)> close;
+        std::function<void(launcher::TfrmVEZEOption&)> close;
     } cancels[] = {
-        {"Cancel button", [](TfrmVEZEOption& dlg) { dlg.btnDefault->click(); }},
-        {"frame or Esc", [](TfrmVEZEOption& dlg) { dlg.reject(); }},
+        {"Cancel button", [](launcher::TfrmVEZEOption& dlg) { dlg.btnDefault->click(); }},
+        {"frame or Esc", [](launcher::TfrmVEZEOption& dlg) { dlg.reject(); }},
     };
     for (const auto& c : cancels)
     {
-        TfrmVEZEOption dlg;
+        launcher::TfrmVEZEOption dlg;
         dlg.show();
         dlg.lstTeam->setCurrentRow(3);
-        shared().DialogResult = "OK";
+        state::shared().DialogResult = "OK";
         c.close(dlg);
-        EXPECT_EQ(shared().DialogResult, "CANCEL") << c.name;
+        EXPECT_EQ(state::shared().DialogResult, "CANCEL") << c.name;
         EXPECT_FALSE(dlg.isVisible()) << c.name;
         EXPECT_EQ(StoredOptions(), QStringList({"16", "6", "9", "1", "1"})) << c.name;
     }
@@ -173,9 +173,9 @@ TEST_F(VezeDialogTest, OkaySavesTheChoicesAndCancelSavesNothing)
 
 TEST_F(VezeDialogTest, TheTeamNoteFollowsTheTeamRow)
 {
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString expected[] = {"",
                                 "",
                                 state.Msg[22],
@@ -204,7 +204,7 @@ TEST_F(VezeDialogTest, TheTeamNoteFollowsTheTeamRow)
 TEST_F(VezeDialogTest, ChoicesSurviveTheTacticsViewerAndReloadOnTheNextShowing)
 {
     WriteOptions({"1", "1", "1", "0", "0"});
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     dlg.lstGfx->setCurrentRow(5);
     dlg.chkPlusPlus->setChecked(true);
@@ -226,7 +226,7 @@ TEST_F(VezeDialogTest, ChoicesSurviveTheTacticsViewerAndReloadOnTheNextShowing)
 TEST_F(VezeDialogTest, TheJoystickNoteShowsWhenAJoystickIsAttached)
 {
     m_dir.Write("joystick/js0", "");
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     EXPECT_FALSE(dlg.lblJoy->isHidden());
 }
@@ -234,12 +234,12 @@ TEST_F(VezeDialogTest, TheJoystickNoteShowsWhenAJoystickIsAttached)
 TEST(JoystickProbe, FindsTheDeviceOrTheUdevLink)
 {
     TempDir dir;
-    EXPECT_FALSE(JoystickPresent(0, dir.Path()));
+    EXPECT_FALSE(launcher::JoystickPresent(0, dir.Path()));
     dir.Write("by-id/usb-Maker_Pad-event-joystick", "");
-    EXPECT_TRUE(JoystickPresent(0, dir.Path()));
-    EXPECT_FALSE(JoystickPresent(1, dir.Path()));
+    EXPECT_TRUE(launcher::JoystickPresent(0, dir.Path()));
+    EXPECT_FALSE(launcher::JoystickPresent(1, dir.Path()));
     dir.Write("js1", "");
-    EXPECT_TRUE(JoystickPresent(1, dir.Path()));
+    EXPECT_TRUE(launcher::JoystickPresent(1, dir.Path()));
 }
 
 TEST_F(VezeDialogTest, SwpeRunsInTheGameFolderAndRestoresTheFolderThatWasCurrent)
@@ -252,7 +252,7 @@ TEST_F(VezeDialogTest, SwpeRunsInTheGameFolderAndRestoresTheFolderThatWasCurrent
     testsupport::CurrentDirGuard guard(m_dir.Native("elsewhere"));
     const QString before = platform::fs::CurrentDir();
 
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     dlg.btnSWPE->click();
 
@@ -266,7 +266,7 @@ TEST_F(VezeDialogTest, SwpeRunsInTheGameFolderAndRestoresTheFolderThatWasCurrent
 TEST_F(VezeDialogTest, DbFinderWithoutItsFolderSaysSoAndStaysPut)
 {
     testsupport::CurrentDirGuard guard(m_dir.Path());
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     dlg.btnDBFinder->click();
     ASSERT_EQ(m_dialogs->Messages().size(), 1);
@@ -278,7 +278,7 @@ TEST_F(VezeDialogTest, DbFinderLeavesTheLauncherFolderCurrent)
 {
     m_dir.MakeDir("veze_db_finder");
     testsupport::CurrentDirGuard guard(m_dir.Path());
-    TfrmVEZEOption dlg;
+    launcher::TfrmVEZEOption dlg;
     dlg.show();
     dlg.btnDBFinder->click();
     EXPECT_TRUE(m_dialogs->Messages().isEmpty());
@@ -326,14 +326,14 @@ TEST_F(VezeDialogTest, CopyingTheSetsShowsProgressUnlessLightEditionAndTheWaitFo
     };
     for (const auto& c : cases)
     {
-        shared().LIni.PackTitle = c.title;
+        state::shared().LIni.PackTitle = c.title;
         QFile::remove(m_dir.Native("run/veze/data/TEAMS.DAT"));
         QFile::remove(m_dir.Native("run/veze/LEAGUE.CFG"));
         QFile::remove(m_dir.Native("run/veze/sfx/merrow/GOAL.RAW"));
         QFile::remove(m_dir.Native("launcher/TEAM_SETS/01/exe/CAREER.SAV"));
-        TfrmVEZEProcess progress;
+        launcher::TfrmVEZEProcess progress;
         ShowRecorder recorder(&progress, progress.lblInfo);
-        CopyVezeCustomSets(nullptr, &progress);
+        launcher::CopyVezeCustomSets(nullptr, &progress);
 
         EXPECT_EQ(recorder.shows, c.shows) << c.title;
         EXPECT_FALSE(progress.isVisible()) << c.title;
@@ -350,10 +350,10 @@ TEST_F(VezeDialogTest, CopyingTheSetsShowsProgressUnlessLightEditionAndTheWaitFo
         // After the game: back into the team set under the wait form, which the update check may
         // have left with its own text.
         m_dir.Write("run/veze/CAREER.SAV", c.title);
-        TfrmWait wait;
+        launcher::TfrmWait wait;
         wait.Label1->setText("Downloading the update...");
         ShowRecorder wait_recorder(&wait, wait.Label1);
-        CopyBackTeamSet(&wait);
+        launcher::CopyBackTeamSet(&wait);
         EXPECT_EQ(wait_recorder.shows, QStringList({"Gameplay data is being saved...|no wait"}))
             << c.title;
         EXPECT_FALSE(wait.isVisible()) << c.title;
@@ -389,8 +389,8 @@ TEST_F(TacticsViewerTest, PictureNamesNumberTheRowsInTwoDigits)
         {true, 11, "4-1-1-1", "tactics\\screenshots\\new\\12-4-1-1-1.jpg"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TfrmTactics::PicturePath(c.new_set, c.row, c.text),
-                  shared().LauncherDir + c.ending)
+        EXPECT_EQ(launcher::TfrmTactics::PicturePath(c.new_set, c.row, c.text),
+                  state::shared().LauncherDir + c.ending)
             << c.ending;
 }
 
@@ -398,7 +398,7 @@ TEST_F(TacticsViewerTest, AClickLoadsBothCounterpartsAndAMissingPictureShowsEmpt
 {
     WritePicture("launcher/tactics/screenshots/normal/11-Attack.jpg", Qt::red);
     WritePicture("launcher/tactics/screenshots/new/01-4-1-3-2.jpg", Qt::blue);
-    TfrmTactics viewer;
+    launcher::TfrmTactics viewer;
     viewer.show();
     EXPECT_EQ(viewer.lstNormal->currentRow(), 0);
     EXPECT_EQ(viewer.lstNew->currentRow(), 0);
@@ -424,7 +424,7 @@ TEST_F(TacticsViewerTest, AClickLoadsBothCounterpartsAndAMissingPictureShowsEmpt
 TEST_F(TacticsViewerTest, AGarbledPictureShowsEmptyWithoutAMessage)
 {
     m_dir.Write("launcher/tactics/screenshots/normal/02-5-4-1.jpg", "not a picture");
-    TfrmTactics viewer;
+    launcher::TfrmTactics viewer;
     viewer.show();
     viewer.lstNormal->setCurrentRow(1);
     EXPECT_TRUE(viewer.imgNormal->pixmap().isNull());
@@ -433,7 +433,7 @@ TEST_F(TacticsViewerTest, AGarbledPictureShowsEmptyWithoutAMessage)
 
 TEST(DosBoxHotkeyDialog, ShowsTheHotkeysInTwoColumns)
 {
-    TfrmDOSBoxHotkey dlg;
+    launcher::TfrmDOSBoxHotkey dlg;
     ASSERT_EQ(dlg.lstList->topLevelItemCount(), 16);
     EXPECT_EQ(dlg.lstList->headerItem()->text(0), "Hotkey");
     EXPECT_EQ(dlg.lstList->headerItem()->text(1), "Description");

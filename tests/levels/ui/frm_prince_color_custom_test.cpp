@@ -31,9 +31,9 @@ protected:
 
     void Open()
     {
-        shared().GameIndex = pack.CustomSlot();
-        shared().DialogResult = "CANCEL";
-        window = std::make_unique<TfrmPrinceColor>();
+        state::shared().GameIndex = pack.CustomSlot();
+        state::shared().DialogResult = "CANCEL";
+        window = std::make_unique<levels::TfrmPrinceColor>();
         window->show();
     }
 
@@ -59,7 +59,7 @@ protected:
 
     poptest::PopPack pack;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<TfrmPrinceColor> window;
+    std::unique_ptr<levels::TfrmPrinceColor> window;
 };
 
 TEST_F(CustomGamesTab, NewMakesALevelFromTheTemplate)
@@ -157,7 +157,7 @@ TEST_F(CustomGamesTab, DeletingTheLastLevelBringsBackDefault)
 TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
 {
     testsupport::OnNextModal([](QWidget* modal) {
-        auto* picker = qobject_cast<TfrmCopyFrom*>(modal);
+        auto* picker = qobject_cast<levels::TfrmCopyFrom*>(modal);
         ASSERT_NE(picker, nullptr);
         ASSERT_EQ(picker->lstList->item(1)->text(), "2; Tournament");
         picker->lstList->setCurrentRow(1);
@@ -182,14 +182,14 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
     testsupport::OnNextModal([](QWidget* modal) { modal->close(); });
     dialogs->shown.clear();
     window->btnCopyFromClick();
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     EXPECT_TRUE(dialogs->shown.empty());
 }
 
 TEST_F(CustomGamesTab, BrowseSelectsWhatThePickerReturns)
 {
     testsupport::OnNextModal([](QWidget* modal) {
-        auto* picker = qobject_cast<TfrmCustomList*>(modal);
+        auto* picker = qobject_cast<levels::TfrmCustomList*>(modal);
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->fileCustomLevel->item(0)->text(), "1; a.dat");
         EXPECT_EQ(picker->fileCustomLevel->currentRow(), 0);

@@ -29,15 +29,15 @@ class PrinceColorWindow : public ::testing::Test
 protected:
     void Open(int game_index)
     {
-        shared().GameIndex = game_index;
-        shared().DialogResult = "CANCEL";
-        window = std::make_unique<TfrmPrinceColor>();
+        state::shared().GameIndex = game_index;
+        state::shared().DialogResult = "CANCEL";
+        window = std::make_unique<levels::TfrmPrinceColor>();
         window->show();
     }
 
     poptest::PopPack pack;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<TfrmPrinceColor> window;
+    std::unique_ptr<levels::TfrmPrinceColor> window;
 };
 
 TEST_F(PrinceColorWindow, ActivationShowsTheGamesStoredChoices)
@@ -48,7 +48,7 @@ TEST_F(PrinceColorWindow, ActivationShowsTheGamesStoredChoices)
     EXPECT_EQ(window->windowTitle(), "Start-up Option for 'Tournament'");
     // The pack folder as this system writes paths, ending in "Custom".
     EXPECT_EQ(window->panCustomPath->text(),
-              QString(shared().PackDir + "Custom").replace('\\', '/'));
+              QString(state::shared().PackDir + "Custom").replace('\\', '/'));
     EXPECT_FALSE(window->panCustomPath->text().contains('\\'));
     EXPECT_EQ(window->lstDungeon->currentRow(), 8);
     EXPECT_EQ(window->lstPalace->currentRow(), 3);
@@ -93,8 +93,8 @@ TEST_F(PrinceColorWindow, TabsFollowTheEnvironmentTheCardAndTheCustomSlot)
     };
     for (const auto& c : cases)
     {
-        shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(c.environment);
-        shared().Settings.GraphicsCard = static_cast<std::uint8_t>(c.card);
+        state::shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(c.environment);
+        state::shared().Settings.GraphicsCard = static_cast<std::uint8_t>(c.card);
         Open(c.custom ? pack.CustomSlot() : 0);
         const std::string row = "environment " + std::to_string(c.environment) + " card " +
                                 std::to_string(c.card) + (c.custom ? " custom" : "");
@@ -129,14 +129,14 @@ TEST_F(PrinceColorWindow, OneWindowShownAgainFollowsEachRunsEnvironmentAndGame)
         {2, 0, true, "Mac"},     {0, 0, true, "Custom Games Setup"},
         {0, 0, false, "Cheats"},
     };
-    shared().GameIndex = 0;
-    window = std::make_unique<TfrmPrinceColor>();
+    state::shared().GameIndex = 0;
+    window = std::make_unique<levels::TfrmPrinceColor>();
     for (const auto& run : runs)
     {
-        shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(run.environment);
-        shared().Settings.GraphicsCard = static_cast<std::uint8_t>(run.card);
-        shared().GameIndex = run.custom ? pack.CustomSlot() : 0;
-        shared().DialogResult = "CANCEL";
+        state::shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(run.environment);
+        state::shared().Settings.GraphicsCard = static_cast<std::uint8_t>(run.card);
+        state::shared().GameIndex = run.custom ? pack.CustomSlot() : 0;
+        state::shared().DialogResult = "CANCEL";
         window->show();
         const std::string row = "environment " + std::to_string(run.environment) + " card " +
                                 std::to_string(run.card) + (run.custom ? " custom" : "");
@@ -162,19 +162,19 @@ TEST_F(PrinceColorWindow, ANestedDialogKeepsUnsavedChoicesAndCheatMode)
     window->btnStartCheat->click();
     window->lstDungeon->setCurrentRow(5);
     window->chkDeco->setChecked(false);
-    ASSERT_EQ(shared().CheatModeActive, 1);
+    ASSERT_EQ(state::shared().CheatModeActive, 1);
     ASSERT_EQ(pack.Read("launcher\\cmodec\\p01_first.cmc"), "0\r\n"); // not written before Play
 
     bool nested_shown = false;
     testsupport::OnNextModal([&](QWidget* modal) {
-        nested_shown = qobject_cast<TfrmOptionsForLevelMirroring*>(modal) != nullptr;
+        nested_shown = qobject_cast<levels::TfrmOptionsForLevelMirroring*>(modal) != nullptr;
         modal->findChild<QPushButton*>("btnCancel")->click();
     });
     window->btnMirroringOption->click();
     ASSERT_TRUE(nested_shown);
     QApplication::processEvents();
 
-    EXPECT_EQ(shared().CheatModeActive, 1);
+    EXPECT_EQ(state::shared().CheatModeActive, 1);
     EXPECT_EQ(window->panCheatStatus->text(), "Hall of Fame CANNOT be updated.");
     EXPECT_FALSE(window->btnStartCheat->isEnabled());
     EXPECT_EQ(window->lstDungeon->currentRow(), 5);
@@ -193,7 +193,7 @@ TEST_F(PrinceColorWindow, CancelKeepsTheChoicesAndTheCheatFlagOnDisk)
     window->chkKid->setChecked(true);
     window->btnDefault->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     EXPECT_EQ(pack.Read("launcher\\cmodec\\p01_first.cmc"), "1\r\n");
     EXPECT_EQ(pack.Read("launcher\\dpc\\p01_first.dpc"), "0\r\n2\r\n0\r\n");
     EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
@@ -202,7 +202,7 @@ TEST_F(PrinceColorWindow, CancelKeepsTheChoicesAndTheCheatFlagOnDisk)
     Open(0);
     window->lstPalace->setCurrentRow(4);
     window->close();
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     EXPECT_EQ(pack.Read("launcher\\dpc\\p01_first.dpc"), "0\r\n4\r\n0\r\n");
 }
 
@@ -217,7 +217,7 @@ TEST_F(PrinceColorWindow, StartAndStopAreConfirmedAndStopDeletesTheSave)
 
     dialogs->yes_no_answers.push_back(Answer::No);
     window->btnStopCheat->click();
-    EXPECT_EQ(shared().CheatModeActive, 1);
+    EXPECT_EQ(state::shared().CheatModeActive, 1);
     EXPECT_TRUE(pack.Exists("run\\p01_first\\prince.sav"));
 
     dialogs->yes_no_answers.push_back(Answer::Yes);
@@ -225,7 +225,7 @@ TEST_F(PrinceColorWindow, StartAndStopAreConfirmedAndStopDeletesTheSave)
     EXPECT_EQ(dialogs->shown.back().text,
               "Are you REALLY sure to STOP Cheat Mode?\rHall of Fame CAN be updated.\r\rAs a "
               "penalty of starting cheat mode, your save file will be deleted.");
-    EXPECT_EQ(shared().CheatModeActive, 0);
+    EXPECT_EQ(state::shared().CheatModeActive, 0);
     EXPECT_FALSE(pack.Exists("run\\p01_first\\prince.sav"));
     EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) NOT found.");
     EXPECT_EQ(window->cmbMinutes->currentText(), "60");
@@ -282,14 +282,14 @@ TEST_F(PrinceColorWindow, SaveFieldsShowAndWriteTheRecord)
 TEST_F(PrinceColorWindow, CustomSlotWithoutALevelHasNoSaveAndCannotPlay)
 {
     // The save of the game shown before must not be touched from the custom slot.
-    shared().SaveFilePath = shared().PackDir + "run\\p01_first\\prince.sav";
+    state::shared().SaveFilePath = state::shared().PackDir + "run\\p01_first\\prince.sav";
     pack.Write("run\\p01_first\\prince.sav", QByteArray(8, '\1'));
     pack.Write("launcher\\custom.ini", "-1\r\n");
     pack.Write("launcher\\cmodec\\pxx_custom.cmc", "1\r\n");
     pack.WriteCustomLevel("a.dat");
     Open(pack.CustomSlot());
     ASSERT_EQ(window->fileCustomLevel->currentRow(), -1);
-    EXPECT_TRUE(shared().SaveFilePath.isEmpty());
+    EXPECT_TRUE(state::shared().SaveFilePath.isEmpty());
     EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) NOT found.");
     EXPECT_FALSE(window->btnSaveUpdate->isEnabled());
     EXPECT_FALSE(window->btnSaveDelete->isEnabled());
@@ -301,10 +301,10 @@ TEST_F(PrinceColorWindow, CustomSlotWithoutALevelHasNoSaveAndCannotPlay)
     window->btnRun->click();
     EXPECT_EQ(dialogs->Messages(), QStringList({"Invalid custom level data."}));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
-    EXPECT_TRUE(shared().CustomLevelName.isEmpty());
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
+    EXPECT_TRUE(state::shared().CustomLevelName.isEmpty());
     window->close();
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
 }
 
 TEST_F(PrinceColorWindow, PlayHandsTheChoicesToPlay)
@@ -317,14 +317,14 @@ TEST_F(PrinceColorWindow, PlayHandsTheChoicesToPlay)
     window->chkGuard->setChecked(true);
     window->btnRun->click();
     EXPECT_FALSE(window->isVisible());
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     EXPECT_EQ(state.DialogResult, "OK");
     EXPECT_EQ(state.DialogValue1, 8);
     EXPECT_EQ(state.DialogValue2, 3);
     EXPECT_EQ(state.DialogValue3, 4);
     EXPECT_EQ(state.CheatSettings.Enabled, 0);
     EXPECT_EQ(state.MirrorOptions.Level4, 0);
-    EXPECT_EQ(TweakOptions().Guard, 1);
+    EXPECT_EQ(levels::TweakOptions().Guard, 1);
     EXPECT_EQ(pack.Read("launcher\\dpc\\p06_tourna.dpc"), "8\r\n3\r\n4\r\n");
     EXPECT_EQ(pack.Read("launcher\\cmodec\\p06_tourna.cmc"), "0\r\n");
     EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n");
@@ -342,19 +342,20 @@ TEST_F(PrinceColorWindow, CustomLevelsPlayFromTheirOwnSaveOrFromNone)
     window->fileCustomLevel->setCurrentRow(0);
     ASSERT_EQ(window->fileCustomLevel->currentItem()->text(), "My Level.DAT");
     window->btnRun->click();
-    EXPECT_EQ(shared().DialogResult, "OK");
-    EXPECT_EQ(shared().CustomLevelName, "My Level.DAT");
+    EXPECT_EQ(state::shared().DialogResult, "OK");
+    EXPECT_EQ(state::shared().CustomLevelName, "My Level.DAT");
     EXPECT_EQ(pack.Read("run\\pxx_custom\\prince.sav"), own_save);
-    EXPECT_EQ(shared().SaveFilePath, shared().PackDir + "run\\pxx_custom\\my level.sav");
+    EXPECT_EQ(state::shared().SaveFilePath,
+              state::shared().PackDir + "run\\pxx_custom\\my level.sav");
     EXPECT_EQ(pack.Read("launcher\\custom.ini"), "0\r\n");
 
     Open(pack.CustomSlot());
     EXPECT_EQ(window->fileCustomLevel->currentRow(), 0); // remembered in custom.ini
     window->fileCustomLevel->setCurrentRow(1);
     window->btnRun->click();
-    EXPECT_EQ(shared().CustomLevelName, "other.dat");
+    EXPECT_EQ(state::shared().CustomLevelName, "other.dat");
     EXPECT_FALSE(pack.Exists("run\\pxx_custom\\prince.sav"));
-    EXPECT_EQ(shared().SaveFileFound, 0);
+    EXPECT_EQ(state::shared().SaveFileFound, 0);
 }
 
 TEST_F(PrinceColorWindow, ModGraphicsHintAndYes)
@@ -392,7 +393,7 @@ TEST_F(PrinceColorWindow, PreviewsShowWhatDecodesAndActivationGoesOn)
     EXPECT_FALSE(window->imgDungeon->pixmap().isNull());
     EXPECT_TRUE(window->imgPalace->pixmap().isNull());
     EXPECT_TRUE(window->imgCharacter->pixmap().isNull()); // missing
-    EXPECT_EQ(shared().CheatModeActive, 1);               // the steps after the previews ran
+    EXPECT_EQ(state::shared().CheatModeActive, 1);        // the steps after the previews ran
     EXPECT_TRUE(window->btnStopCheat->isEnabled());
     window->lstDungeon->setCurrentRow(3);
     EXPECT_TRUE(window->imgDungeon->pixmap().isNull());
@@ -405,10 +406,10 @@ TEST_F(PrinceColorWindow, EnterPlaysFromTheListsButNotFromTheSaveFields)
     window->cmbMinutes->setFocus();
     QTest::keyClick(window->cmbMinutes, Qt::Key_Return);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     QTest::keyClick(window->lstPalace, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(shared().DialogResult, "OK");
+    EXPECT_EQ(state::shared().DialogResult, "OK");
 }
 
 } // namespace

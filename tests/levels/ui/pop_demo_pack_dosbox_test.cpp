@@ -49,19 +49,19 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
     testsupport::TempDir dir;
     ASSERT_TRUE(poptest::CopyBuiltPopDemo(dir.Path()));
     testsupport::CurrentDirGuard cwd(dir.Path());
-    ResetSharedState();
-    LoadMessageTable();
-    SetFolderRoots();
-    ASSERT_TRUE(ReadPackDefinition().ok());
-    ASSERT_TRUE(shared().LIni.PackTitle.contains("PoP1"));
+    state::ResetSharedState();
+    state::LoadMessageTable();
+    state::SetFolderRoots();
+    ASSERT_TRUE(state::ReadPackDefinition().ok());
+    ASSERT_TRUE(state::shared().LIni.PackTitle.contains("PoP1"));
     platform::dialogs::ScriptedDialogsScope dialogs;
     dir.Write("launcher\\tweak.ini", "1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n"); // mirroring on
     dir.Write("launcher\\random.ini", "0\r\n777\r\n");
     dir.Write("launcher\\dpc\\p40_rand.dpc", "1\r\n1\r\n0\r\n");
 
-    TfrmPrinceColor window;
-    shared().GameIndex = 3; // the random tournament
-    shared().CommandLine.clear();
+    levels::TfrmPrinceColor window;
+    state::shared().GameIndex = 3; // the random tournament
+    state::shared().CommandLine.clear();
     QByteArray first;
     for (int round = 0; round < 2; ++round)
     {
@@ -71,7 +71,7 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
         testsupport::OnNextModal(
             [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
             "frmPrinceColor");
-        ASSERT_TRUE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}))
+        ASSERT_TRUE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}))
             << dialogs->Messages().join("; ").toStdString();
         const QByteArray levels_org = dir.Read("run\\p40_rand\\levels.org");
         if (round == 0)
@@ -88,7 +88,7 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
 
     const QString output = RunInDosBox(dir.Native("run\\p40_rand"), dir.Path());
     EXPECT_TRUE(output.contains("palace set with its own drawing")) << output.toStdString();
-    TweakOptions() = TTweakOptions{};
+    levels::TweakOptions() = levels::TTweakOptions{};
 }
 
 } // namespace

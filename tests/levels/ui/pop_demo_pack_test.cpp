@@ -32,19 +32,19 @@ protected:
             GTEST_SKIP() << "the demo pack is not built (target pop_demo_pack)";
         ASSERT_TRUE(poptest::CopyBuiltPopDemo(dir.Path()));
         cwd = std::make_unique<testsupport::CurrentDirGuard>(dir.Path());
-        ResetSharedState();
-        ResetPrinceOptions();
-        LoadMessageTable();
-        SetFolderRoots();
-        ASSERT_TRUE(ReadPackDefinition().ok());
-        platform::dialogs::ApplicationTitle() = shared().LIni.PackTitle;
+        state::ResetSharedState();
+        levels::ResetPrinceOptions();
+        state::LoadMessageTable();
+        state::SetFolderRoots();
+        ASSERT_TRUE(state::ReadPackDefinition().ok());
+        platform::dialogs::ApplicationTitle() = state::shared().LIni.PackTitle;
     }
 
     void Open(int game_index)
     {
-        shared().GameIndex = game_index;
-        shared().DialogResult = "CANCEL";
-        window = std::make_unique<TfrmPrinceColor>();
+        state::shared().GameIndex = game_index;
+        state::shared().DialogResult = "CANCEL";
+        window = std::make_unique<levels::TfrmPrinceColor>();
         window->show();
     }
 
@@ -57,7 +57,7 @@ protected:
     testsupport::TempDir dir;
     std::unique_ptr<testsupport::CurrentDirGuard> cwd;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<TfrmPrinceColor> window;
+    std::unique_ptr<levels::TfrmPrinceColor> window;
 };
 
 TEST_F(PopDemoOptions, EveryGraphicsSetHasItsFilesAndAPreviewOfItsOwn)
@@ -65,24 +65,24 @@ TEST_F(PopDemoOptions, EveryGraphicsSetHasItsFilesAndAPreviewOfItsOwn)
     Open(0);
     const struct
     {
-        GfxList list;
+        levels::GfxList list;
         QListWidget* widget;
         QLabel* preview;
         const char* folder;
     } lists[] = {
-        {GfxList::Dungeon, window->lstDungeon, window->imgDungeon, "dungeon"},
-        {GfxList::Palace, window->lstPalace, window->imgPalace, "palace"},
-        {GfxList::Character, window->lstCharacter, window->imgCharacter, "character"},
+        {levels::GfxList::Dungeon, window->lstDungeon, window->imgDungeon, "dungeon"},
+        {levels::GfxList::Palace, window->lstPalace, window->imgPalace, "palace"},
+        {levels::GfxList::Character, window->lstCharacter, window->imgCharacter, "character"},
     };
     for (const auto& l : lists)
     {
-        ASSERT_EQ(l.widget->count(), GraphicsListTexts(l.list).size()) << l.folder;
+        ASSERT_EQ(l.widget->count(), levels::GraphicsListTexts(l.list).size()) << l.folder;
         QImage previous;
         for (int row = 0; row < l.widget->count(); ++row)
         {
             const std::string where = std::string(l.folder) + " " + std::to_string(row + 1);
             l.widget->setCurrentRow(row);
-            const QString set = shared().LauncherDir + "graphics\\" + l.folder + "\\" +
+            const QString set = state::shared().LauncherDir + "graphics\\" + l.folder + "\\" +
                                 QString::number(row + 1).rightJustified(2, '0');
             EXPECT_TRUE(platform::fs::DirExists(set)) << where;
             const QImage image = l.preview->pixmap().toImage();
@@ -112,13 +112,13 @@ TEST_F(PopDemoOptions, SavesCheatModeAndModGraphicsCanBeTried)
 
     Open(2); // the Arabian set is game number 3, which has mod graphics of its own
     EXPECT_FALSE(window->btnGfxSet->isHidden());
-    EXPECT_EQ(window->panGfxHint->text(), shared().Msg[18]);
+    EXPECT_EQ(window->panGfxHint->text(), state::shared().Msg[18]);
     window->btnDefault->click();
 }
 
 TEST_F(PopDemoOptions, CustomLevelsKeepASaveEach)
 {
-    Open(shared().LIni.GameCount - 1);
+    Open(state::shared().LIni.GameCount - 1);
     ASSERT_EQ(window->fileCustomLevel->count(), 2);
     EXPECT_EQ(window->fileCustomLevel->item(0)->text(), "Demo.dat");
     EXPECT_EQ(window->fileCustomLevel->item(1)->text(), "Demo4D.dat");

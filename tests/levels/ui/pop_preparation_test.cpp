@@ -47,10 +47,10 @@ protected:
 
     void Choose(int game_index, int dungeon, int palace, int character)
     {
-        shared().GameIndex = game_index;
-        shared().DialogValue1 = dungeon;
-        shared().DialogValue2 = palace;
-        shared().DialogValue3 = character;
+        state::shared().GameIndex = game_index;
+        state::shared().DialogValue1 = dungeon;
+        state::shared().DialogValue2 = palace;
+        state::shared().DialogValue3 = character;
     }
 
     PopPack pack;
@@ -65,9 +65,9 @@ TEST_F(PopRoad, SetsAreSyncedSwappedAndTweaked)
     pack.Write("run\\p06_tourna\\prince_wda.exe", "wda");
     pack.Write("run\\p06_tourna\\prince_no_wda.exe", "no wda");
     const QByteArray pristine = pack.Read("run\\p06_tourna\\levels.dat");
-    TweakOptions() = TTweakOptions{1, 1, 1, 1, 1, 1, 1};
+    levels::TweakOptions() = levels::TTweakOptions{1, 1, 1, 1, 1, 1, 1};
     Choose(1, 1, 1, 4);
-    const GameFilesResult result = PrepareGameFiles(tweak, notify);
+    const levels::GameFilesResult result = levels::PrepareGameFiles(tweak, notify);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(pack.Read("run\\p06_tourna\\vdungeon.dat"), "dungeon 02");
     EXPECT_EQ(pack.Read("run\\p06_tourna\\vgraphic.dat"), "dungeon 02");
@@ -81,7 +81,7 @@ TEST_F(PopRoad, SetsAreSyncedSwappedAndTweaked)
     EXPECT_NE(tweaked, pristine);
     ExpectValidLevelSet(tweaked, "tweaked set");
     EXPECT_TRUE(notices.isEmpty());
-    TweakOptions() = TTweakOptions{};
+    levels::TweakOptions() = levels::TTweakOptions{};
 }
 
 TEST_F(PopRoad, PalacesWithoutTheirOwnDrawingTakeTheOtherProgram)
@@ -92,7 +92,7 @@ TEST_F(PopRoad, PalacesWithoutTheirOwnDrawingTakeTheOtherProgram)
          {std::pair{0, "no wda"}, {1, "wda"}, {2, "wda"}, {3, "no wda"}, {8, "wda"}})
     {
         Choose(0, 0, palace, 0);
-        ASSERT_TRUE(PrepareGameFiles(tweak, notify).ok);
+        ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).ok);
         EXPECT_EQ(pack.Read("run\\p01_first\\prince.exe"), program) << "palace " << palace;
     }
     EXPECT_FALSE(pack.Exists("run\\p01_first\\vgraphic.dat")); // no "_tourna" swaps here
@@ -101,9 +101,9 @@ TEST_F(PopRoad, PalacesWithoutTheirOwnDrawingTakeTheOtherProgram)
 TEST_F(PopRoad, ACustomLevelOfTheLongerSizeIsTweakedAs4D)
 {
     pack.Write("custom\\four.dat", poptest::DemoLevelFile(true));
-    shared().CustomLevelName = "four.dat";
+    state::shared().CustomLevelName = "four.dat";
     Choose(pack.CustomSlot(), 0, 0, 0);
-    ASSERT_TRUE(PrepareGameFiles(tweak, notify).ok);
+    ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).ok);
     EXPECT_EQ(tweak.SetupRecord().Kind, "CUSTOM");
     EXPECT_EQ(tweak.SetupRecord().Is4D, 1);
     EXPECT_EQ(tweak.SetupRecord().CustomFile, "four.dat");
@@ -115,16 +115,16 @@ TEST_F(PopRoad, AFailedTweakStopsTheRun)
 {
     QFile::remove(pack.Native("run\\p01_first\\levels.dat"));
     Choose(0, 0, 0, 0);
-    const GameFilesResult result = PrepareGameFiles(tweak, notify);
+    const levels::GameFilesResult result = levels::PrepareGameFiles(tweak, notify);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.isEmpty());
 
     // Through the whole road the failure is shown and Play ends.
-    TfrmPrinceColor window;
+    levels::TfrmPrinceColor window;
     testsupport::OnNextModal(
         [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
         "frmPrinceColor");
-    EXPECT_FALSE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
+    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
     EXPECT_EQ(dialogs->Messages(), QStringList({result.message}));
 }
 
@@ -132,38 +132,38 @@ TEST_F(PopRoad, SetsThatMustNotBeTweakedSaySo)
 {
     PopPack doom_pack(
         {{"Doom Set", "p30_doom"}, {"Second 4D", "p31_4d-2"}, {"Custom", "pxx_custom"}});
-    TweakOptions() = TTweakOptions{1, 1, 1, 1, 1, 1, 1};
+    levels::TweakOptions() = levels::TTweakOptions{1, 1, 1, 1, 1, 1, 1};
     for (int game = 0; game < 2; ++game)
     {
         notices.clear();
         Choose(game, 0, 0, 0);
-        const QString folder = shared().LIni.GameFolder[static_cast<size_t>(game)];
-        ASSERT_TRUE(PrepareGameFiles(tweak, notify).ok) << folder.toStdString();
-        EXPECT_EQ(notices, QStringList({shared().LIni.GameName[static_cast<size_t>(game)] +
+        const QString folder = state::shared().LIni.GameFolder[static_cast<size_t>(game)];
+        ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).ok) << folder.toStdString();
+        EXPECT_EQ(notices, QStringList({state::shared().LIni.GameName[static_cast<size_t>(game)] +
                                         " not allowed to tweaking."}));
         EXPECT_EQ(tweak.SetupRecord().Active, 0) << folder.toStdString();
         EXPECT_EQ(doom_pack.Read("run\\" + folder + "\\levels.dat"),
                   doom_pack.Read("run\\" + folder + "\\levels.org"));
     }
-    TweakOptions() = TTweakOptions{};
+    levels::TweakOptions() = levels::TTweakOptions{};
 }
 
 TEST_F(PopRoad, ArabianSetsTakeTheWindowButNoFiles)
 {
     const QByteArray before = pack.Read("run\\p07_ara\\levels.dat");
     Choose(2, 1, 1, 4);
-    TfrmPrinceColor window;
+    levels::TfrmPrinceColor window;
     testsupport::OnNextModal(
         [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
         "frmPrinceColor");
-    EXPECT_TRUE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
-    EXPECT_EQ(shared().DialogResult, "OK");
+    EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
+    EXPECT_EQ(state::shared().DialogResult, "OK");
     EXPECT_FALSE(pack.Exists("run\\p07_ara\\vdungeon.dat"));
     EXPECT_FALSE(pack.Exists("run\\p07_ara\\levels.org"));
     EXPECT_EQ(pack.Read("run\\p07_ara\\levels.dat"), before);
 
     testsupport::OnNextModal([](QWidget* modal) { modal->close(); }, "frmPrinceColor");
-    EXPECT_FALSE(PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
+    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
 }
 
 TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
@@ -171,15 +171,15 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
     QString error;
     ASSERT_TRUE(levels::WriteDemoTournament(pack.Native("launcher\\rand_tourna_new"), &error))
         << error.toStdString();
-    TfrmRandomness randomness;
-    TfrmPrinceColor options;
+    levels::TfrmRandomness randomness;
+    levels::TfrmPrinceColor options;
     QWidget progress;
     QProgressBar bar(&progress);
     const auto run_once = [&] {
-        shared().GameIndex = 3;
+        state::shared().GameIndex = 3;
         testsupport::OnNextModal(
             [](QWidget* modal) {
-                auto* dialog = static_cast<TfrmRandomness*>(modal);
+                auto* dialog = static_cast<levels::TfrmRandomness*>(modal);
                 if (!dialog->chkRandomSeed->isChecked())
                     dialog->chkRandomSeed->click();
                 dialog->edtRandomSeed->setText("777");
@@ -189,7 +189,7 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
                     "frmPrinceColor");
             },
             "frmRandomness");
-        EXPECT_TRUE(PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
+        EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
         EXPECT_FALSE(progress.isVisible());
         EXPECT_EQ(bar.value(), 13);
         return pack.Read("run\\p40_rand\\levels.org");
@@ -203,30 +203,30 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
     ExpectValidLevelSet(pack.Read("run\\p40_rand\\levels.dat"), "tweaked generated set");
 
     // Forced randomizing shows no seed dialog, and cancelling the seed dialog ends Play.
-    shared().CommandLine = {"force_to_randomize"};
+    state::shared().CommandLine = {"force_to_randomize"};
     testsupport::OnNextModal(
         [](QWidget* next) { next->findChild<QPushButton*>("btnRun")->click(); }, "frmPrinceColor");
-    EXPECT_TRUE(PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
-    shared().CommandLine.clear();
+    EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
+    state::shared().CommandLine.clear();
     testsupport::OnNextModal([](QWidget* modal) { modal->close(); }, "frmRandomness");
-    EXPECT_FALSE(PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
+    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
 }
 
 TEST_F(PopRoad, BookingCountsTheRunAndKeepsTheCustomSave)
 {
     Choose(0, 0, 0, 0);
-    BookPrinceOfPersiaRun(42);
-    BookPrinceOfPersiaRun(8);
+    levels::BookPrinceOfPersiaRun(42);
+    levels::BookPrinceOfPersiaRun(8);
     EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2\r\n");
     EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.tim"), "50\r\n");
 
     Choose(pack.CustomSlot(), 0, 0, 0);
-    shared().SaveFilePath = shared().PackDir + "run\\pxx_custom\\my level.sav";
+    state::shared().SaveFilePath = state::shared().PackDir + "run\\pxx_custom\\my level.sav";
     pack.Write("run\\pxx_custom\\prince.sav", QByteArray("\x3C\x00\xD0\x02\x01\x00\x03\x00", 8));
-    BookPrinceOfPersiaRun(1);
+    levels::BookPrinceOfPersiaRun(1);
     EXPECT_EQ(pack.Read("run\\pxx_custom\\my level.sav"),
               QByteArray("\x3C\x00\xD0\x02\x01\x00\x03\x00", 8));
-    EXPECT_EQ(shared().SaveRecord.RemainingTicks, 720);
+    EXPECT_EQ(state::shared().SaveRecord.RemainingTicks, 720);
 }
 
 } // namespace

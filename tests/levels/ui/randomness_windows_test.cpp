@@ -20,8 +20,8 @@ using platform::dialogs::ScriptedDialogsScope;
 TEST(RandomnessDialog, ShowsTheStoredOptions)
 {
     poptest::PopPack pack;
-    shared().RandomOptions = {0, 777};
-    TfrmRandomness dialog;
+    state::shared().RandomOptions = {0, 777};
+    levels::TfrmRandomness dialog;
     dialog.show();
     EXPECT_EQ(dialog.edtRandomSeed->text(), "777");
     EXPECT_TRUE(dialog.chkRandomSeed->isChecked());
@@ -32,7 +32,7 @@ TEST(RandomnessDialog, ShowsTheStoredOptions)
     EXPECT_FALSE(dialog.btnRandomSeedGenerate->isEnabled());
     dialog.hide();
 
-    shared().RandomOptions = {1, 5};
+    state::shared().RandomOptions = {1, 5};
     dialog.show();
     EXPECT_EQ(dialog.edtRandomSeed->text(), "5");
     EXPECT_FALSE(dialog.chkRandomSeed->isChecked());
@@ -41,17 +41,17 @@ TEST(RandomnessDialog, ShowsTheStoredOptions)
 
     // A negative seed from a hand-edited random.ini shows as it is; OK waits for a valid one.
     ScriptedDialogsScope dialogs;
-    shared().RandomOptions = {0, -5};
-    shared().DialogResult = "CANCEL";
+    state::shared().RandomOptions = {0, -5};
+    state::shared().DialogResult = "CANCEL";
     dialog.show();
     EXPECT_EQ(dialog.edtRandomSeed->text(), "-5");
     dialog.btnOk->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialogs->Messages(), QStringList({"Invalid Numeric Value."}));
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     dialog.edtRandomSeed->setText("5");
     dialog.btnOk->click();
-    EXPECT_EQ(shared().RandomOptions.Seed, 5);
+    EXPECT_EQ(state::shared().RandomOptions.Seed, 5);
 }
 
 TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
@@ -69,9 +69,9 @@ TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
     for (const auto& c : cases)
     {
         ScriptedDialogsScope dialogs;
-        shared().RandomOptions = {1, 1};
-        shared().DialogResult = "CANCEL";
-        TfrmRandomness dialog;
+        state::shared().RandomOptions = {1, 1};
+        state::shared().DialogResult = "CANCEL";
+        levels::TfrmRandomness dialog;
         dialog.show();
         dialog.chkRandomSeed->click();
         dialog.edtRandomSeed->setText(c.text);
@@ -80,9 +80,9 @@ TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
         if (c.accepted)
         {
             EXPECT_FALSE(dialog.isVisible()) << row;
-            EXPECT_EQ(shared().DialogResult, "OK") << row;
-            EXPECT_EQ(shared().RandomOptions.Randomize, 0) << row;
-            EXPECT_EQ(shared().RandomOptions.Seed, c.seed) << row;
+            EXPECT_EQ(state::shared().DialogResult, "OK") << row;
+            EXPECT_EQ(state::shared().RandomOptions.Randomize, 0) << row;
+            EXPECT_EQ(state::shared().RandomOptions.Seed, c.seed) << row;
             EXPECT_TRUE(dialogs->Messages().isEmpty()) << row;
         }
         else
@@ -91,9 +91,9 @@ TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
             EXPECT_TRUE(dialog.isVisible()) << row;
             EXPECT_EQ(dialog.edtRandomSeed->text(), c.text) << row;
             EXPECT_EQ(dialogs->Messages(), QStringList({"Invalid Numeric Value."})) << row;
-            EXPECT_EQ(shared().DialogResult, "CANCEL") << row;
-            EXPECT_EQ(shared().RandomOptions.Randomize, 1) << row;
-            EXPECT_EQ(shared().RandomOptions.Seed, 1) << row;
+            EXPECT_EQ(state::shared().DialogResult, "CANCEL") << row;
+            EXPECT_EQ(state::shared().RandomOptions.Randomize, 1) << row;
+            EXPECT_EQ(state::shared().RandomOptions.Seed, 1) << row;
         }
     }
 }
@@ -101,30 +101,30 @@ TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
 TEST(RandomnessDialog, CancelAndTheCloseBoxAnswerCancel)
 {
     poptest::PopPack pack;
-    shared().RandomOptions = {1, 1};
-    TfrmRandomness dialog;
-    shared().DialogResult = "OK";
+    state::shared().RandomOptions = {1, 1};
+    levels::TfrmRandomness dialog;
+    state::shared().DialogResult = "OK";
     dialog.show();
     dialog.btnCancel->click();
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
 
-    shared().DialogResult = "CANCEL";
+    state::shared().DialogResult = "CANCEL";
     dialog.show();
     dialog.chkRandomSeed->click();
     dialog.edtRandomSeed->setText("99");
     dialog.close();
-    EXPECT_EQ(shared().DialogResult, "CANCEL");
-    EXPECT_EQ(shared().RandomOptions.Seed, 1);
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().RandomOptions.Seed, 1);
 }
 
 TEST(RandomnessDialog, GenerateGivesASeedTheDialogAccepts)
 {
     poptest::PopPack pack;
-    shared().RandomOptions = {0, 1};
-    TfrmRandomness dialog;
+    state::shared().RandomOptions = {0, 1};
+    levels::TfrmRandomness dialog;
     dialog.show();
     dialog.btnRandomSeedGenerate->click();
-    EXPECT_TRUE(ParseSeedText(dialog.edtRandomSeed->text()).has_value())
+    EXPECT_TRUE(levels::ParseSeedText(dialog.edtRandomSeed->text()).has_value())
         << dialog.edtRandomSeed->text().toStdString();
 }
 
@@ -132,7 +132,7 @@ TEST(MirroringDialog, ShowsAndStoresTheThreeLevels)
 {
     poptest::PopPack pack;
     pack.Write("launcher\\mirror.ini", "1\r\n0\r\n1\r\n");
-    TfrmOptionsForLevelMirroring dialog;
+    levels::TfrmOptionsForLevelMirroring dialog;
     dialog.show();
     EXPECT_TRUE(dialog.radLevel4Enable1->isChecked());
     EXPECT_TRUE(dialog.radLevel8Disable->isChecked());
@@ -149,14 +149,14 @@ TEST(MirroringDialog, ShowsAndStoresTheThreeLevels)
     dialog.btnRun->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(pack.Read("launcher\\mirror.ini"), "0\r\n1\r\n1\r\n");
-    EXPECT_EQ(shared().MirrorOptions.Level4, 0);
-    EXPECT_EQ(shared().MirrorOptions.Level8, 1);
+    EXPECT_EQ(state::shared().MirrorOptions.Level4, 0);
+    EXPECT_EQ(state::shared().MirrorOptions.Level8, 1);
 }
 
 TEST(MirroringDialog, AMissingFileShowsEveryLevelEnabled)
 {
     poptest::PopPack pack;
-    TfrmOptionsForLevelMirroring dialog;
+    levels::TfrmOptionsForLevelMirroring dialog;
     dialog.show();
     EXPECT_TRUE(dialog.radLevel4Enable1->isChecked());
     EXPECT_TRUE(dialog.radLevel8Enable1->isChecked());
