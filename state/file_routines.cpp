@@ -1,5 +1,6 @@
 #include "state/file_routines.h"
 
+#include "platform/current_dir_guard.h"
 #include "platform/fs.h"
 #include "state/shared_state.h"
 
@@ -32,17 +33,6 @@ QString WithSeparator(const QString& folder)
     return folder + "\\";
 }
 
-// Restores the current folder on every exit path.
-class CurrentDirRestorer
-{
-public:
-    explicit CurrentDirRestorer(QString dir) : m_dir(std::move(dir)) {}
-    ~CurrentDirRestorer() { platform::fs::SetCurrentDir(m_dir); }
-
-private:
-    QString m_dir;
-};
-
 // The resolved folder with symbolic links and ".." taken out, so the pack-root test cannot be
 // talked around.
 QString CanonicalFolder(const QString& folder)
@@ -61,12 +51,6 @@ platform::process::RunResult RunAndWait(const QString& program, const QString& a
     Q_UNUSED(show);
     return platform::process::RunAndWait(ShortPathName(program),
                                          platform::process::SplitArgs(args));
-}
-
-int ExecAndWait(const QString& program, const QString& args, int show)
-{
-    const auto result = RunAndWait(program, args, show);
-    return result.started ? result.exit_code : 0;
 }
 
 QString ShortPathName(const QString& path)
@@ -163,7 +147,7 @@ void InstallZmbvCodec()
     if (!platform::process::ResolveProgram(installer))
         return;
     platform::fs::SetCurrentDir(state.LauncherDir);
-    CurrentDirRestorer restore(state.RootDir);
+    const platform::fs::CurrentDirGuard back(state.RootDir);
     RunAndWait(installer, " -noverbose", 0);
 }
 

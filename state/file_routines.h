@@ -13,8 +13,6 @@ namespace state {
 // with a design argument string (" -conf run_game.conf") in the current folder and waits for it.
 // show is the design's show command (0 hidden, 1 normal); Linux has no equivalent and ignores it.
 platform::process::RunResult RunAndWait(const QString& program, const QString& args, int show);
-// The design's result: the exit code, or 0 when the program could not be started.
-int ExecAndWait(const QString& program, const QString& args, int show);
 QString ShortPathName(const QString& path); // the identity: Linux has no short names
 
 // Opens a document or folder with the desktop's opener; a ".url" shortcut only for http/https;

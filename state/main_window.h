@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-
-class QLabel;
 class QWidget;
 
 namespace state {
@@ -24,9 +21,6 @@ public:
     // Hiding the launcher around a run.
     virtual void HideApplicationWindow() = 0;
     virtual void RestoreApplicationWindow() = 0;
-
-    // Shows a PNG, JPEG or other picture file in image; clears it when the file does not decode.
-    virtual void LoadPngIntoImage(const QString& path, QLabel* image) = 0;
 };
 
 // The main window in use; nullptr before it is created (and in logic tests).

@@ -1,19 +1,16 @@
 #include "launcher/ui/amiga_road.h"
 
 #include "launcher/amiga_options.h"
-#include "launcher/ui/forms.h"
 #include "launcher/ui/frm_amiga.h"
-#include "launcher/ui/hidden_application_window.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "state/main_window.h"
 #include "state/shared_state.h"
-#include "state/ui/dialog_frame.h"
+#include "state/ui/hidden_application_window.h"
+#include "state/ui/window_registry.h"
 
 #include <QWidget>
-
-#include <optional>
 
 namespace launcher {
 
@@ -30,8 +27,7 @@ void RunAmigaRoad()
 {
     AmigaConfirmed = 0;
     LoadAmigaOptions();
-    state::ExecForm(forms().frmAmiga,
-                    state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
+    state::windows().frmAmiga->exec();
     SaveAmigaOptions();
     if (AmigaConfirmed == 1)
         RunAmigaEmulator();
@@ -39,11 +35,9 @@ void RunAmigaRoad()
 
 void RunAmigaEmulator()
 {
-    if (state::MainWindow* main = state::mainWindow())
-    {
-        main->Widget()->repaint();
-        main->ReadSetupControls();
-    }
+    state::MainWindow& main = *state::mainWindow();
+    main.Widget()->repaint();
+    main.ReadSetupControls();
     const state::SharedState& state = state::shared();
     const QString winuae = state.PackDir + "winuae\\";
     QString program;
@@ -87,10 +81,7 @@ void RunAmigaEmulator()
     }
     platform::process::RunResult result;
     {
-        // Shown again on every way out of the run.
-        std::optional<HiddenApplicationWindow> hidden;
-        if (state::MainWindow* main = state::mainWindow())
-            hidden.emplace(*main);
+        const state::HiddenApplicationWindow hidden(main);
         result =
             platform::process::RunAndWait(resolved->program, resolved->leading_args + args, winuae);
     }

@@ -5,8 +5,9 @@ namespace launcher {
 // Play's Amiga road (when the Setup page's environment list stands at item 1): the options
 // dialog, then the game image preparation and the emulator run.
 
-// Play step 3: AmigaConfirmed := 0, LoadAmigaOptions, the dialog, SaveAmigaOptions, and the run
-// when the dialog was confirmed. Play ends after it either way.
+// The road, once Play has taken it: AmigaConfirmed := 0, LoadAmigaOptions, the dialog
+// (frmAmiga), SaveAmigaOptions, and the run when the dialog was confirmed. Play ends after it
+// either way.
 void RunAmigaRoad();
 
 // Prepares the game image (single play) or the netplay library and runs WinUAE or its netplay

@@ -2,14 +2,14 @@
 
 #include "launcher/amiga_options.h"
 #include "launcher/info_documents.h"
-#include "launcher/ui/forms.h"
 #include "launcher/ui/frm_tactics.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/list_index.h"
 #include "state/shared_state.h"
-#include "state/ui/dialog_frame.h"
 #include "state/ui/hand_cursor.h"
+#include "state/ui/widget_factory.h"
+#include "state/ui/window_registry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,22 +29,8 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
-QListWidget* MakeList(QWidget* page, const char* name, const QStringList& rows)
-{
-    auto* list = new QListWidget(page);
-    list->setObjectName(name);
-    list->setGeometry(8, 8, 329, 110);
-    list->addItems(rows);
-    return list;
-}
-
-QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    pages->addTab(page, caption);
-    return page;
-}
+// The lists of the pages share one place.
+const QRect kListGeometry(8, 8, 329, 110);
 
 void SelectRow(QListWidget* list, int row)
 {
@@ -55,14 +41,13 @@ void SelectRow(QListWidget* list, int row)
 } // namespace
 
 TfrmAmiga::TfrmAmiga(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : state::ActivatedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmAmiga");
     setWindowTitle("Start-up Option for Amiga Emulation");
     setFixedSize(369, 330);
 
-    auto* game_type = new QGroupBox("Game Type", this);
-    game_type->setGeometry(8, 8, 353, 56);
+    auto* game_type = state::MakeGroup(this, nullptr, "Game Type", {8, 8, 353, 56});
     cmbGameType = new QComboBox(game_type);
     cmbGameType->setObjectName("cmbGameType");
     cmbGameType->setGeometry(8, 22, 337, 24);
@@ -71,33 +56,29 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(8, 72, 353, 170);
-    tabTeam = MakePage(PageControl1, "tabTeam", "Team DB");
-    tabGfx = MakePage(PageControl1, "tabGfx", "Graphics");
-    tabSound = MakePage(PageControl1, "tabSound", "Sound");
-    tabTactics = MakePage(PageControl1, "tabTactics", "Tactics");
-    lstTeam =
-        MakeList(tabTeam, "lstTeam",
-                 {"Original", "Synchronated VEZE 10-11 Update v2.2",
-                  "Synchronated VEZE Legends v1.0", "World Cup 98 Edition", "World Cup 2010"});
-    lstGfx = MakeList(tabGfx, "lstGfx",
-                      {"Original", "Community Ball Colours (Red)", "Community Ball Colours (Blue)",
-                       "World Cup 98 Edition"});
-    lstSound = MakeList(tabSound, "lstSound", {});
+    tabTeam = state::MakePage(PageControl1, "tabTeam", "Team DB");
+    tabGfx = state::MakePage(PageControl1, "tabGfx", "Graphics");
+    tabSound = state::MakePage(PageControl1, "tabSound", "Sound");
+    tabTactics = state::MakePage(PageControl1, "tabTactics", "Tactics");
+    lstTeam = state::MakeListBox(tabTeam, "lstTeam",
+                                 {"Original", "Synchronated VEZE 10-11 Update v2.2",
+                                  "Synchronated VEZE Legends v1.0", "World Cup 98 Edition",
+                                  "World Cup 2010"},
+                                 kListGeometry);
+    lstGfx = state::MakeListBox(tabGfx, "lstGfx",
+                                {"Original", "Community Ball Colours (Red)",
+                                 "Community Ball Colours (Blue)", "World Cup 98 Edition"},
+                                kListGeometry);
+    lstSound = state::MakeListBox(tabSound, "lstSound", {}, kListGeometry);
     lstTactics =
-        MakeList(tabTactics, "lstTactics", {"Original Computer Tactics", NewTacticsTitle()});
-    lstTactics->setGeometry(8, 8, 329, 80);
-    btnViewTactics = new QPushButton("View Tactics", tabTactics);
-    btnViewTactics->setObjectName("btnViewTactics");
-    btnViewTactics->setGeometry(8, 96, 120, 26);
+        state::MakeListBox(tabTactics, "lstTactics",
+                           {"Original Computer Tactics", NewTacticsTitle()}, {8, 8, 329, 80});
+    btnViewTactics =
+        state::MakeButton(tabTactics, "btnViewTactics", "View Tactics", {8, 96, 120, 26});
     PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
 
-    btnRun = new QPushButton("Okay", this);
-    btnRun->setObjectName("btnRun");
-    btnRun->setGeometry(104, 250, 120, 28);
-    btnDefault = new QPushButton("Cancel", this);
-    btnDefault->setObjectName("btnDefault");
-    btnDefault->setGeometry(236, 250, 120, 28);
-    state::DisableAutoDefault(this);
+    btnRun = state::MakeButton(this, "btnRun", "Okay", {104, 250, 120, 28});
+    btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {236, 250, 120, 28});
 
     Panel3 = new TClickLabel("Please install DirectX runtime for running WinUAE.", this);
     Panel3->setObjectName("Panel3");
@@ -117,14 +98,6 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
             platform::GuardedSlot(this, &TfrmAmiga::btnViewTacticsClick));
     connect(Panel3, &TClickLabel::clicked, this,
             platform::GuardedSlot(this, &TfrmAmiga::Panel3Click));
-}
-
-void TfrmAmiga::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Once per showing: the nested tactics viewer would otherwise reset the user's choices.
-    if (!event->spontaneous())
-        FormActivate();
 }
 
 void TfrmAmiga::FormActivate()
@@ -178,7 +151,7 @@ void TfrmAmiga::btnDefaultClick()
 
 void TfrmAmiga::btnViewTacticsClick()
 {
-    state::ExecForm(forms().frmTactics, this);
+    state::windows().frmTactics->exec();
 }
 
 void TfrmAmiga::Panel3Click()

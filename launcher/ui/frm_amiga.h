@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
+
 #include <QLabel>
 
 class QComboBox;
@@ -29,7 +30,7 @@ protected:
 // the Amiga road. Okay stores the choice in AmigaOptions and sets AmigaConfirmed; Cancel (and the
 // frame's close box) stores nothing. The controls are loaded from AmigaOptions once each time the
 // dialog is shown, so returning from the tactics viewer keeps what the user picked meanwhile.
-class TfrmAmiga : public QDialog
+class TfrmAmiga : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -51,7 +52,7 @@ public:
     QPushButton* btnDefault;
     TClickLabel* Panel3;
 
-    void FormActivate(); // loads the controls from AmigaOptions
+    void FormActivate() override; // loads the controls from AmigaOptions
     void ApplyAmigaTabs();
     void cmbGameTypeClick();
     void cmbGameTypeChange();
@@ -59,9 +60,6 @@ public:
     void btnDefaultClick();
     void btnViewTacticsClick();
     void Panel3Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace launcher

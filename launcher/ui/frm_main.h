@@ -46,7 +46,6 @@ public:
     void ResetTabSelections() override;
     void HideApplicationWindow() override;
     void RestoreApplicationWindow() override;
-    void LoadPngIntoImage(const QString& path, QLabel* image) override;
 
     // Lifecycle handlers.
     void FormActivate();

@@ -3,12 +3,12 @@
 #include "launcher/omf_xcom_preparation.h"
 #include "launcher/play_run.h"
 #include "launcher/ui/amiga_road.h"
-#include "launcher/ui/forms.h"
 #include "launcher/ui/frm_omf_option.h"
 #include "launcher/ui/frm_progress.h"
 #include "launcher/ui/frm_veze_option.h"
 #include "launcher/ui/veze_play_steps.h"
 #include "launcher/veze_preparation.h"
+#include "levels/pop_booking.h"
 #include "levels/ui/pop_preparation.h"
 #include "platform/fs.h"
 #include "platform/process.h"
@@ -16,6 +16,8 @@
 #include "state/file_routines.h"
 #include "state/pack_title.h"
 #include "state/shared_state.h"
+#include "state/ui/hidden_application_window.h"
+#include "state/ui/window_registry.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -43,36 +45,6 @@ public:
     ~PlayingFlag() { s_playing = false; }
     PlayingFlag(const PlayingFlag&) = delete;
     PlayingFlag& operator=(const PlayingFlag&) = delete;
-};
-
-// From the moment the launcher hides: shows it again and restarts the timers the run stopped, on
-// every way out of Play.
-class RunScope
-{
-public:
-    RunScope(TfrmMain* window, bool user_bar) : m_window(window), m_user_bar(user_bar)
-    {
-        m_window->HideApplicationWindow();
-    }
-    ~RunScope() { End(); }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-
-    void End()
-    {
-        if (m_ended)
-            return;
-        m_ended = true;
-        TfrmMain::SetTimerEnabled(m_window->Timer2, true);
-        if (m_user_bar)
-            TfrmMain::SetTimerEnabled(m_window->Timer1, true);
-        m_window->RestoreApplicationWindow();
-    }
-
-private:
-    TfrmMain* m_window;
-    bool m_user_bar;
-    bool m_ended = false;
 };
 
 } // namespace
@@ -117,23 +89,12 @@ void TfrmMain::btnRunClick()
         }
         if (state.DialogResult != "OK")
             return;
-        CopyVezeCustomSets(this, forms().frmVEZEProcess);
+        CopyVezeCustomSets(this);
     }
 
-    {
-        std::unique_ptr<TfrmProgress> own_progress;
-        TfrmProgress* progress = forms().frmProgress;
-        if (!progress)
-        {
-            own_progress = std::make_unique<TfrmProgress>(this);
-            progress = own_progress.get();
-        }
-        levels::PopRunWindows windows;
-        windows.progress = progress;
-        windows.progress_bar = progress->prgBar;
-        if (!levels::PreparePrinceOfPersiaRun(windows))
-            return;
-    }
+    TfrmProgress* progress = state::windows().frmProgress;
+    if (!levels::PreparePrinceOfPersiaRun({progress, progress->prgBar}))
+        return;
 
     ReadSetupControls();
     SaveLauncherSettings();
@@ -165,13 +126,20 @@ void TfrmMain::btnRunClick()
     const QString exec_line = ReadExecLine(state.LauncherDir);
     const QString run_dir = state.PackDir + "run\\" + game_folder + "\\";
 
-    RunScope run(this, state::TitleHas(u"PoP1"));
+    // From here the launcher is away: it comes back, with the timers the run stopped running
+    // again, on every way out of Play.
+    const bool user_bar = state::TitleHas(u"PoP1");
+    state::HiddenApplicationWindow run(*this, [this, user_bar] {
+        SetTimerEnabled(Timer2, true);
+        if (user_bar)
+            SetTimerEnabled(Timer1, true);
+    });
 
     const QString run_config = RunConfigSource(state.LauncherDir, environment, game_folder);
     if (!platform::fs::CopyFile(run_config, state.LauncherDir + "run_game.conf"))
     {
         // Without it DOSBox would start with the configuration of an earlier run.
-        run.End();
+        run.Restore();
         platform::dialogs::ShowMessage(platform::fs::Resolve(run_config) + " " + state.Msg[34]);
         return;
     }
@@ -213,7 +181,7 @@ void TfrmMain::btnRunClick()
 
     if (!result.started)
     {
-        run.End();
+        run.Restore();
         platform::dialogs::ShowMessage("DOSBox could not be started: " +
                                        platform::fs::Resolve(dosbox));
         return;
@@ -230,9 +198,9 @@ void TfrmMain::btnRunClick()
     // they exist.
 
     if (state::TitleHas(u"VEZE"))
-        CopyBackTeamSet(forms().frmWait);
+        CopyBackTeamSet();
 
-    run.End();
+    run.Restore();
 }
 
 void TfrmMain::btnRun1Click()

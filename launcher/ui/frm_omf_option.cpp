@@ -1,65 +1,47 @@
 #include "launcher/ui/frm_omf_option.h"
 
 #include "launcher/omf_xcom_preparation.h"
-#include "launcher/ui/forms.h"
 #include "platform/ui/guard.h"
-#include "state/main_window.h"
 #include "state/pack_title.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
-#include "state/ui/dialog_frame.h"
+#include "state/ui/widget_factory.h"
+#include "state/ui/window_registry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace launcher {
 
 TfrmOMFOption::TfrmOMFOption(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : state::ActivatedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmOMFOption");
     setWindowTitle("Start-up Options");
     setFixedSize(329, 226);
 
-    auto* options = new QGroupBox(" Options ", this);
-    options->setGeometry(8, 8, 313, 98);
-    chkTurnOff = new QCheckBox("Turn off intro/credit screen", options);
-    chkTurnOff->setObjectName("chkTurnOff");
-    chkTurnOff->setGeometry(12, 22, 290, 22);
-    chkNewMusic = new QCheckBox("Enable new background music", options);
-    chkNewMusic->setObjectName("chkNewMusic");
-    chkNewMusic->setGeometry(12, 46, 290, 22);
-    chkAdvOption = new QCheckBox("See the advanced option menu", options);
-    chkAdvOption->setObjectName("chkAdvOption");
-    chkAdvOption->setGeometry(12, 70, 290, 22);
+    auto* options = state::MakeGroup(this, nullptr, " Options ", {8, 8, 313, 98});
+    chkTurnOff = state::MakeCheck(options, "chkTurnOff", "Turn off intro/credit screen", false,
+                                  {12, 22, 290, 22});
+    chkNewMusic = state::MakeCheck(options, "chkNewMusic", "Enable new background music", false,
+                                   {12, 46, 290, 22});
+    chkAdvOption = state::MakeCheck(options, "chkAdvOption", "See the advanced option menu", false,
+                                    {12, 70, 290, 22});
 
     // The picture is pack decoration; we ship none.
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(8, 114, 313, 64);
 
-    btnRun = new QPushButton("OK", this);
-    btnRun->setObjectName("btnRun");
-    btnRun->setGeometry(88, 188, 110, 28);
-    btnDefault = new QPushButton("Cancel", this);
-    btnDefault->setObjectName("btnDefault");
-    btnDefault->setGeometry(211, 188, 110, 28);
-    state::DisableAutoDefault(this);
+    btnRun = state::MakeButton(this, "btnRun", "OK", {88, 188, 110, 28});
+    btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {211, 188, 110, 28});
 
     connect(btnRun, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOMFOption::btnRunClick));
     connect(btnDefault, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOMFOption::btnDefaultClick));
-}
-
-void TfrmOMFOption::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::Guarded([this] { FormActivate(); });
 }
 
 void TfrmOMFOption::FormActivate()
@@ -96,8 +78,7 @@ bool RunOmfPreparation()
     if (!state::TitleHas(u"One Must Fall 2097") || state.ReplayMode != 0)
         return true;
     state.DialogResult = "CANCEL";
-    state::ExecForm(forms().frmOMFOption,
-                    state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
+    state::windows().frmOMFOption->exec();
     if (state.DialogResult != "OK")
         return false;
     PrepareOmfFiles();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -11,7 +11,7 @@ namespace launcher {
 // "Start-up Options" of One Must Fall packs: intro and credit screens, the music set and the
 // advanced option menu, kept in "omf_option.ini". Answers through DialogResult: "OK", or "Cancel"
 // (mixed case, which Play does not distinguish from "CANCEL": it only tests for "OK").
-class TfrmOMFOption : public QDialog
+class TfrmOMFOption : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -25,12 +25,9 @@ public:
     QPushButton* btnRun;
     QPushButton* btnDefault;
 
-    void FormActivate(); // reads the file and checks the boxes whose field is 1
+    void FormActivate() override; // reads the file and checks the boxes whose field is 1
     void btnRunClick();
     void btnDefaultClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // Play's One Must Fall step: for packs whose title holds "One Must Fall 2097", outside replay

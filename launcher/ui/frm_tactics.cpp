@@ -6,11 +6,11 @@
 #include "platform/ui/picture_view.h"
 #include "state/formatting.h"
 #include "state/shared_state.h"
+#include "state/ui/widget_factory.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace launcher {
@@ -69,7 +69,7 @@ QString TfrmTactics::PicturePath(bool new_set, int row, const QString& row_text)
            (new_set ? "new\\" : "normal\\") + state::TwoDigits(row + 1) + "-" + row_text + ".jpg";
 }
 
-TfrmTactics::TfrmTactics(QWidget* parent) : QDialog(parent)
+TfrmTactics::TfrmTactics(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmTactics");
     setWindowTitle("Tactics View");
@@ -93,12 +93,8 @@ TfrmTactics::TfrmTactics(QWidget* parent) : QDialog(parent)
         image->setAlignment(Qt::AlignCenter);
         image->setFrameShape(QFrame::Box);
     }
-    lstNormal = new QListWidget(this);
-    lstNormal->setObjectName("lstNormal");
-    lstNormal->addItems(NormalRows());
-    lstNew = new QListWidget(this);
-    lstNew->setObjectName("lstNew");
-    lstNew->addItems(NewRows());
+    lstNormal = state::MakeListBox(this, "lstNormal", NormalRows());
+    lstNew = state::MakeListBox(this, "lstNew", NewRows());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(panNormal, 0, 0);
@@ -112,13 +108,6 @@ TfrmTactics::TfrmTactics(QWidget* parent) : QDialog(parent)
             platform::GuardedSlot(this, &TfrmTactics::lstNormalClick));
     connect(lstNew, &QListWidget::currentRowChanged, this,
             platform::GuardedSlot(this, &TfrmTactics::lstNewClick));
-}
-
-void TfrmTactics::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormActivate();
 }
 
 void TfrmTactics::FormActivate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -13,7 +13,7 @@ QString NewTacticsTitle();
 
 // "Tactics View": the original computer tactics beside their counterparts in the new set, one
 // picture each. Row k of one list is the counterpart of row k of the other.
-class TfrmTactics : public QDialog
+class TfrmTactics : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -35,15 +35,12 @@ public:
     static QString PicturePath(bool new_set, int row, const QString& row_text);
 
     // Selects row 0 in both lists without loading a picture; runs once each time it is shown.
-    void FormActivate();
+    void FormActivate() override;
     void lstNormalClick();
     void lstNewClick();
     // Load the picture of the selected row; a missing or broken picture shows nothing.
     void ShowNormalTactic();
     void ShowNewTactic();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace launcher

@@ -3,6 +3,7 @@
 #include "launcher/joystick_probe.h"
 #include "launcher/ui/frm_tactics.h"
 #include "launcher/veze_preparation.h"
+#include "platform/current_dir_guard.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
@@ -13,6 +14,7 @@
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,7 +22,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,13 +29,6 @@
 namespace launcher {
 
 namespace {
-
-QListWidget* MakeList(const QString& name, QWidget* parent)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    return list;
-}
 
 void Fill(QListWidget* list, const QStringList& rows)
 {
@@ -139,7 +133,7 @@ QString& TfrmVEZEOption::JoystickInputDir()
     return dir;
 }
 
-TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : QDialog(parent)
+TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmVEZEOption");
     setWindowTitle("Start-up Option & Instruction");
@@ -147,51 +141,37 @@ TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : QDialog(parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
 
-    auto* team_page = new QWidget;
-    lstTeam = MakeList("lstTeam", team_page);
-    lblTeamInfo = new QLabel(team_page);
-    lblTeamInfo->setObjectName("lblTeamInfo");
-    lblTeamInfo->setTextFormat(Qt::PlainText);
+    QWidget* team_page = state::MakePage(PageControl1, nullptr, "Team DB");
+    lstTeam = state::MakeListBox(team_page, "lstTeam", {});
+    lblTeamInfo = state::MakeLabel(team_page, "lblTeamInfo", QString());
     auto* team_layout = new QVBoxLayout(team_page);
     team_layout->addWidget(lstTeam);
     team_layout->addWidget(lblTeamInfo);
-    PageControl1->addTab(team_page, "Team DB");
 
-    auto* gfx_page = new QWidget;
-    lstGfx = MakeList("lstGfx", gfx_page);
+    QWidget* gfx_page = state::MakePage(PageControl1, nullptr, "Graphics");
+    lstGfx = state::MakeListBox(gfx_page, "lstGfx", {});
     (new QVBoxLayout(gfx_page))->addWidget(lstGfx);
-    PageControl1->addTab(gfx_page, "Graphics");
 
-    auto* sound_page = new QWidget;
-    lstSound = MakeList("lstSound", sound_page);
+    QWidget* sound_page = state::MakePage(PageControl1, nullptr, "Sound");
+    lstSound = state::MakeListBox(sound_page, "lstSound", {});
     (new QVBoxLayout(sound_page))->addWidget(lstSound);
-    PageControl1->addTab(sound_page, "Sound");
 
-    auto* keys_page = new QWidget;
-    Memo1 = new QPlainTextEdit(keys_page);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(MemoLines().join('\n'));
-    lblJoy = new QLabel("Joystick detected. Click 'Joystick Tab' for the calibration.", keys_page);
-    lblJoy->setObjectName("lblJoy");
-    lblJoy->setTextFormat(Qt::PlainText);
+    QWidget* keys_page = state::MakePage(PageControl1, nullptr, "Keyboard/Joystick");
+    Memo1 = state::MakeMemo(keys_page, "Memo1", MemoLines());
+    lblJoy = state::MakeLabel(keys_page, "lblJoy",
+                              "Joystick detected. Click 'Joystick Tab' for the calibration.");
     lblJoy->hide();
-    btnSWPE = new QPushButton("SWPE", keys_page);
-    btnSWPE->setObjectName("btnSWPE");
+    btnSWPE = state::MakeButton(keys_page, "btnSWPE", "SWPE");
     auto* keys_layout = new QVBoxLayout(keys_page);
     keys_layout->addWidget(Memo1);
     keys_layout->addWidget(lblJoy);
     keys_layout->addWidget(btnSWPE, 0, Qt::AlignLeft);
-    PageControl1->addTab(keys_page, "Keyboard/Joystick");
 
-    auto* tactics_page = new QWidget;
-    lstTactics = MakeList("lstTactics", tactics_page);
-    chkPlusPlus = new QCheckBox("VEZE++ Patch", tactics_page);
-    chkPlusPlus->setObjectName("chkPlusPlus");
-    btnViewTactics = new QPushButton("View Tactics", tactics_page);
-    btnViewTactics->setObjectName("btnViewTactics");
-    btnDBFinder = new QPushButton("DB Finder", tactics_page);
-    btnDBFinder->setObjectName("btnDBFinder");
+    QWidget* tactics_page = state::MakePage(PageControl1, nullptr, "Tactics");
+    lstTactics = state::MakeListBox(tactics_page, "lstTactics", {});
+    chkPlusPlus = state::MakeCheck(tactics_page, "chkPlusPlus", "VEZE++ Patch", false);
+    btnViewTactics = state::MakeButton(tactics_page, "btnViewTactics", "View Tactics");
+    btnDBFinder = state::MakeButton(tactics_page, "btnDBFinder", "DB Finder");
     auto* tactics_buttons = new QHBoxLayout;
     tactics_buttons->addWidget(chkPlusPlus);
     tactics_buttons->addStretch();
@@ -200,15 +180,11 @@ TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : QDialog(parent)
     auto* tactics_layout = new QVBoxLayout(tactics_page);
     tactics_layout->addWidget(lstTactics);
     tactics_layout->addLayout(tactics_buttons);
-    PageControl1->addTab(tactics_page, "Tactics");
 
-    btnRun = new QPushButton("Okay", this);
-    btnRun->setObjectName("btnRun");
-    btnDefault = new QPushButton("Cancel", this);
-    btnDefault->setObjectName("btnDefault");
+    btnRun = state::MakeButton(this, "btnRun", "Okay");
+    btnDefault = state::MakeButton(this, "btnDefault", "Cancel");
     state::LayOutAboveButtons(this, PageControl1, {btnRun, btnDefault});
     resize(480, 420);
-    state::DisableAutoDefault(this);
 
     connect(btnRun, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmVEZEOption::btnRunClick));
@@ -222,13 +198,6 @@ TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : QDialog(parent)
             platform::GuardedSlot(this, &TfrmVEZEOption::btnDBFinderClick));
     connect(lstTeam, &QListWidget::currentRowChanged, this,
             platform::GuardedSlot(this, &TfrmVEZEOption::lstTeamClick));
-}
-
-void TfrmVEZEOption::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::Guarded([this] { FormActivate(); });
 }
 
 void TfrmVEZEOption::FormActivate()
@@ -318,15 +287,10 @@ void TfrmVEZEOption::btnSWPEClick()
     platform::dialogs::ShowMessage("Press F9 to view highlights and replays when running SWPE.");
     const QString game_dir = VezeGameDir(state::shared());
     // Back to exactly the folder that was current, whatever it was.
-    const QString previous = platform::fs::CurrentDir();
+    const platform::fs::CurrentDirGuard back;
     if (!platform::fs::SetCurrentDir(game_dir))
         throw platform::EInOutError("Cannot change to the folder " +
                                     platform::fs::Resolve(game_dir) + ".");
-    struct Restore
-    {
-        QString dir;
-        ~Restore() { platform::fs::SetCurrentDir(dir); }
-    } restore{previous};
     state::RunAndWait(game_dir + "swpe.exe", "", 1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +14,7 @@ namespace launcher {
 // "Start-up Option & Instruction": before a VEZE game runs, the user picks the team database, the
 // graphics, sound and tactics sets and the VEZE++ patch. Answers "OK" (and saves the choices to
 // "veze_option_2.ini") or "CANCEL" through DialogResult.
-class TfrmVEZEOption : public QDialog
+class TfrmVEZEOption : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ public:
 
     // Fills the lists from the pack and the option file. Runs once each time the dialog is shown,
     // never on later activations, so coming back from the tactics viewer keeps unsaved choices.
-    void FormActivate();
+    void FormActivate() override;
 
     void btnRunClick();
     void btnDefaultClick();
@@ -58,9 +58,6 @@ public:
 
     // The frame's close button and Esc cancel like the Cancel button.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace launcher

@@ -123,6 +123,14 @@ QIcon TTrayIconComponent::CurrentIcon() const
     return QApplication::windowIcon();
 }
 
+void TTrayIconComponent::IconMessage(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger)
+        emit OnClick();
+    else if (reason == QSystemTrayIcon::DoubleClick)
+        emit OnDblClick();
+}
+
 void TTrayIconComponent::CycleToNextIcon()
 {
     if (m_icon_list.isEmpty())
@@ -134,8 +142,7 @@ void TTrayIconComponent::CycleToNextIcon()
 
 void TTrayIconComponent::UpdateTrayIcon()
 {
-    const bool wanted = m_enabled && m_icon_visible && QSystemTrayIcon::isSystemTrayAvailable();
-    if (!wanted)
+    if (!IconWanted() || !QSystemTrayIcon::isSystemTrayAvailable())
     {
         if (m_tray)
             m_tray->hide();
@@ -144,19 +151,13 @@ void TTrayIconComponent::UpdateTrayIcon()
     if (!m_tray)
     {
         m_tray = new QSystemTrayIcon(this);
-        connect(m_tray, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::Trigger)
-                        emit OnClick();
-                    else if (reason == QSystemTrayIcon::DoubleClick)
-                        emit OnDblClick();
-                });
+        connect(m_tray, &QSystemTrayIcon::activated, this, &TTrayIconComponent::IconMessage);
         connect(m_tray, &QSystemTrayIcon::messageClicked, this,
                 &TTrayIconComponent::OnBalloonHintClick);
         m_tray->setContextMenu(m_popup_menu);
     }
     m_tray->setIcon(CurrentIcon());
-    m_tray->setToolTip(m_show_hint ? m_hint : QString());
+    m_tray->setToolTip(ToolTip());
     m_tray->show();
 }
 

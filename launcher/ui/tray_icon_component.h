@@ -8,8 +8,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QSystemTrayIcon>
 
-class QSystemTrayIcon;
 class QWidget;
 
 namespace launcher {
@@ -64,6 +64,17 @@ public:
 
     // True while the tray shows the icon (never in the program's own use).
     bool TrayIconShown() const;
+    // Whether the icon is to be shown (Enabled and IconVisible): where the desktop has a tray, it
+    // shows then.
+    bool IconWanted() const { return m_enabled && m_icon_visible; }
+    // The icon shown: the IconList entry at IconIndex, else Icon, else the application's icon.
+    QIcon CurrentIcon() const;
+    // The icon's tool tip: Hint when ShowHint, else none.
+    QString ToolTip() const { return m_show_hint ? m_hint : QString(); }
+
+    // The icon message handler: a click or double click on the icon becomes OnClick or
+    // OnDblClick.
+    void IconMessage(QSystemTrayIcon::ActivationReason reason);
 
 signals:
     void OnClick();
@@ -78,7 +89,6 @@ protected:
 private:
     // Brings the tray icon in line with the properties: created, updated or removed.
     void UpdateTrayIcon();
-    QIcon CurrentIcon() const;
     void CycleToNextIcon();
 
     QPointer<QWidget> m_owner;

@@ -1,17 +1,15 @@
 #include "launcher/ui/update_flow.h"
 
 #include "launcher/ui/frm_wait.h"
-#include "launcher/ui/show_modeless.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
+#include "state/ui/shown_while_in_scope.h"
 
 #include <QLabel>
 #include <QThread>
 #include <QWidget>
-
-#include <memory>
 
 namespace launcher {
 
@@ -37,25 +35,27 @@ UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& 
     if (!server.configured)
         return UpdateFlowOutcome::GoOn;
 
-    auto wait = std::make_unique<TfrmWait>();
-    wait->setWindowTitle(UpdateWaitCaption());
-    wait->Label1->setText(UpdateWaitText(server.host));
-    ShowModeless(wait.get());
-    wait->Label1->repaint();
-
-    const QString current_version = ReadCurrentVersion(state.RootDir);
-    platform::dialogs::ApplicationTitle() = UpdateTitle(current_version);
-    if (main_window)
-        main_window->setWindowTitle(UpdateTitle(current_version));
-
-    // A stale description from an earlier start must not be offered again.
+    // The main window makes this wait window for itself: the program's windows come later.
+    QString current_version;
     const QString file = state.RootDir + "updater\\update_ver_2.ini";
-    platform::fs::DeleteFile(file);
-    if (server.url.isValid())
-        DownloadFile(server.url, file, timing.timeout_ms);
-    QThread::msleep(timing.pause_ms);
-    wait->hide();
-    wait.reset();
+    {
+        TfrmWait wait;
+        wait.setWindowTitle(UpdateWaitCaption());
+        wait.Label1->setText(UpdateWaitText(server.host));
+        const state::ShownWhileInScope shown(&wait);
+        wait.Label1->repaint();
+
+        current_version = ReadCurrentVersion(state.RootDir);
+        platform::dialogs::ApplicationTitle() = UpdateTitle(current_version);
+        if (main_window)
+            main_window->setWindowTitle(UpdateTitle(current_version));
+
+        // A stale description from an earlier start must not be offered again.
+        platform::fs::DeleteFile(file);
+        if (server.url.isValid())
+            DownloadFile(server.url, file, timing.timeout_ms);
+        QThread::msleep(timing.pause_ms);
+    }
 
     const std::optional<TUpdateInfo> info = ReadUpdateInfo(file);
     switch (DecideUpdate(current_version, info))

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace launcher {
 
-// The update check at start-up (step 4 of the main window's creation): the wait window, the
-// download, and the boxes that report or offer the update.
+// The update check early in the main window's start-up (after the folder roots, before the pack
+// definition is read): the wait window, the download, and the boxes that report or offer the
+// update.
 
 enum class UpdateFlowOutcome
 {

@@ -4,25 +4,23 @@
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/widget_factory.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace levels {
 
-TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring = nullptr;
-
 namespace {
 
 // One page: a group with the Disable / Enable pair and the lines that explain the fix.
-QWidget* MakePage(QWidget* parent, int level, const QString& group_title, const QStringList& lines,
-                  QRadioButton*& disable, QRadioButton*& enable)
+QWidget* MakeLevelPage(QWidget* parent, int level, const QString& group_title,
+                       const QStringList& lines, QRadioButton*& disable, QRadioButton*& enable)
 {
     auto* page = new QWidget(parent);
     auto* group = new QGroupBox(group_title, page);
@@ -55,50 +53,41 @@ QWidget* MakePage(QWidget* parent, int level, const QString& group_title, const 
 
 } // namespace
 
-TfrmOptionsForLevelMirroring::TfrmOptionsForLevelMirroring(QWidget* parent) : QDialog(parent)
+TfrmOptionsForLevelMirroring::TfrmOptionsForLevelMirroring(QWidget* parent)
+    : state::ActivatedDialog(parent)
 {
     setObjectName("frmOptionsForLevelMirroring");
     setWindowTitle("Options for Level Mirroring");
 
     pgcLevels = new QTabWidget(this);
-    pgcLevels->addTab(MakePage(pgcLevels, 4, " Magical Mirror ",
-                               {"- Remove All Mirrors in Level 4 ",
-                                "- Make Passage around the Magical Mirror in Room 4",
-                                "  ( Empty:[Tile4,6], Floor:[Tile14,15,16] )"},
-                               radLevel4Disable, radLevel4Enable1),
+    pgcLevels->addTab(MakeLevelPage(pgcLevels, 4, " Magical Mirror ",
+                                    {"- Remove All Mirrors in Level 4 ",
+                                     "- Make Passage around the Magical Mirror in Room 4",
+                                     "  ( Empty:[Tile4,6], Floor:[Tile14,15,16] )"},
+                                    radLevel4Disable, radLevel4Enable1),
                       "Level 4");
-    pgcLevels->addTab(MakePage(pgcLevels, 8, " Mouse ",
-                               {"- Change Mouse-Triggered-Gates to Wide-Opened-Chompers",
-                                "  ( Just IGNORE Mouse. It is useless. )"},
-                               radLevel8Disable, radLevel8Enable1),
+    pgcLevels->addTab(MakeLevelPage(pgcLevels, 8, " Mouse ",
+                                    {"- Change Mouse-Triggered-Gates to Wide-Opened-Chompers",
+                                     "  ( Just IGNORE Mouse. It is useless. )"},
+                                    radLevel8Disable, radLevel8Enable1),
                       "Level 8");
-    pgcLevels->addTab(MakePage(pgcLevels, 12, " Shadow and Hidden Floors ",
-                               {"- Change Hidden Floors to Normal Floors on ",
-                                "  [Room2,Tile3~10] and [Room13,Tile1~4]",
-                                "  ( Just IGNORE Shadow. It is useless. )"},
-                               radLevel12Disable, radLevel12Enable1),
+    pgcLevels->addTab(MakeLevelPage(pgcLevels, 12, " Shadow and Hidden Floors ",
+                                    {"- Change Hidden Floors to Normal Floors on ",
+                                     "  [Room2,Tile3~10] and [Room13,Tile1~4]",
+                                     "  ( Just IGNORE Shadow. It is useless. )"},
+                                    radLevel12Disable, radLevel12Enable1),
                       "Level 12");
 
-    btnRun = new QPushButton("OK", this);
-    btnRun->setObjectName("btnRun");
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
+    btnRun = state::MakeButton(this, "btnRun", "OK");
+    btnCancel = state::MakeButton(this, "btnCancel", "Cancel");
     state::LayOutAboveButtons(this, pgcLevels, {btnRun, btnCancel});
 
-    state::DisableAutoDefault(this);
     state::SetFixedCentred(this, 480, 280);
 
     connect(btnRun, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOptionsForLevelMirroring::btnRunClick));
     connect(btnCancel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOptionsForLevelMirroring::btnCancelClick));
-}
-
-void TfrmOptionsForLevelMirroring::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::Guarded([this] { FormActivate(); });
 }
 
 void TfrmOptionsForLevelMirroring::FormActivate()

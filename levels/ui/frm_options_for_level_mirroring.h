@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
 
 class QPushButton;
 class QRadioButton;
@@ -10,7 +10,7 @@ namespace levels {
 
 // "Options for Level Mirroring": whether mirroring may touch levels 4, 8 and 12, each with its
 // gameplay fix. Reads and writes shared().MirrorOptions ("mirror.ini"); sets no DialogResult.
-class TfrmOptionsForLevelMirroring : public QDialog
+class TfrmOptionsForLevelMirroring : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -27,14 +27,9 @@ public:
     QPushButton* btnRun;
     QPushButton* btnCancel;
 
-    void FormActivate();
+    void FormActivate() override;
     void btnRunClick();
     void btnCancelClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
-
-extern TfrmOptionsForLevelMirroring* frmOptionsForLevelMirroring;
 
 } // namespace levels

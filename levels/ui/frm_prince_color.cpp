@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,16 +23,7 @@
 
 namespace levels {
 
-TfrmPrinceColor* frmPrinceColor = nullptr;
-
 namespace {
-
-QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 QComboBox* MakeEditableCombo(const char* name, int from, int to, int step, const QString& initial,
                              QWidget* parent)
@@ -43,14 +35,6 @@ QComboBox* MakeEditableCombo(const char* name, int from, int to, int step, const
         combo->addItem(QString::number(value));
     combo->setCurrentText(initial);
     return combo;
-}
-
-QPlainTextEdit* MakeMemo(const QStringList& lines, QWidget* parent)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setReadOnly(true);
-    memo->setPlainText(lines.join('\n'));
-    return memo;
 }
 
 // A folder caption that keeps its full text but shows it shortened in the middle when the row is
@@ -96,15 +80,15 @@ private:
 
 } // namespace
 
-TfrmPrinceColor::TfrmPrinceColor(QWidget* parent) : QDialog(parent)
+TfrmPrinceColor::TfrmPrinceColor(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmPrinceColor");
     BuildGraphicsTabs();
     BuildModeTabs();
 
-    auto* cheat_group = new QGroupBox("Cheat Mode Control", this);
-    btnStartCheat = MakeButton("Start Cheat Mode", "btnStartCheat", cheat_group);
-    btnStopCheat = MakeButton("Stop Cheat Mode", "btnStopCheat", cheat_group);
+    auto* cheat_group = state::MakeGroup(this, nullptr, "Cheat Mode Control");
+    btnStartCheat = state::MakeButton(cheat_group, "btnStartCheat", "Start Cheat Mode");
+    btnStopCheat = state::MakeButton(cheat_group, "btnStopCheat", "Stop Cheat Mode");
     panCheatStatus = new QLabel(cheat_group);
     panCheatStatus->setObjectName("panCheatStatus");
     auto* cheat_layout = new QHBoxLayout(cheat_group);
@@ -115,10 +99,10 @@ TfrmPrinceColor::TfrmPrinceColor(QWidget* parent) : QDialog(parent)
     panGfxHint = new QLabel(this);
     panGfxHint->setObjectName("panGfxHint");
     panGfxHint->setWordWrap(true);
-    btnGfxSet = MakeButton("Yes", "btnGfxSet", this);
+    btnGfxSet = state::MakeButton(this, "btnGfxSet", "Yes");
     btnGfxSet->hide();
-    btnRun = MakeButton("Play", "btnRun", this);
-    btnDefault = MakeButton("Cancel", "btnDefault", this);
+    btnRun = state::MakeButton(this, "btnRun", "Play");
+    btnDefault = state::MakeButton(this, "btnDefault", "Cancel");
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(panGfxHint, 1);
@@ -133,7 +117,6 @@ TfrmPrinceColor::TfrmPrinceColor(QWidget* parent) : QDialog(parent)
     layout->addWidget(cheat_group);
     layout->addLayout(bottom);
 
-    state::DisableAutoDefault(this);
     state::SetFixedCentred(this, 572, 584);
     ConnectHandlers();
     platform::Guarded([this] { FormCreate(); });
@@ -184,27 +167,21 @@ void TfrmPrinceColor::BuildGraphicsTabs()
 void TfrmPrinceColor::BuildTweakTab()
 {
     tshTweak = new QWidget(tabGraphics);
-    chkDeco = new QCheckBox("Random Decoration", tshTweak);
-    chkDeco->setObjectName("chkDeco");
+    chkDeco = state::MakeCheck(tshTweak, "chkDeco", "Random Decoration", false);
     chkDeco->setToolTip(
         "Random Floors, Torches, Wall spots, Windows, Debris, Stuck Buttons and Skeletons");
-    chkConfuser = new QCheckBox("Random Confuser", tshTweak);
-    chkConfuser->setObjectName("chkConfuser");
+    chkConfuser = state::MakeCheck(tshTweak, "chkConfuser", "Random Confuser", false);
     chkConfuser->setToolTip("Unknown Spikes");
     cmbSpikes = new QComboBox(tshTweak);
     cmbSpikes->setObjectName("cmbSpikes");
     cmbSpikes->addItems({"Normal Spikes", "Chaotic Spikes"});
-    chkMirroring = new QCheckBox("Level Mirroring", tshTweak);
-    chkMirroring->setObjectName("chkMirroring");
-    btnMirroringOption = MakeButton("Option", "btnMirroringOption", tshTweak);
+    chkMirroring = state::MakeCheck(tshTweak, "chkMirroring", "Level Mirroring", false);
+    btnMirroringOption = state::MakeButton(tshTweak, "btnMirroringOption", "Option");
 
-    auto* character = new QGroupBox(" Character (NOT Recommended) ", tshTweak);
-    chkKid = new QCheckBox("Kid (Direction Only)", character);
-    chkKid->setObjectName("chkKid");
-    chkGuard = new QCheckBox("Guard (Dir, Skill, Color)", character);
-    chkGuard->setObjectName("chkGuard");
-    chkPotion = new QCheckBox("Potion (Effect)", character);
-    chkPotion->setObjectName("chkPotion");
+    auto* character = state::MakeGroup(tshTweak, nullptr, " Character (NOT Recommended) ");
+    chkKid = state::MakeCheck(character, "chkKid", "Kid (Direction Only)", false);
+    chkGuard = state::MakeCheck(character, "chkGuard", "Guard (Dir, Skill, Color)", false);
+    chkPotion = state::MakeCheck(character, "chkPotion", "Potion (Effect)", false);
     auto* character_layout = new QVBoxLayout(character);
     character_layout->addWidget(chkKid);
     character_layout->addWidget(chkGuard);
@@ -240,8 +217,7 @@ void TfrmPrinceColor::BuildModeTabs()
 void TfrmPrinceColor::BuildCheatsTab()
 {
     tshCheats = new QWidget(tabModes);
-    chkCheatEnabled = new QCheckBox("Enabled", tshCheats);
-    chkCheatEnabled->setObjectName("chkCheatEnabled");
+    chkCheatEnabled = state::MakeCheck(tshCheats, "chkCheatEnabled", "Enabled", false);
     cmbCheatLevel = new QComboBox(tshCheats);
     cmbCheatLevel->setObjectName("cmbCheatLevel");
     cmbCheatLevel->addItems({"None", "01 - PRISON LEVEL (DUNGEON)", "02 - GUARD LEVEL (DUNGEON)",
@@ -251,7 +227,8 @@ void TfrmPrinceColor::BuildCheatsTab()
                              "09 - TWISTY LEVEL (DUNGEON)", "10 - QUAID LEVEL (PALACE)",
                              "11 - FRAGILE LEVEL (PALACE)", "12a - TOWER LEVEL (DUNGEON)",
                              "12b - JAFFAR LEVEL (DUNGEON)", "13 - RESCUE LEVEL (PALACE)"});
-    memCheatKeys = MakeMemo(
+    memCheatKeys = state::MakeMemo(
+        tshCheats, "memCheatKeys",
         {"K : kill the opponent in front of the prince", "R : bring the prince back to life",
          "+ : add one minute to the time left", "- : take one minute off the time left",
          "Shift+L : go to the next level", "Shift+T : add one hit point to the energy bar",
@@ -259,9 +236,7 @@ void TfrmPrinceColor::BuildCheatsTab()
          "Shift+N : look at the room below", "Shift+U : look at the room above",
          "Shift+H : look at the room on the left", "Shift+J : look at the room on the right",
          "Shift+B : hide or show the background", "Shift+I : turn the screen upside down",
-         "C : show the room numbers", "Shift+C : show the numbers of the neighbouring rooms"},
-        tshCheats);
-    memCheatKeys->setObjectName("memCheatKeys");
+         "C : show the room numbers", "Shift+C : show the numbers of the neighbouring rooms"});
     auto* grid = new QGridLayout(tshCheats);
     grid->addWidget(chkCheatEnabled, 0, 0);
     grid->addWidget(cmbCheatLevel, 0, 1);
@@ -281,13 +256,13 @@ void TfrmPrinceColor::BuildSaveTab()
         combo->setInsertPolicy(QComboBox::NoInsert);
     panSaveStatus = new QLabel(tshSaveFileEdit);
     panSaveStatus->setObjectName("panSaveStatus");
-    btnSaveUpdate = MakeButton("Update", "btnSaveUpdate", tshSaveFileEdit);
-    btnSaveDelete = MakeButton("Delete", "btnSaveDelete", tshSaveFileEdit);
-    memSaveHelp = MakeMemo({"Save the game in play with Ctrl+G (from level 3 on).",
-                            "At the title screen, Ctrl+L loads the saved game.",
-                            "Edit the values here while cheat mode is on, then press Update."},
-                           tshSaveFileEdit);
-    memSaveHelp->setObjectName("memSaveHelp");
+    btnSaveUpdate = state::MakeButton(tshSaveFileEdit, "btnSaveUpdate", "Update");
+    btnSaveDelete = state::MakeButton(tshSaveFileEdit, "btnSaveDelete", "Delete");
+    memSaveHelp =
+        state::MakeMemo(tshSaveFileEdit, "memSaveHelp",
+                        {"Save the game in play with Ctrl+G (from level 3 on).",
+                         "At the title screen, Ctrl+L loads the saved game.",
+                         "Edit the values here while cheat mode is on, then press Update."});
 
     auto* grid = new QGridLayout(tshSaveFileEdit);
     grid->addWidget(new QLabel("Remaining Minutes", tshSaveFileEdit), 0, 0);
@@ -313,16 +288,16 @@ void TfrmPrinceColor::BuildCustomTab()
     panCustomPath = new TElidedPathLabel(tshCustom);
     panCustomPath->setObjectName("panCustomPath");
     panCustomPath->setTextFormat(Qt::PlainText);
-    btnNewLevel = MakeButton("New", "btnNewLevel", tshCustom);
-    btnCopyLevel = MakeButton("Copy", "btnCopyLevel", tshCustom);
-    btnRenamelevel = MakeButton("Rename", "btnRenamelevel", tshCustom);
-    btnDeletelevel = MakeButton("Delete", "btnDeletelevel", tshCustom);
-    btnCopyFrom = MakeButton("Copy from", "btnCopyFrom", tshCustom);
-    btnBrowse = MakeButton("Browse", "btnBrowse", tshCustom);
-    btnOpenFolder = MakeButton("Open Folder", "btnOpenFolder", tshCustom);
+    btnNewLevel = state::MakeButton(tshCustom, "btnNewLevel", "New");
+    btnCopyLevel = state::MakeButton(tshCustom, "btnCopyLevel", "Copy");
+    btnRenamelevel = state::MakeButton(tshCustom, "btnRenamelevel", "Rename");
+    btnDeletelevel = state::MakeButton(tshCustom, "btnDeletelevel", "Delete");
+    btnCopyFrom = state::MakeButton(tshCustom, "btnCopyFrom", "Copy from");
+    btnBrowse = state::MakeButton(tshCustom, "btnBrowse", "Browse");
+    btnOpenFolder = state::MakeButton(tshCustom, "btnOpenFolder", "Open Folder");
     btnOpenFolder->hide();
-    btnRunRS = MakeButton("Run RoomShaker", "btnRunRS", tshCustom);
-    btnRefreshFolder = MakeButton("Refresh", "btnRefreshFolder", tshCustom);
+    btnRunRS = state::MakeButton(tshCustom, "btnRunRS", "Run RoomShaker");
+    btnRefreshFolder = state::MakeButton(tshCustom, "btnRefreshFolder", "Refresh");
 
     auto* path_row = new QHBoxLayout;
     path_row->addWidget(new QLabel("Copy custom levels to ", tshCustom));

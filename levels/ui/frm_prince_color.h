@@ -2,7 +2,7 @@
 
 #include "levels/prince_options.h"
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ struct SaveFields;
 // the level tweaks, cheat mode, save-file editing and, in the custom slot, the custom level files.
 // Play presets DialogResult to "CANCEL", shows it modally and reads DialogResult, DialogValue1..3
 // (dungeon, palace, character), CheatSettings, CustomLevelName, TweakOptions() and MirrorOptions.
-class TfrmPrinceColor : public QDialog
+class TfrmPrinceColor : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ public:
     QPushButton* btnDefault;
 
     void FormCreate();
-    void FormActivate();
+    void FormActivate() override;
 
     void LoadGfxSelection(int game_index);
     void SaveGfxSelection(int game_index);
@@ -136,9 +136,6 @@ public:
     void reject() override;
 
 protected:
-    // The activation code runs once per show: nested dialogs (mirroring, input boxes, pickers)
-    // never reload the files over unsaved choices or the cheat-mode state.
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -160,7 +157,5 @@ private:
     void CopyOrRenameSelected(bool rename);
     void SetStatus(QLabel* panel, const QString& text, bool ok);
 };
-
-extern TfrmPrinceColor* frmPrinceColor;
 
 } // namespace levels

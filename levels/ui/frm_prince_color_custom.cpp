@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "state/file_routines.h"
 #include "state/shared_state.h"
-#include "state/ui/dialog_frame.h"
+#include "state/ui/window_registry.h"
 
 #include <QListWidget>
 
@@ -154,7 +154,7 @@ void TfrmPrinceColor::btnCopyFromClick()
 {
     state::SharedState& state = state::shared();
     state.DialogResult = "CANCEL";
-    state::ExecForm(frmCopyFrom, this);
+    state::windows().frmCopyFrom->exec();
     const int game = state.DialogIndex;
     if (state.DialogResult == "SELECT" && game >= 0 && game < state.LIni.GameCount - 1)
     {
@@ -181,7 +181,7 @@ void TfrmPrinceColor::btnBrowseClick()
     if (fileCustomLevel->currentRow() < 0 && fileCustomLevel->count() > 0)
         fileCustomLevel->setCurrentRow(0);
     state::shared().DialogIndex = fileCustomLevel->currentRow();
-    state::ExecForm(frmCustomList, this);
+    state::windows().frmCustomList->exec();
     fileCustomLevel->setCurrentRow(state::shared().DialogIndex);
 }
 

@@ -12,6 +12,7 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/window_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 
 namespace levels {
@@ -40,13 +40,6 @@ void TfrmPrinceColor::FormCreate()
     panCustomPath->setText(CustomPathCaption());
     btnRefreshFolderClick();
     LoadTweakOptions();
-}
-
-void TfrmPrinceColor::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::Guarded([this] { FormActivate(); });
 }
 
 void TfrmPrinceColor::FormActivate()
@@ -229,7 +222,7 @@ void TfrmPrinceColor::chkConfuserClick()
 
 void TfrmPrinceColor::btnMirroringOptionClick()
 {
-    state::ExecForm(frmOptionsForLevelMirroring, this);
+    state::windows().frmOptionsForLevelMirroring->exec();
 }
 
 void TfrmPrinceColor::btnStartCheatClick()

@@ -6,35 +6,29 @@
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace levels {
 
-TfrmRandomness* frmRandomness = nullptr;
-
-TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
+TfrmRandomness::TfrmRandomness(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmRandomness");
     setWindowTitle("Random Tournament Setup");
 
-    auto* group = new QGroupBox(" Randomness Control ", this);
-    chkRandomSeed = new QCheckBox("Setup Random Seed", group);
-    chkRandomSeed->setObjectName("chkRandomSeed");
+    auto* group = state::MakeGroup(this, nullptr, " Randomness Control ");
+    chkRandomSeed = state::MakeCheck(group, "chkRandomSeed", "Setup Random Seed", false);
     edtRandomSeed = new QLineEdit("1", group);
     edtRandomSeed->setObjectName("edtRandomSeed");
-    btnRandomSeedGenerate = new QPushButton("Generate", group);
-    btnRandomSeedGenerate->setObjectName("btnRandomSeedGenerate");
-    btnOk = new QPushButton("OK", this);
-    btnOk->setObjectName("btnOk");
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
+    btnRandomSeedGenerate = state::MakeButton(group, "btnRandomSeedGenerate", "Generate");
+    btnOk = state::MakeButton(this, "btnOk", "OK");
+    btnCancel = state::MakeButton(this, "btnCancel", "Cancel");
 
     auto* seed_row = new QHBoxLayout;
     seed_row->addWidget(edtRandomSeed);
@@ -44,7 +38,6 @@ TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
     group_layout->addLayout(seed_row);
     state::LayOutAboveButtons(this, group, {btnOk, btnCancel});
 
-    state::DisableAutoDefault(this);
     state::SetFixedCentred(this, 320, 150);
 
     connect(chkRandomSeed, &QCheckBox::clicked, this,
@@ -55,13 +48,6 @@ TfrmRandomness::TfrmRandomness(QWidget* parent) : QDialog(parent)
             platform::GuardedSlot(this, &TfrmRandomness::btnOkClick));
     connect(btnCancel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmRandomness::btnCancelClick));
-}
-
-void TfrmRandomness::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::Guarded([this] { FormActivate(); });
 }
 
 void TfrmRandomness::FormActivate()

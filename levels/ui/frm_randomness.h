@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/activated_dialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -10,7 +10,7 @@ namespace levels {
 
 // "Random Tournament Setup": a new random seed on every run, or a fixed seed so that a random
 // tournament can be played again. Works on shared().RandomOptions; answers through DialogResult.
-class TfrmRandomness : public QDialog
+class TfrmRandomness : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -23,19 +23,12 @@ public:
     QPushButton* btnOk;
     QPushButton* btnCancel;
 
-    void FormActivate();
+    void FormActivate() override;
     void chkRandomSeedClick();
     void btnRandomSeedGenerateClick();
     void btnOkClick();
     // Answers "CANCEL"; Esc and the close box leave DialogResult as the caller preset it.
     void btnCancelClick();
-
-protected:
-    // The activation code runs once per show, so a message box over the dialog never resets it.
-    void showEvent(QShowEvent* event) override;
 };
-
-// The window in use (created in the program's creation order); nullptr before.
-extern TfrmRandomness* frmRandomness;
 
 } // namespace levels

@@ -7,10 +7,10 @@
 #include "platform/fs.h"
 #include "platform/random.h"
 #include "platform/ui/dialogs.h"
-#include "state/main_window.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
-#include "state/ui/dialog_frame.h"
+#include "state/ui/shown_while_in_scope.h"
+#include "state/ui/window_registry.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -20,24 +20,8 @@ namespace levels {
 
 namespace {
 
-// Hides the progress window on every way out of the generation.
-struct ProgressShown
-{
-    explicit ProgressShown(QWidget* window) : m_window(window)
-    {
-        if (m_window)
-            m_window->show();
-    }
-    ~ProgressShown()
-    {
-        if (m_window)
-            m_window->hide();
-    }
-    QWidget* m_window;
-};
-
 // The random tournament's seed and generation; false when Play must end.
-bool GenerateRandomTournament(const PopRunWindows& windows)
+bool GenerateRandomTournament(const GenerationProgress& progress)
 {
     state::SharedState& state = state::shared();
     if (state.CommandLine.value(0) == "force_to_randomize")
@@ -48,8 +32,7 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
     {
         state::LoadRandomOptions();
         state.DialogResult = "CANCEL";
-        state::ExecForm(windows.randomness ? windows.randomness : frmRandomness,
-                        state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
+        state::windows().frmRandomness->exec();
         state::SaveRandomOptions();
         if (state.DialogResult != "OK")
             return false;
@@ -63,13 +46,13 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
     TRandomTourna& tourna = RandomTourna();
     TGenerateResult result;
     {
-        ProgressShown progress(windows.progress);
-        if (windows.progress_bar)
+        const state::ShownWhileInScope shown(progress.window);
+        if (progress.bar)
         {
-            windows.progress_bar->setRange(0, 13);
-            windows.progress_bar->setValue(0);
+            progress.bar->setRange(0, 13);
+            progress.bar->setValue(0);
         }
-        tourna.OnProgress = [bar = windows.progress_bar](int position) {
+        tourna.OnProgress = [bar = progress.bar](int position) {
             if (bar)
                 bar->setValue(position);
         };
@@ -97,19 +80,18 @@ bool GenerateRandomTournament(const PopRunWindows& windows)
 
 } // namespace
 
-bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
+bool PreparePrinceOfPersiaRun(const GenerationProgress& progress)
 {
     state::SharedState& state = state::shared();
     if (!state.LIni.PackTitle.contains("PoP1"))
         return true;
     const QString game_folder = state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
 
-    if (game_folder.contains("p40_rand") && !GenerateRandomTournament(windows))
+    if (game_folder.contains("p40_rand") && !GenerateRandomTournament(progress))
         return false;
 
     state.DialogResult = "CANCEL";
-    state::ExecForm(windows.prince_color ? windows.prince_color : frmPrinceColor,
-                    state::mainWindow() ? state::mainWindow()->Widget() : nullptr);
+    state::windows().frmPrinceColor->exec();
     if (state.DialogResult == "CANCEL")
         return false;
 
@@ -123,20 +105,6 @@ bool PreparePrinceOfPersiaRun(const PopRunWindows& windows)
         return false;
     }
     return true;
-}
-
-void BookPrinceOfPersiaRun(qint64 played_seconds)
-{
-    state::SharedState& state = state::shared();
-    if (!state.LIni.PackTitle.contains("PoP1"))
-        return;
-    state::LoadRunCount(state.GameIndex);
-    state::LoadPlayTime(state.GameIndex);
-    state.RunCount += 1;
-    state.PlayTimeSeconds += played_seconds;
-    state::SaveRunCount(state.GameIndex);
-    state::SavePlayTime(state.GameIndex);
-    state::CopyCustomLevelSave();
 }
 
 } // namespace levels

@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace platform::dialogs {
 
 namespace {
@@ -93,6 +95,63 @@ public:
     }
 };
 
+// The boxes of a program run without anyone to answer them (QUORVID_DIALOGS=stderr): each box is
+// written to stderr as one line, "<kind>: <caption>: <text>" with line breaks as "\n", and
+// answered at once: OK, No, cancelled.
+class StderrDialogs : public Dialogs
+{
+public:
+    void ShowMessage(const QString& text) override
+    {
+        ShowCaptionedMessage(ApplicationTitle(), text);
+    }
+
+    void ShowCaptionedMessage(const QString& caption, const QString& text) override
+    {
+        Write("message", caption, text);
+    }
+
+    Answer AskYesNo(const QString& caption, const QString& text) override
+    {
+        Write("yesno", caption, text);
+        return Answer::No;
+    }
+
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString&) override
+    {
+        Write("input", caption, prompt);
+        return std::nullopt;
+    }
+
+    std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
+                                        const QString&) override
+    {
+        Write("open", caption, dir);
+        return std::nullopt;
+    }
+
+private:
+    static void Write(const char* kind, const QString& caption, const QString& text)
+    {
+        const QString shown = LineBreaks(text).replace(u'\n', QLatin1String("\\n"));
+        const QString line = QString("%1: %2: %3\n").arg(QLatin1String(kind), caption, shown);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+};
+
+// The dialogs when no test installed others: the real boxes, or the stderr ones.
+Dialogs& Default()
+{
+    static QtDialogs s_real;
+    static StderrDialogs s_stderr;
+    static const bool s_to_stderr = qEnvironmentVariable("QUORVID_DIALOGS") == "stderr";
+    if (s_to_stderr)
+        return s_stderr;
+    return s_real;
+}
+
 std::unique_ptr<Dialogs>& Installed()
 {
     static std::unique_ptr<Dialogs> s_installed;
@@ -111,10 +170,9 @@ template <typename Item> Item TakeFirst(std::deque<Item>& answers)
 
 Dialogs& Current()
 {
-    static QtDialogs s_real;
     if (Installed())
         return *Installed();
-    return s_real;
+    return Default();
 }
 
 void Install(std::unique_ptr<Dialogs> dialogs)

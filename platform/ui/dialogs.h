@@ -40,7 +40,10 @@ public:
                                                 const QString& filter) = 0;
 };
 
-// The dialogs in use: the real Qt boxes unless a test installed others.
+// The dialogs in use: the real Qt boxes unless a test installed others. With the environment
+// variable QUORVID_DIALOGS=stderr (a program started by a test, or run without anyone at the
+// screen) every box is written to stderr instead, one line "<kind>: <caption>: <text>", and
+// answered at once: OK, No, cancelled.
 Dialogs& Current();
 // Installs dialogs (tests); nullptr goes back to the real Qt boxes.
 void Install(std::unique_ptr<Dialogs> dialogs);

@@ -17,17 +17,4 @@ void DisableAutoDefault(QWidget* root);
 void LayOutAboveButtons(QDialog* dialog, QWidget* content,
                         std::initializer_list<QPushButton*> buttons);
 
-// Runs form modally, or, where the program's window of that kind does not exist (a test builds no
-// windows), one made with parent for this call.
-template <typename Form> void ExecForm(Form* form, QWidget* parent)
-{
-    if (form)
-    {
-        form->exec();
-        return;
-    }
-    Form local(parent);
-    local.exec();
-}
-
 } // namespace state

@@ -111,11 +111,9 @@ TEST(RunAndWait, ReportsExitCodesAndFailedStarts)
     const auto result = state::RunAndWait(dir.Native("tool"), "", 0);
     EXPECT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 7);
-    EXPECT_EQ(state::ExecAndWait(dir.Native("tool"), "", 0), 7);
 
     const auto missing = state::RunAndWait(dir.Native("nothing.exe"), " -x", 1);
     EXPECT_FALSE(missing.started) << "not started is not exit code 0";
-    EXPECT_EQ(state::ExecAndWait(dir.Native("nothing.exe"), " -x", 1), 0);
 }
 
 TEST(RunAndWait, PassesArgumentsAndRunsInTheCurrentFolder)

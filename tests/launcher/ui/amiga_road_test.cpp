@@ -1,5 +1,6 @@
 #include "launcher/ui/amiga_road.h"
 
+#include "app/program_windows.h"
 #include "launcher/amiga_options.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_main.h"
@@ -11,6 +12,7 @@
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/fake_main_window.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QApplication>
@@ -39,22 +41,6 @@ const QByteArray kStubEmulator = "#!/bin/sh\n"
                                  "printf '%s\\n' \"$@\" > \"$0.args\"\n"
                                  "pwd > \"$0.pwd\"\n";
 
-// The main window as the Amiga road sees it: it records hiding and restoring.
-class RecordingMainWindow : public state::MainWindow
-{
-public:
-    QWidget* Widget() override { return &widget; }
-    void ReadSetupControls() override { calls << "ReadSetupControls"; }
-    void ApplySettingsToControls() override {}
-    void ResetTabSelections() override {}
-    void HideApplicationWindow() override { calls << "Hide"; }
-    void RestoreApplicationWindow() override { calls << "Restore"; }
-    void LoadPngIntoImage(const QString&, QLabel*) override {}
-
-    QWidget widget;
-    QStringList calls;
-};
-
 class AmigaRoad : public ::testing::Test
 {
 protected:
@@ -67,7 +53,6 @@ protected:
         state::shared().LauncherDir = dir.WithBackslash() + "launcher\\";
         launcher::AmigaOptions = {};
         launcher::AmigaConfirmed = 0;
-        state::SetMainWindow(&main);
 
         QStringList uae;
         for (int i = 1; i <= 240; ++i)
@@ -81,9 +66,10 @@ protected:
             dir.Write(QString("launcher/TACTICS/VEZE2-%1.PACKED").arg(tactics), tactics);
         dir.Write("winuae/winuae.exe", "MZ placeholder");
         dir.Write("winuae/WinUAEXP-Kaillera.exe", "MZ placeholder");
+        windows.CreateOtherWindows();
     }
 
-    void TearDown() override { state::SetMainWindow(nullptr); }
+    launcher::TfrmAmiga& Dialog() const { return *windows.Registry().frmAmiga; }
 
     void InstallStub(const QString& name)
     {
@@ -100,7 +86,8 @@ protected:
 
     TempDir dir;
     ScriptedDialogsScope dialogs;
-    RecordingMainWindow main;
+    testsupport::FakeMainWindow main; // the Amiga road reads the Setup page and hides the launcher
+    app::ProgramWindows windows;
 };
 
 } // namespace
@@ -111,7 +98,7 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
     launcher::AmigaOptions.TeamSet = 2;
     launcher::AmigaOptions.GfxSet = 1;
     launcher::AmigaOptions.Tactics = 1;
-    launcher::TfrmAmiga dialog;
+    launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
     EXPECT_EQ(dialog.cmbGameType->currentIndex(), 0);
     EXPECT_EQ(dialog.lstTeam->currentRow(), 2);
@@ -141,7 +128,7 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
 {
     launcher::AmigaOptions.TeamSet = 3;
-    launcher::TfrmAmiga dialog;
+    launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
     dialog.cmbGameType->setCurrentIndex(1);
     dialog.cmbGameTypeChange();
@@ -280,7 +267,7 @@ TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
 {
     launcher::AmigaOptions.TeamSet = 2;
     launcher::AmigaOptions.Tactics = 0;
-    launcher::TfrmAmiga dialog;
+    launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
     dialog.lstTeam->setCurrentRow(4);
     dialog.lstTactics->setCurrentRow(1);
@@ -306,7 +293,7 @@ TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
               "IconIndex=0\r\n");
     platform::dialogs::ApplicationTitle() = "PC VEZE-Zelvatine 2.5";
     OpenedUrls opened;
-    launcher::TfrmAmiga dialog;
+    launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (const auto answer : {platform::dialogs::Answer::No, platform::dialogs::Answer::Yes})
@@ -342,15 +329,16 @@ protected:
         state::LoadMessageTable();
         launcher::AmigaOptions = {};
         launcher::AmigaConfirmed = 0;
-        window = std::make_unique<launcher::TfrmMain>();
-        ASSERT_TRUE(window->FormCreate()) << dialogs->Messages().join("|").toStdString();
+        ASSERT_TRUE(windows.Start({})) << dialogs->Messages().join("|").toStdString();
+        window = windows.Registry().frmMain;
         window->cmbOS->setCurrentIndex(1);
     }
 
     testsupport::FixturePack pack;
     testsupport::CurrentDirGuard cwd{pack.Root()};
     ScriptedDialogsScope dialogs;
-    std::unique_ptr<launcher::TfrmMain> window;
+    app::ProgramWindows windows;
+    launcher::TfrmMain* window = nullptr;
 };
 
 TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)

@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "launcher/ui/frm_main.h"
 #include "launcher/ui/frm_tactics.h"
 #include "platform/ui/dialogs.h"
@@ -33,23 +34,24 @@ QStringList CrLfLines(const QString& path, bool* crlf)
     return QString::fromLatin1(bytes).split("\r\n");
 }
 
-// A copy of a built demo pack as the current folder, and the main window started on it.
+// A copy of a built demo pack as the current folder, and the program's windows started on it.
 struct StartedOnCopy
 {
     explicit StartedOnCopy(const QString& built)
         : copied(QProcess::execute("cp", {"-a", built + "/.", dir.Path()}) == 0), cwd(dir.Path())
     {
         state::ResetSharedState();
-        state::LoadMessageTable();
-        started = copied && window.FormCreate();
+        started = copied && windows.Start({});
     }
 
     testsupport::TempDir dir;
     bool copied;
     testsupport::CurrentDirGuard cwd;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    launcher::TfrmMain window;
+    app::ProgramWindows windows;
     bool started = false;
+
+    launcher::TfrmMain& Window() const { return *windows.Registry().frmMain; }
 };
 
 TEST(DemoPack, ConfigurationsUseThePackLineNumbers)
@@ -90,7 +92,7 @@ TEST(DemoPack, MainWindowStartsOnIt)
     StartedOnCopy demo(kDemo);
     ASSERT_TRUE(demo.copied);
     ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
-    launcher::TfrmMain& window = demo.window;
+    launcher::TfrmMain& window = demo.Window();
     EXPECT_EQ(window.windowTitle(), "PC VEZE-Zelvatine Demo 1.0");
     EXPECT_EQ(window.cmbName->count(), 3);
     EXPECT_EQ(window.cmbName->itemText(0), "Alpha Caverns");
@@ -126,7 +128,7 @@ TEST(DemoPack, PrinceDemoShowsItsUserBar)
     StartedOnCopy demo(built);
     ASSERT_TRUE(demo.copied);
     ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
-    launcher::TfrmMain& window = demo.window;
+    launcher::TfrmMain& window = demo.Window();
     EXPECT_EQ(window.fileUserBar.size(), 4);
     EXPECT_FALSE(window.imgUserBar->isHidden());
     EXPECT_TRUE(window.Timer1->isActive());

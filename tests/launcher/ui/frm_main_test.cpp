@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_main.h"
 #include "platform/ui/dialogs.h"
@@ -63,10 +64,17 @@ protected:
         m_pack = std::make_unique<FixturePack>(std::move(options));
         m_cwd = std::make_unique<CurrentDirGuard>(m_pack->Root());
         state::ResetSharedState();
-        state::shared().CommandLine = args;
-        state::LoadMessageTable();
-        m_window = std::make_unique<launcher::TfrmMain>();
-        m_created = m_window->FormCreate();
+        m_created = Restart(args);
+    }
+
+    // Starts the program's windows afresh on the pack as it is now; whether start-up went on.
+    bool Restart(const QStringList& args = {})
+    {
+        m_windows.reset();
+        m_windows = std::make_unique<app::ProgramWindows>();
+        const bool started = m_windows->Start(args);
+        m_window = m_windows->Registry().frmMain;
+        return started;
     }
 
     QByteArray Settings() const { return m_pack->Dir().Read("launcher\\launcher_p.dat"); }
@@ -74,7 +82,8 @@ protected:
     ScriptedDialogsScope m_dialogs;
     std::unique_ptr<FixturePack> m_pack;
     std::unique_ptr<CurrentDirGuard> m_cwd;
-    std::unique_ptr<launcher::TfrmMain> m_window;
+    std::unique_ptr<app::ProgramWindows> m_windows;
+    launcher::TfrmMain* m_window = nullptr;
     bool m_created = false;
 };
 
@@ -124,7 +133,7 @@ TEST_F(MainWindowTest, PagesInTabOrderWithHelpHidden)
         EXPECT_TRUE(pages->isTabVisible(i)) << "tab " << i;
     EXPECT_FALSE(pages->isTabVisible(3)) << "Help";
     EXPECT_EQ(pages->currentWidget(), m_window->TabSheet1);
-    EXPECT_FALSE(m_window->btnDefault->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(m_window->btnDefault->isVisibleTo(m_window));
     EXPECT_EQ(m_window->btnRun->text(), "Play");
     EXPECT_EQ(m_window->btnQuit->text(), "Quit");
 }
@@ -174,8 +183,7 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
     ASSERT_TRUE(m_created);
     m_pack->Dir().Write("launcher\\launcher_p.dat",
                         "2\r\n5\r\n0\r\n4\r\n9\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n");
-    m_window = std::make_unique<launcher::TfrmMain>();
-    ASSERT_TRUE(m_window->FormCreate());
+    ASSERT_TRUE(Restart());
     EXPECT_EQ(m_window->cmbOS->currentIndex(), 1);
     EXPECT_EQ(state::shared().Settings.Cycles, 9);
     EXPECT_EQ(state::shared().Settings.GraphicsCard, 3);
@@ -184,8 +192,7 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
     // An environment the list lacks falls back to the first one.
     m_pack->Dir().Write("launcher\\launcher_p.dat",
                         "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n7\r\n0\r\n0\r\n");
-    m_window = std::make_unique<launcher::TfrmMain>();
-    ASSERT_TRUE(m_window->FormCreate());
+    ASSERT_TRUE(Restart());
     EXPECT_EQ(m_window->cmbOS->currentIndex(), 0);
 }
 
@@ -216,8 +223,7 @@ TEST_F(MainWindowTest, InvalidDefinitionEndsStartUpNamingTheLine)
     Start();
     m_pack->Dir().WriteLines("launcher\\launcher_p.ini", {"x", "y", "1001"});
     m_dialogs->shown.clear();
-    m_window = std::make_unique<launcher::TfrmMain>();
-    EXPECT_FALSE(m_window->FormCreate());
+    EXPECT_FALSE(Restart());
     ASSERT_EQ(m_dialogs->Messages().size(), 1);
     EXPECT_TRUE(m_dialogs->Messages()[0].contains("launcher_p.ini, line 3"))
         << m_dialogs->Messages()[0].toStdString();
@@ -228,8 +234,7 @@ TEST_F(MainWindowTest, MissingLanguageFileEndsStartUp)
     Start();
     QFile::remove(m_pack->Native("launcher\\oe.ini"));
     m_dialogs->shown.clear();
-    m_window = std::make_unique<launcher::TfrmMain>();
-    EXPECT_FALSE(m_window->FormCreate());
+    EXPECT_FALSE(Restart());
     ASSERT_EQ(m_dialogs->Messages().size(), 1);
     EXPECT_TRUE(m_dialogs->Messages()[0].contains("oe.ini"))
         << m_dialogs->Messages()[0].toStdString();
@@ -274,7 +279,7 @@ TEST_F(MainWindowTest, ActivationReloadsTheMessageTable)
     ASSERT_TRUE(m_created);
     state::shared().Msg[35] = "changed";
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(m_window.get(), &activate);
+    QCoreApplication::sendEvent(m_window, &activate);
     EXPECT_EQ(state::shared().Msg[35], "INI Not Found.");
 }
 
@@ -283,17 +288,17 @@ TEST_F(MainWindowTest, SwitchingBackFromAnotherApplicationIsNoActivation)
     Start();
     ASSERT_TRUE(m_created);
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(m_window.get(), &activate); // the window appearing
+    QCoreApplication::sendEvent(m_window, &activate); // the window appearing
 
     // The application becomes active and the window activated in the same turn: Alt-Tab.
     state::shared().Msg[35] = "changed";
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
-    QCoreApplication::sendEvent(m_window.get(), &activate);
+    QCoreApplication::sendEvent(m_window, &activate);
     EXPECT_EQ(state::shared().Msg[35], "changed");
 
     // Later activations come from our own windows (a dialog closing).
     QCoreApplication::processEvents();
-    QCoreApplication::sendEvent(m_window.get(), &activate);
+    QCoreApplication::sendEvent(m_window, &activate);
     EXPECT_EQ(state::shared().Msg[35], "INI Not Found.");
 }
 
@@ -313,6 +318,7 @@ TEST_F(MainWindowTest, HandCursorFromThePack)
     for (const Case& c : cases)
     {
         state::SetHandPointCursor(QCursor(Qt::PointingHandCursor));
+        m_windows.reset();
         m_pack.reset();
         m_pack = std::make_unique<FixturePack>();
         m_pack->Dir().MakeDir("launcher\\cursors_v2");
@@ -320,13 +326,11 @@ TEST_F(MainWindowTest, HandCursorFromThePack)
             m_pack->Dir().Write("launcher\\cursors_v2\\hand.cur", c.file);
         CurrentDirGuard cwd(m_pack->Root());
         state::ResetSharedState();
-        m_window = std::make_unique<launcher::TfrmMain>();
-        ASSERT_TRUE(m_window->FormCreate()) << c.name;
+        ASSERT_TRUE(Restart()) << c.name;
         // The links drawn as pictures or labels show the buttons' hand, also in a window made
         // after the main window.
-        launcher::TfrmAmiga amiga;
         const QWidget* widgets[] = {m_window->btnRun, m_window->btnQuit, m_window->imgUserBar,
-                                    amiga.Panel3};
+                                    m_windows->Registry().frmAmiga->Panel3};
         for (const QWidget* widget : widgets)
         {
             const QCursor cursor = widget->cursor();

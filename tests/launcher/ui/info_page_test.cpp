@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "launcher/ui/frm_main.h"
 
 #include "platform/ui/dialogs.h"
@@ -52,9 +53,9 @@ protected:
         dir.Write("launcher/zarvel.url",
                   "[InternetShortcut]\r\nURL=https://zarvel.example.org/\r\n");
         state::ResetSharedState();
-        state::LoadMessageTable();
-        window = std::make_unique<launcher::TfrmMain>();
-        ASSERT_TRUE(window->FormCreate()) << dialogs->Messages().join("|").toStdString();
+        windows = std::make_unique<app::ProgramWindows>();
+        ASSERT_TRUE(windows->Start({})) << dialogs->Messages().join("|").toStdString();
+        window = windows->Registry().frmMain;
     }
 
     void SelectGame(int index)
@@ -67,7 +68,8 @@ protected:
     testsupport::CurrentDirGuard cwd{pack.Root()};
     ScriptedDialogsScope dialogs;
     OpenedUrls opened;
-    std::unique_ptr<launcher::TfrmMain> window;
+    std::unique_ptr<app::ProgramWindows> windows;
+    launcher::TfrmMain* window = nullptr;
 };
 
 } // namespace
@@ -96,7 +98,7 @@ TEST_F(InfoPage, ViewOpensTheSelectedDocument)
     window->fileManual->setCurrentRow(1);
     window->show();
     window->PageControl1->setCurrentWidget(window->TabSheet9);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // Item views take a double click as a press followed by the double-click event.
     const QPoint row = window->fileManual->visualItemRect(window->fileManual->item(1)).center();
     QTest::mousePress(window->fileManual->viewport(), Qt::LeftButton, {}, row);

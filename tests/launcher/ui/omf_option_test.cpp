@@ -1,5 +1,6 @@
 #include "launcher/ui/frm_omf_option.h"
 
+#include "app/program_windows.h"
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
@@ -36,10 +37,12 @@ protected:
         dir.WriteLines("launcher/omf_option.ini", {"0", "1", "1"});
         dir.Write("run/omf/intro.bk", "intro");
         dir.Write("run/omf/credits.bk", "credits");
+        windows.CreateOtherWindows();
     }
 
     TempDir dir;
     platform::dialogs::ScriptedDialogsScope dialogs;
+    app::ProgramWindows windows;
 };
 
 } // namespace

@@ -40,9 +40,8 @@ protected:
                                  testsupport::FixtureDosBoxConf(autoexec + after_writer));
         m_dosbox = std::make_unique<testsupport::HeadlessDosBox>(m_pack->Native("home"));
         ASSERT_TRUE(m_pack->Start()) << m_pack->dialogs->Messages().join('|').toStdString();
-        m_pack->form->show();
         m_pack->form->cmbSSize->setCurrentIndex(1);
-        m_pack->form->probe = [this] {
+        m_pack->visibility->probe = [this] {
             return QString(m_pack->Dir().Exists(m_game + "MARKER.TXT") ? "ran" : "not run");
         };
     }
@@ -74,8 +73,8 @@ TEST_F(PlayDosBoxTest, VezeGameRunsInDosBoxAndItsFolderIsCopiedBack)
               m_pack->Dir().Read("launcher/alpha.conf"));
     EXPECT_EQ(m_pack->Dir().Read(m_game + "MARKER.TXT"), "ran\r\n");
     EXPECT_TRUE(m_pack->Dir().Read(m_game + "GAME.TXT").startsWith("Alpha Caverns: a demo game"));
-    EXPECT_EQ(m_pack->form->events, QStringList({"hide:not run", "restore:ran"}));
-    EXPECT_TRUE(m_pack->form->hidden_after_hide);
+    EXPECT_EQ(m_pack->visibility->events, QStringList({"hide:not run", "restore:ran"}));
+    EXPECT_TRUE(m_pack->visibility->hidden_after_hide);
     EXPECT_TRUE(m_pack->form->isVisible());
 
     // The sets went in, the game-made files came back into team set 02.
@@ -98,7 +97,7 @@ TEST_F(PlayDosBoxTest, PrinceOfPersiaRunsAreBookedEveryTime)
     for (int run = 1; run <= 2; ++run)
     {
         QFile::remove(m_pack->Native(m_game + "MARKER.TXT"));
-        m_pack->form->events.clear();
+        m_pack->visibility->events.clear();
         m_modals.Add([](QDialog* dialog) {
             qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
         });
@@ -107,7 +106,7 @@ TEST_F(PlayDosBoxTest, PrinceOfPersiaRunsAreBookedEveryTime)
         m_pack->PressPlay();
 
         EXPECT_EQ(m_pack->Dir().Read(m_game + "MARKER.TXT"), "ran\r\n") << "run " << run;
-        EXPECT_EQ(m_pack->form->events, QStringList({"hide:not run", "restore:ran"}))
+        EXPECT_EQ(m_pack->visibility->events, QStringList({"hide:not run", "restore:ran"}))
             << "run " << run;
         EXPECT_EQ(StatText("p09_ara.run"), QString::number(run));
         bool ok = false;

@@ -1,26 +1,35 @@
 #include "tests/launcher/ui/play_fixture.h"
 
 #include "launcher/veze_preparation.h"
-#include "state/messages.h"
 #include "state/shared_state.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 namespace playtest {
 
-void RecordingMain::HideApplicationWindow()
+VisibilityRecorder::VisibilityRecorder(QWidget* window) : m_window(window)
 {
-    launcher::TfrmMain::HideApplicationWindow();
-    events << "hide:" + probe();
-    hidden_after_hide = !isVisible();
+    m_window->installEventFilter(this);
 }
 
-void RecordingMain::RestoreApplicationWindow()
+bool VisibilityRecorder::eventFilter(QObject* watched, QEvent* event)
 {
-    events << "restore:" + probe();
-    launcher::TfrmMain::RestoreApplicationWindow();
+    if (watched == m_window && !event->spontaneous())
+    {
+        if (event->type() == QEvent::Hide)
+        {
+            events << "hide:" + probe();
+            hidden_after_hide = !m_window->isVisible();
+        }
+        else if (event->type() == QEvent::Show)
+        {
+            events << "restore:" + probe();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AnswerOk(QDialog* dialog)
@@ -40,7 +49,6 @@ QByteArray Pattern(qint64 size, int salt)
 PlayPack::PlayPack(testsupport::FixturePackOptions options) : pack(std::move(options))
 {
     state::ResetSharedState();
-    state::LoadMessageTable(); // as main() does before any window exists
     launcher::CopyBackPair() = {};
     const testsupport::TempDir& dir = pack.Dir();
     dir.Write("launcher\\TEAM_SETS\\02\\data\\TEAMS.DAT", "team data 2");
@@ -61,10 +69,16 @@ PlayPack::PlayPack(testsupport::FixturePackOptions options) : pack(std::move(opt
     }
 }
 
-bool PlayPack::Start()
+bool PlayPack::Start(const QStringList& arguments)
 {
-    form = std::make_unique<RecordingMain>();
-    return form->FormCreate();
+    windows = std::make_unique<app::ProgramWindows>();
+    const bool started = windows->Start(arguments);
+    form = windows->Registry().frmMain;
+    if (!started)
+        return false;
+    windows->ShowMainWindow();
+    visibility = std::make_unique<VisibilityRecorder>(form);
+    return true;
 }
 
 void PlayPack::WriteVezeOptions(int team_set, int plus_plus, int tactics) const

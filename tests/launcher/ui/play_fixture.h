@@ -1,27 +1,34 @@
 #pragma once
 
+#include "app/program_windows.h"
 #include "launcher/ui/frm_main.h"
 #include "platform/ui/dialogs.h"
 #include "tests/support/fixture_pack.h"
 
 #include <QDialog>
+#include <QObject>
 
 #include <functional>
 #include <memory>
 
 namespace playtest {
 
-// The main window as Play sees it, noting each hide and restore together with what probe() tells
-// at that moment (for example whether DOSBox has run yet) and whether the window really was gone.
-class RecordingMain : public launcher::TfrmMain
+// Watches the main window disappear and come back, noting each time what probe() tells at that
+// moment (for example whether DOSBox has run yet) and whether the window really was gone.
+class VisibilityRecorder : public QObject
 {
 public:
-    void HideApplicationWindow() override;
-    void RestoreApplicationWindow() override;
+    explicit VisibilityRecorder(QWidget* window);
 
     std::function<QString()> probe = [] { return QString(); };
     QStringList events; // "hide:<probe>", "restore:<probe>"
     bool hidden_after_hide = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
 };
 
 // "OK" as the dialog's Okay button gives it: sets DialogResult and closes.
@@ -35,8 +42,9 @@ class PlayPack
 public:
     explicit PlayPack(testsupport::FixturePackOptions options = {});
 
-    // Builds the main window and runs its start-up sequence; false when it failed.
-    bool Start();
+    // Starts the program's windows as main() does on this pack and shows the main window; false
+    // when the start-up failed. From then on visibility records the main window.
+    bool Start(const QStringList& arguments = {});
     // Stores the VEZE choices the dialog will show.
     void WriteVezeOptions(int team_set, int plus_plus, int tactics) const;
     // Replaces the pack's DOSBox by a script that notes its working folder, its arguments and
@@ -54,7 +62,9 @@ public:
     testsupport::FixturePack pack;
     testsupport::CurrentDirGuard cwd{pack.Root()};
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<RecordingMain> form;
+    std::unique_ptr<app::ProgramWindows> windows;
+    launcher::TfrmMain* form = nullptr;
+    std::unique_ptr<VisibilityRecorder> visibility;
 };
 
 // Bytes of a pattern of our own (a stand-in for game files and tactics blocks).

@@ -37,8 +37,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_pack.Start()) << m_pack.dialogs->Messages().join('|').toStdString();
-        m_pack.form->show();
-        m_pack.form->probe = [this] { return QString(m_pack.DosBoxRan() ? "ran" : "not run"); };
+        m_pack.visibility->probe = [this] {
+            return QString(m_pack.DosBoxRan() ? "ran" : "not run");
+        };
     }
 
     PlayPack m_pack;
@@ -66,8 +67,8 @@ TEST_F(PlayTest, VezeRunStartsDosBoxInTheLauncherFolderAndCopiesTheSetsBothWays)
     // The chosen game's configuration became the run configuration.
     EXPECT_EQ(m_pack.Dir().Read("launcher/run_game.conf"), m_pack.Dir().Read("launcher/beta.conf"));
 
-    EXPECT_EQ(m_pack.form->events, QStringList({"hide:not run", "restore:ran"}));
-    EXPECT_TRUE(m_pack.form->hidden_after_hide);
+    EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
+    EXPECT_TRUE(m_pack.visibility->hidden_after_hide);
     EXPECT_TRUE(m_pack.form->isVisible());
 
     // Team set 02, graphics and sound set 01 went into the chosen game's folder ...
@@ -132,7 +133,7 @@ TEST_F(PlayTest, WithoutDosBoxNothingIsPrepared)
     m_pack.PressPlay();
     EXPECT_EQ(m_pack.dialogs->Messages(), QStringList({"DOSBox NOT installed."}));
     EXPECT_TRUE(m_modals.shown.isEmpty());
-    EXPECT_TRUE(m_pack.form->events.isEmpty());
+    EXPECT_TRUE(m_pack.visibility->events.isEmpty());
     EXPECT_FALSE(m_pack.DosBoxRan());
     EXPECT_FALSE(m_pack.Dir().Exists("launcher/run_game.conf"));
 }
@@ -162,7 +163,7 @@ TEST_F(PlayTest, CancelInTheVezeDialogEndsPlayBeforeAnythingChanges)
     m_pack.PressPlay();
     EXPECT_EQ(m_modals.shown, QStringList({"frmVEZEOption"}));
     EXPECT_FALSE(m_pack.DosBoxRan());
-    EXPECT_TRUE(m_pack.form->events.isEmpty());
+    EXPECT_TRUE(m_pack.visibility->events.isEmpty());
     EXPECT_FALSE(m_pack.Dir().Exists("run/alpha/LEAGUE.CFG"));
     EXPECT_FALSE(m_pack.Dir().Exists("launcher/run_game.conf"));
 }
@@ -178,7 +179,7 @@ TEST_F(PlayTest, PlayDoesNotStartAgainWhileItRuns)
     });
     m_pack.PressPlay();
     EXPECT_EQ(m_modals.shown, QStringList({"frmVEZEOption"}));
-    EXPECT_EQ(m_pack.form->events, QStringList({"hide:not run", "restore:ran"}));
+    EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
 }
 
 TEST_F(PlayTest, ADosBoxThatCannotStartIsReportedAndBooksNothing)
@@ -195,7 +196,7 @@ TEST_F(PlayTest, ADosBoxThatCannotStartIsReportedAndBooksNothing)
     ASSERT_EQ(m_pack.dialogs->Messages().size(), 1);
     EXPECT_EQ(m_pack.dialogs->Messages()[0],
               "DOSBox could not be started: " + m_pack.Native("dosbox/dosbox.exe"));
-    EXPECT_EQ(m_pack.form->events, QStringList({"hide:not run", "restore:not run"}));
+    EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:not run"}));
     EXPECT_TRUE(m_pack.form->isVisible());
     // No copy back.
     EXPECT_FALSE(m_pack.Dir().Exists("launcher/TEAM_SETS/01/exe/CAREER.SAV"));
@@ -215,7 +216,7 @@ TEST_F(PlayTest, AMissingRunConfigurationEndsTheRunWithTheWindowBack)
     EXPECT_EQ(m_pack.dialogs->Messages(),
               QStringList({m_pack.Native("launcher/alpha.conf") + " not found."}));
     EXPECT_FALSE(m_pack.DosBoxRan());
-    EXPECT_EQ(m_pack.form->events, QStringList({"hide:not run", "restore:not run"}));
+    EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:not run"}));
     EXPECT_TRUE(m_pack.form->isVisible());
 }
 
@@ -232,7 +233,7 @@ TEST_F(PlayTest, ARefusedTacticsPatchIsReportedAndTheGameStillRuns)
         << m_pack.dialogs->Messages()[0].toStdString();
     EXPECT_EQ(m_pack.Dir().Read("run/alpha/sws.exe"), "a shorter program");
     EXPECT_TRUE(m_pack.DosBoxRan());
-    EXPECT_EQ(m_pack.form->events, QStringList({"hide:not run", "restore:ran"}));
+    EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
 }
 
 TEST_F(PlayTest, TheDescriberRunsBesideAWindowedGameAndEndsWithIt)
@@ -297,9 +298,8 @@ TEST(PlayStory, TheSpecialSetsTellTheirStoryBeforeTheLauncherHides)
     options.games = {{"Special", "p62_special"}, {"Training", "p57_ptrain"}, {"Plain", "plain"}};
     PlayPack pack(options);
     ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
-    pack.form->show();
     pack.UseRecordingDosBox();
-    pack.form->probe = [&pack] { return QString::number(pack.dialogs->Messages().size()); };
+    pack.visibility->probe = [&pack] { return QString::number(pack.dialogs->Messages().size()); };
     ModalAnswers modals;
 
     const struct
@@ -327,7 +327,7 @@ TEST(PlayStory, TheSpecialSetsTellTheirStoryBeforeTheLauncherHides)
     for (const auto& c : cases)
     {
         pack.dialogs->shown.clear();
-        pack.form->events.clear();
+        pack.visibility->events.clear();
         ChooseGame(pack, c.game, true);
         modals.Add([](QDialog* dialog) {
             qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
@@ -335,7 +335,8 @@ TEST(PlayStory, TheSpecialSetsTellTheirStoryBeforeTheLauncherHides)
         pack.PressPlay();
 
         ASSERT_EQ(pack.dialogs->Messages().size(), 1) << "game " << c.game;
-        EXPECT_EQ(pack.form->events, QStringList({"hide:1", "restore:1"})) << "game " << c.game;
+        EXPECT_EQ(pack.visibility->events, QStringList({"hide:1", "restore:1"}))
+            << "game " << c.game;
         const QStringList text = pack.dialogs->Messages()[0].split('\n');
         ASSERT_GE(text.size(), 4);
         EXPECT_EQ(text[0], QString(c.blanks, ' ') + c.heading);
@@ -371,7 +372,6 @@ TEST(PlayBooking, APrinceOfPersiaRunWhoseDosBoxCannotStartBooksNothing)
     ASSERT_TRUE(QFile::setPermissions(pack.Native("dosbox/dosbox"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
-    pack.form->show();
     ChooseGame(pack, 0, true);
     ModalAnswers modals;
     modals.Add(
@@ -384,7 +384,7 @@ TEST(PlayBooking, APrinceOfPersiaRunWhoseDosBoxCannotStartBooksNothing)
         << pack.dialogs->Messages().join('|').toStdString();
     EXPECT_EQ(pack.dialogs->Messages()[0],
               "DOSBox could not be started: " + pack.Native("dosbox/dosbox.exe"));
-    EXPECT_EQ(pack.form->events, QStringList({"hide:", "restore:"}));
+    EXPECT_EQ(pack.visibility->events, QStringList({"hide:", "restore:"}));
     EXPECT_TRUE(pack.form->isVisible());
     // Neither a run nor playing time is booked.
     EXPECT_FALSE(pack.Dir().Exists("launcher/stat/p09_ara.run"));
@@ -400,8 +400,7 @@ TEST(PlayBooking, AnErrorWhileBookingStillBringsTheLauncherBack)
     pack.UseRecordingDosBox();
     pack.Dir().WriteLines("launcher/stat/p09_ara.run", {"many"});
     ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
-    pack.form->show();
-    pack.form->probe = [&pack] { return QString(pack.DosBoxRan() ? "ran" : "not run"); };
+    pack.visibility->probe = [&pack] { return QString(pack.DosBoxRan() ? "ran" : "not run"); };
     ChooseGame(pack, 0, true);
     ModalAnswers modals;
     modals.Add(
@@ -414,7 +413,7 @@ TEST(PlayBooking, AnErrorWhileBookingStillBringsTheLauncherBack)
         << pack.dialogs->Messages().join('|').toStdString();
     EXPECT_TRUE(pack.dialogs->Messages()[0].contains("p09_ara.run"))
         << pack.dialogs->Messages()[0].toStdString();
-    EXPECT_EQ(pack.form->events, QStringList({"hide:not run", "restore:ran"}));
+    EXPECT_EQ(pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
     EXPECT_TRUE(pack.form->isVisible());
     EXPECT_TRUE(pack.form->Timer2->isActive());
 }

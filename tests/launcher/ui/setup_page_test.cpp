@@ -1,9 +1,12 @@
+#include "app/program_windows.h"
+#include "launcher/dosbox_config.h"
 #include "launcher/ui/frm_main.h"
 
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/tray_icon_component.h"
 #include "platform/colors.h"
 #include "platform/ui/dialogs.h"
+#include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
@@ -40,7 +43,7 @@ QColor TextColour(const QWidget* control)
     return control->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-// A fixture pack entered as the current folder, with the main window started on it.
+// A fixture pack entered as the current folder, with the program's windows started on it.
 class StartedPack
 {
 public:
@@ -49,17 +52,21 @@ public:
         state::ResetSharedState();
     }
 
-    // Builds the main window and runs its start-up sequence (false when it failed).
+    // Starts the program's windows afresh as main() does (false when the start-up failed).
     bool Start()
     {
-        form = std::make_unique<launcher::TfrmMain>();
-        return form->FormCreate();
+        windows.reset();
+        windows = std::make_unique<app::ProgramWindows>();
+        const bool started = windows->Start({});
+        form = windows->Registry().frmMain;
+        return started;
     }
 
     FixturePack pack;
     testsupport::CurrentDirGuard cwd{pack.Root()};
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<launcher::TfrmMain> form;
+    std::unique_ptr<app::ProgramWindows> windows;
+    launcher::TfrmMain* form = nullptr;
 };
 
 // Selects an item as the user does: the index changes and the list's handler runs.
@@ -69,32 +76,106 @@ void Choose(QComboBox* list, int index)
     emit list->activated(index);
 }
 
-TEST(SetupPage, ControlsHaveTheirItemsAndFormDefaults)
+// The DOSBox configuration lines the generic writer makes of settings, with the effect and cycle
+// texts as the page hands them over.
+QStringList Written(const state::TLauncherSettings& settings, const QString& effect = "none",
+                    const QString& cycles = "max")
+{
+    launcher::DosBoxConfigInput input;
+    input.Settings = settings;
+    input.EffectText = effect;
+    input.CycleText = cycles;
+    return launcher::PatchDosBoxConfig(testsupport::FixtureDosBoxConf(), input);
+}
+
+// Line number (1-based) of a written configuration.
+QString Line(const QStringList& lines, int number)
+{
+    return lines.value(number - 1);
+}
+
+// The lists hold what the rest of the program reads from them: the configuration writers turn an
+// item (its index in the settings file, or its text) into a DOSBox setting, and the settings
+// file's defaults select items that exist.
+TEST(SetupPage, ListItemsAreWhatTheConfigurationWritersAndTheSettingsFileMean)
 {
     state::ResetSharedState();
     launcher::TfrmMain form;
-    EXPECT_EQ(Items(form.cmbSSize),
-              QStringList({"Full Screen", "Original", "Window 320 x 240", "Window 400 x 300",
-                           "Window 500 x 375", "Window 640 x 480", "Window 720 x 540",
-                           "Window 800 x 600", "Window 900 x 675", "Window 1024 x 768"}));
+
+    // Screen size: item 0 is full screen; every other item names the window size the writer sets
+    // ("Window 640 x 480" is "windowresolution=640x480"), so there is one item per size it knows.
+    for (int i = 0; i < form.cmbSSize->count(); ++i)
+    {
+        const QString item = form.cmbSSize->itemText(i);
+        const QStringList lines = Written({.ScreenSize = i});
+        EXPECT_EQ(Line(lines, 2), i == 0 ? "fullscreen=true" : "fullscreen=false")
+            << item.toStdString();
+        if (i == 0)
+            continue;
+        const QString size = item.toLower().remove("window").remove(' ');
+        EXPECT_EQ(Line(lines, 5), "windowresolution=" + size) << item.toStdString();
+    }
+    const QString unchanged = Line(testsupport::FixtureDosBoxConf(), 5);
+    EXPECT_EQ(Line(Written({.ScreenSize = int(form.cmbSSize->count())}), 5), unchanged)
+        << "the writer knows no size beyond the list";
+
+    // Graphics card: item k is the machine the writer sets for card k.
+    for (int i = 0; i < form.cmbGCard->count(); ++i)
+        EXPECT_EQ(launcher::MachineLine(i).toLower(),
+                  "machine=" + form.cmbGCard->itemText(i).toLower());
+    EXPECT_EQ(launcher::MachineLine(int(form.cmbGCard->count())), launcher::MachineLine(0));
+
+    // Frame skip and sound are written by index: item k means frame skip k, item 0 sound on.
+    for (int i = 0; i < form.cmbFrameskip->count(); ++i)
+    {
+        EXPECT_EQ(Line(Written({.FrameSkip = i}), 21),
+                  "frameskip=" + form.cmbFrameskip->itemText(i));
+    }
+    ASSERT_EQ(form.cmbSound->count(), 2);
+    EXPECT_EQ(Line(Written({.Sound = 0}), 32), "nosound=false");
+    EXPECT_EQ(Line(Written({.Sound = 1}), 32), "nosound=true");
+
+    // Effects and cycles go in as the list shows them: DOSBox scaler names, and a cycle count or
+    // "max"; the second engine's writer takes the effect by index and knows every one of them.
+    for (const QString& effect : Items(form.cmbEffect))
+    {
+        EXPECT_EQ(Line(Written({}, effect), 23), "scaler=" + effect);
+        EXPECT_EQ(effect, effect.toLower().trimmed()) << effect.toStdString();
+    }
+    for (int i = 0; i < form.cmbEffect->count(); ++i)
+    {
+        launcher::DosBoxConfigInput input;
+        input.Settings.Effect = i;
+        const QString line =
+            Line(launcher::PatchPop2DosBoxConfig(testsupport::FixtureDosBoxConf(), input), 23);
+        EXPECT_TRUE(line.startsWith("scaler=") && line.size() > 7) << i;
+    }
+    for (const QString& cycles : Items(form.cmbCycle))
+    {
+        EXPECT_EQ(Line(Written({}, "none", cycles), 27), "cycles=" + cycles);
+        EXPECT_TRUE(cycles == "max" || cycles.toInt() > 0) << cycles.toStdString();
+    }
+
+    // The settings file's defaults name items the lists have.
+    state::shared().LIni.DefaultCycles = 6;
+    state::SetDefaultSettings();
+    const state::TLauncherSettings& defaults = state::shared().Settings;
+    EXPECT_LT(defaults.ScreenSize, form.cmbSSize->count());
+    EXPECT_LT(defaults.Effect, form.cmbEffect->count());
+    EXPECT_LT(defaults.Cycles, form.cmbCycle->count());
+    EXPECT_LT(defaults.FrameSkip, form.cmbFrameskip->count());
+}
+
+TEST(SetupPage, ControlsBeforeStartUp)
+{
+    state::ResetSharedState();
+    launcher::TfrmMain form;
     EXPECT_EQ(form.cmbSSize->currentIndex(), -1);
-    EXPECT_EQ(Items(form.cmbEffect),
-              QStringList({"none", "2xsai", "advinterp2x", "advinterp3x", "advmame2x", "advmame3x",
-                           "normal2x", "normal3x", "hq2x", "hq3x", "super2xsai", "supereagle",
-                           "scan2x", "scan3x", "tv2x", "tv3x"}));
     EXPECT_EQ(form.cmbEffect->currentIndex(), -1);
-    const QStringList cycles = Items(form.cmbCycle);
-    ASSERT_EQ(cycles.size(), 21);
-    EXPECT_EQ(cycles.first(), "1000");
-    EXPECT_EQ(cycles[19], "20000");
-    EXPECT_EQ(cycles.last(), "max");
     EXPECT_EQ(form.cmbCycle->currentText(), "7000");
-    EXPECT_EQ(Items(form.cmbFrameskip), QStringList({"0", "1", "2", "3", "4", "5"}));
     EXPECT_TRUE(form.cmbFrameskip->isHidden());
     EXPECT_TRUE(form.panFrameskip->isHidden());
-    EXPECT_EQ(Items(form.cmbSound), QStringList({"On", "Off"}));
     EXPECT_EQ(form.cmbSound->currentIndex(), 0);
-    EXPECT_EQ(Items(form.cmbGCard), QStringList({"VGA", "EGA", "CGA", "Hercules"}));
     EXPECT_FALSE(form.cmbGCard->isEnabled());
     EXPECT_TRUE(form.chkWideScreen->isChecked());
     EXPECT_TRUE(form.chkStatus->isChecked());

@@ -1,5 +1,6 @@
 #include "launcher/ui/update_flow.h"
 
+#include "app/program_windows.h"
 #include "launcher/ui/frm_main.h"
 #include "platform/errors.h"
 #include "platform/ui/dialogs.h"
@@ -297,7 +298,7 @@ TEST_F(UpdateFlowAgainstPython, ReportsOrOffersByTheServedFile)
               (QStringList{"--patch", "pc_2.7", dir.Path() + "/launcher/"}));
 }
 
-// The check as step 4 of the real main window's start-up.
+// The check in the real main window's start-up, as main() starts it.
 class UpdateAtStartUp : public ::testing::Test
 {
 protected:
@@ -309,17 +310,18 @@ protected:
         pack->Dir().WriteScript("updater/updater", kStubUpdater);
         server.Serve(kPath, 200, "2.0\r\n--full\r\npc_2.0\r\nNew teams\r\n");
         state::ResetSharedState();
-        state::LoadMessageTable();
         dialogs->yes_no_answers.push_back(answer);
-        window = std::make_unique<launcher::TfrmMain>();
-        created = window->FormCreate();
+        windows = std::make_unique<app::ProgramWindows>();
+        created = windows->Start({});
+        window = windows->Registry().frmMain;
     }
 
     ScriptedDialogsScope dialogs;
     LoopbackHttpServer server;
     std::unique_ptr<testsupport::FixturePack> pack;
     std::unique_ptr<testsupport::CurrentDirGuard> cwd;
-    std::unique_ptr<launcher::TfrmMain> window;
+    std::unique_ptr<app::ProgramWindows> windows;
+    launcher::TfrmMain* window = nullptr;
     bool created = false;
 };
 

@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "launcher/joystick_probe.h"
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/frm_tactics.h"
@@ -315,6 +316,10 @@ TEST_F(VezeDialogTest, CopyingTheSetsShowsProgressUnlessLightEditionAndTheWaitFo
     m_dir.Write("launcher/SOUND_SETS/01/sfx/merrow/GOAL.RAW", "goal 1");
     m_dir.MakeDir("run/veze/data");
     m_dir.MakeDir("run/veze/sfx/merrow");
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
+    launcher::TfrmVEZEProcess& progress = *windows.Registry().frmVEZEProcess;
+    launcher::TfrmWait& wait = *windows.Registry().frmWait;
     const struct
     {
         const char* title;
@@ -331,9 +336,8 @@ TEST_F(VezeDialogTest, CopyingTheSetsShowsProgressUnlessLightEditionAndTheWaitFo
         QFile::remove(m_dir.Native("run/veze/LEAGUE.CFG"));
         QFile::remove(m_dir.Native("run/veze/sfx/merrow/GOAL.RAW"));
         QFile::remove(m_dir.Native("launcher/TEAM_SETS/01/exe/CAREER.SAV"));
-        launcher::TfrmVEZEProcess progress;
         ShowRecorder recorder(&progress, progress.lblInfo);
-        launcher::CopyVezeCustomSets(nullptr, &progress);
+        launcher::CopyVezeCustomSets(nullptr);
 
         EXPECT_EQ(recorder.shows, c.shows) << c.title;
         EXPECT_FALSE(progress.isVisible()) << c.title;
@@ -350,10 +354,9 @@ TEST_F(VezeDialogTest, CopyingTheSetsShowsProgressUnlessLightEditionAndTheWaitFo
         // After the game: back into the team set under the wait form, which the update check may
         // have left with its own text.
         m_dir.Write("run/veze/CAREER.SAV", c.title);
-        launcher::TfrmWait wait;
         wait.Label1->setText("Downloading the update...");
         ShowRecorder wait_recorder(&wait, wait.Label1);
-        launcher::CopyBackTeamSet(&wait);
+        launcher::CopyBackTeamSet();
         EXPECT_EQ(wait_recorder.shows, QStringList({"Gameplay data is being saved...|no wait"}))
             << c.title;
         EXPECT_FALSE(wait.isVisible()) << c.title;

@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "levels/ui/frm_copy_from.h"
 #include "levels/ui/frm_custom_list.h"
 #include "levels/ui/frm_prince_color.h"
@@ -33,7 +34,7 @@ protected:
     {
         state::shared().GameIndex = pack.CustomSlot();
         state::shared().DialogResult = "CANCEL";
-        window = std::make_unique<levels::TfrmPrinceColor>();
+        window = NewWindows().frmPrinceColor;
         window->show();
     }
 
@@ -59,7 +60,17 @@ protected:
 
     poptest::PopPack pack;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<levels::TfrmPrinceColor> window;
+    // The program's windows, made after the pack is read, as start-up makes them.
+    const state::WindowRegistry& NewWindows()
+    {
+        windows.reset();
+        windows = std::make_unique<app::ProgramWindows>();
+        windows->CreateOtherWindows();
+        return windows->Registry();
+    }
+
+    std::unique_ptr<app::ProgramWindows> windows;
+    levels::TfrmPrinceColor* window = nullptr;
 };
 
 TEST_F(CustomGamesTab, NewMakesALevelFromTheTemplate)

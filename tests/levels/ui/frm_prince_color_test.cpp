@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "levels/tweak_options.h"
 #include "levels/ui/frm_options_for_level_mirroring.h"
 #include "levels/ui/frm_prince_color.h"
@@ -31,13 +32,23 @@ protected:
     {
         state::shared().GameIndex = game_index;
         state::shared().DialogResult = "CANCEL";
-        window = std::make_unique<levels::TfrmPrinceColor>();
+        window = NewWindows().frmPrinceColor;
         window->show();
     }
 
     poptest::PopPack pack;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<levels::TfrmPrinceColor> window;
+    // The program's windows, made after the pack is read, as start-up makes them.
+    const state::WindowRegistry& NewWindows()
+    {
+        windows.reset();
+        windows = std::make_unique<app::ProgramWindows>();
+        windows->CreateOtherWindows();
+        return windows->Registry();
+    }
+
+    std::unique_ptr<app::ProgramWindows> windows;
+    levels::TfrmPrinceColor* window = nullptr;
 };
 
 TEST_F(PrinceColorWindow, ActivationShowsTheGamesStoredChoices)
@@ -111,7 +122,7 @@ TEST_F(PrinceColorWindow, TabsFollowTheEnvironmentTheCardAndTheCustomSlot)
         {
             EXPECT_EQ(lower->tabText(lower->currentIndex()), c.active) << row;
         }
-        window.reset();
+        windows.reset();
     }
 }
 
@@ -130,7 +141,7 @@ TEST_F(PrinceColorWindow, OneWindowShownAgainFollowsEachRunsEnvironmentAndGame)
         {0, 0, false, "Cheats"},
     };
     state::shared().GameIndex = 0;
-    window = std::make_unique<levels::TfrmPrinceColor>();
+    window = NewWindows().frmPrinceColor;
     for (const auto& run : runs)
     {
         state::shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(run.environment);

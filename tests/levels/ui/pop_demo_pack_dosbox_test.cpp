@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "levels/tweak_options.h"
 #include "levels/ui/frm_prince_color.h"
 #include "levels/ui/pop_preparation.h"
@@ -44,8 +45,7 @@ QString RunInDosBox(const QString& game_dir, const QString& work_dir)
 
 TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
 {
-    if (!poptest::PopDemoIsBuilt())
-        GTEST_SKIP() << "the demo pack is not built (target pop_demo_pack)";
+    ASSERT_TRUE(poptest::PopDemoIsBuilt()) << "the test program depends on pop_demo_pack";
     testsupport::TempDir dir;
     ASSERT_TRUE(poptest::CopyBuiltPopDemo(dir.Path()));
     testsupport::CurrentDirGuard cwd(dir.Path());
@@ -59,7 +59,8 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
     dir.Write("launcher\\random.ini", "0\r\n777\r\n");
     dir.Write("launcher\\dpc\\p40_rand.dpc", "1\r\n1\r\n0\r\n");
 
-    levels::TfrmPrinceColor window;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
     state::shared().GameIndex = 3; // the random tournament
     state::shared().CommandLine.clear();
     QByteArray first;
@@ -71,7 +72,7 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
         testsupport::OnNextModal(
             [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
             "frmPrinceColor");
-        ASSERT_TRUE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}))
+        ASSERT_TRUE(levels::PreparePrinceOfPersiaRun({}))
             << dialogs->Messages().join("; ").toStdString();
         const QByteArray levels_org = dir.Read("run\\p40_rand\\levels.org");
         if (round == 0)

@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "levels/prince_options.h"
 #include "levels/ui/frm_prince_color.h"
 #include "platform/fs.h"
@@ -28,8 +29,7 @@ class PopDemoOptions : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!poptest::PopDemoIsBuilt())
-            GTEST_SKIP() << "the demo pack is not built (target pop_demo_pack)";
+        ASSERT_TRUE(poptest::PopDemoIsBuilt()) << "the test program depends on pop_demo_pack";
         ASSERT_TRUE(poptest::CopyBuiltPopDemo(dir.Path()));
         cwd = std::make_unique<testsupport::CurrentDirGuard>(dir.Path());
         state::ResetSharedState();
@@ -44,7 +44,7 @@ protected:
     {
         state::shared().GameIndex = game_index;
         state::shared().DialogResult = "CANCEL";
-        window = std::make_unique<levels::TfrmPrinceColor>();
+        window = NewWindows().frmPrinceColor;
         window->show();
     }
 
@@ -57,7 +57,17 @@ protected:
     testsupport::TempDir dir;
     std::unique_ptr<testsupport::CurrentDirGuard> cwd;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    std::unique_ptr<levels::TfrmPrinceColor> window;
+    // The program's windows, made after the pack is read, as start-up makes them.
+    const state::WindowRegistry& NewWindows()
+    {
+        windows.reset();
+        windows = std::make_unique<app::ProgramWindows>();
+        windows->CreateOtherWindows();
+        return windows->Registry();
+    }
+
+    std::unique_ptr<app::ProgramWindows> windows;
+    levels::TfrmPrinceColor* window = nullptr;
 };
 
 TEST_F(PopDemoOptions, EveryGraphicsSetHasItsFilesAndAPreviewOfItsOwn)

@@ -4,6 +4,9 @@
 #include "levels/ui/frm_prince_color.h"
 #include "levels/ui/frm_randomness.h"
 #include "levels/ui/pop_preparation.h"
+
+#include "app/program_windows.h"
+#include "levels/pop_booking.h"
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "tests/levels/level_fixture.h"
@@ -120,11 +123,12 @@ TEST_F(PopRoad, AFailedTweakStopsTheRun)
     EXPECT_FALSE(result.message.isEmpty());
 
     // Through the whole road the failure is shown and Play ends.
-    levels::TfrmPrinceColor window;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
     testsupport::OnNextModal(
         [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
         "frmPrinceColor");
-    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
+    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({}));
     EXPECT_EQ(dialogs->Messages(), QStringList({result.message}));
 }
 
@@ -152,18 +156,19 @@ TEST_F(PopRoad, ArabianSetsTakeTheWindowButNoFiles)
 {
     const QByteArray before = pack.Read("run\\p07_ara\\levels.dat");
     Choose(2, 1, 1, 4);
-    levels::TfrmPrinceColor window;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
     testsupport::OnNextModal(
         [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
         "frmPrinceColor");
-    EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
+    EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({}));
     EXPECT_EQ(state::shared().DialogResult, "OK");
     EXPECT_FALSE(pack.Exists("run\\p07_ara\\vdungeon.dat"));
     EXPECT_FALSE(pack.Exists("run\\p07_ara\\levels.org"));
     EXPECT_EQ(pack.Read("run\\p07_ara\\levels.dat"), before);
 
     testsupport::OnNextModal([](QWidget* modal) { modal->close(); }, "frmPrinceColor");
-    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({nullptr, &window, nullptr, nullptr}));
+    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({}));
 }
 
 TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
@@ -171,8 +176,8 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
     QString error;
     ASSERT_TRUE(levels::WriteDemoTournament(pack.Native("launcher\\rand_tourna_new"), &error))
         << error.toStdString();
-    levels::TfrmRandomness randomness;
-    levels::TfrmPrinceColor options;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
     QWidget progress;
     QProgressBar bar(&progress);
     const auto run_once = [&] {
@@ -189,7 +194,7 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
                     "frmPrinceColor");
             },
             "frmRandomness");
-        EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
+        EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({&progress, &bar}));
         EXPECT_FALSE(progress.isVisible());
         EXPECT_EQ(bar.value(), 13);
         return pack.Read("run\\p40_rand\\levels.org");
@@ -206,10 +211,10 @@ TEST_F(PopRoad, AFixedSeedGivesTheSameRandomTournamentTwice)
     state::shared().CommandLine = {"force_to_randomize"};
     testsupport::OnNextModal(
         [](QWidget* next) { next->findChild<QPushButton*>("btnRun")->click(); }, "frmPrinceColor");
-    EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
+    EXPECT_TRUE(levels::PreparePrinceOfPersiaRun({&progress, &bar}));
     state::shared().CommandLine.clear();
     testsupport::OnNextModal([](QWidget* modal) { modal->close(); }, "frmRandomness");
-    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({&randomness, &options, &progress, &bar}));
+    EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({&progress, &bar}));
 }
 
 TEST_F(PopRoad, BookingCountsTheRunAndKeepsTheCustomSave)

@@ -1,3 +1,4 @@
+#include "app/program_windows.h"
 #include "levels/seed_text.h"
 #include "levels/ui/frm_options_for_level_mirroring.h"
 #include "levels/ui/frm_randomness.h"
@@ -21,7 +22,9 @@ TEST(RandomnessDialog, ShowsTheStoredOptions)
 {
     poptest::PopPack pack;
     state::shared().RandomOptions = {0, 777};
-    levels::TfrmRandomness dialog;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
+    levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
     dialog.show();
     EXPECT_EQ(dialog.edtRandomSeed->text(), "777");
     EXPECT_TRUE(dialog.chkRandomSeed->isChecked());
@@ -71,7 +74,9 @@ TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
         ScriptedDialogsScope dialogs;
         state::shared().RandomOptions = {1, 1};
         state::shared().DialogResult = "CANCEL";
-        levels::TfrmRandomness dialog;
+        app::ProgramWindows windows;
+        windows.CreateOtherWindows();
+        levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
         dialog.show();
         dialog.chkRandomSeed->click();
         dialog.edtRandomSeed->setText(c.text);
@@ -102,7 +107,9 @@ TEST(RandomnessDialog, CancelAndTheCloseBoxAnswerCancel)
 {
     poptest::PopPack pack;
     state::shared().RandomOptions = {1, 1};
-    levels::TfrmRandomness dialog;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
+    levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
     state::shared().DialogResult = "OK";
     dialog.show();
     dialog.btnCancel->click();
@@ -121,7 +128,9 @@ TEST(RandomnessDialog, GenerateGivesASeedTheDialogAccepts)
 {
     poptest::PopPack pack;
     state::shared().RandomOptions = {0, 1};
-    levels::TfrmRandomness dialog;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
+    levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
     dialog.show();
     dialog.btnRandomSeedGenerate->click();
     EXPECT_TRUE(levels::ParseSeedText(dialog.edtRandomSeed->text()).has_value())
@@ -132,7 +141,9 @@ TEST(MirroringDialog, ShowsAndStoresTheThreeLevels)
 {
     poptest::PopPack pack;
     pack.Write("launcher\\mirror.ini", "1\r\n0\r\n1\r\n");
-    levels::TfrmOptionsForLevelMirroring dialog;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
+    levels::TfrmOptionsForLevelMirroring& dialog = *windows.Registry().frmOptionsForLevelMirroring;
     dialog.show();
     EXPECT_TRUE(dialog.radLevel4Enable1->isChecked());
     EXPECT_TRUE(dialog.radLevel8Disable->isChecked());
@@ -156,7 +167,9 @@ TEST(MirroringDialog, ShowsAndStoresTheThreeLevels)
 TEST(MirroringDialog, AMissingFileShowsEveryLevelEnabled)
 {
     poptest::PopPack pack;
-    levels::TfrmOptionsForLevelMirroring dialog;
+    app::ProgramWindows windows;
+    windows.CreateOtherWindows();
+    levels::TfrmOptionsForLevelMirroring& dialog = *windows.Registry().frmOptionsForLevelMirroring;
     dialog.show();
     EXPECT_TRUE(dialog.radLevel4Enable1->isChecked());
     EXPECT_TRUE(dialog.radLevel8Enable1->isChecked());
