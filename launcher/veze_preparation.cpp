@@ -86,6 +86,19 @@ QString TacticsBlockPath(const QString& launcher_dir, int tactics)
            (tactics == 1 ? "TACTICS\\PC_new_tactics.part" : "TACTICS\\PC_normal_tactics.part");
 }
 
+namespace {
+
+TTacticsPatchResult PatchResult(TTacticsPatchOutcome outcome, const QString& message = {})
+{
+    TTacticsPatchResult result;
+    result.Ok = outcome != TTacticsPatchOutcome::Refused;
+    result.Message = message;
+    result.Outcome = outcome;
+    return result;
+}
+
+} // namespace
+
 TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& game_dir,
                                    int tactics)
 {
@@ -93,40 +106,43 @@ TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& g
     const QString target = game_dir + "sws.exe";
     // Packs without the VEZE program have nothing to patch.
     if (!platform::fs::FileExists(target))
-        return {Outcome::Skipped, {}};
+        return PatchResult(Outcome::Skipped);
 
     const QString source = TacticsBlockPath(launcher_dir, tactics);
     const auto block = platform::fs::ReadFile(source);
     if (!block)
-        return {Outcome::Refused, "The tactics file " + NativeName(source) + " cannot be read. " +
-                                      NativeName(target) + " was not changed."};
+        return PatchResult(Outcome::Refused, "The tactics file " + NativeName(source) +
+                                                 " cannot be read. " + NativeName(target) +
+                                                 " was not changed.");
     if (block->size() < TacticsBlockSize)
-        return {Outcome::Refused, "The tactics file " + NativeName(source) + " holds " +
-                                      QString::number(block->size()) + " bytes instead of " +
-                                      QString::number(TacticsBlockSize) + ". " +
-                                      NativeName(target) + " was not changed."};
+        return PatchResult(Outcome::Refused, "The tactics file " + NativeName(source) + " holds " +
+                                                 QString::number(block->size()) +
+                                                 " bytes instead of " +
+                                                 QString::number(TacticsBlockSize) + ". " +
+                                                 NativeName(target) + " was not changed.");
 
     const auto program = platform::fs::ReadFile(target);
     if (!program)
-        return {Outcome::Refused, NativeName(target) + " cannot be read. It was not changed."};
+        return PatchResult(Outcome::Refused,
+                           NativeName(target) + " cannot be read. It was not changed.");
     // A shorter file is another version of the game: writing at the offset would extend or
     // corrupt it.
     if (program->size() < TacticsTargetMinSize)
-        return {Outcome::Refused, NativeName(target) + " holds " +
-                                      QString::number(program->size()) + " bytes, fewer than the " +
-                                      QString::number(TacticsTargetMinSize) +
-                                      " this tactics patch needs. It was not changed."};
+        return PatchResult(Outcome::Refused,
+                           NativeName(target) + " holds " + QString::number(program->size()) +
+                               " bytes, fewer than the " + QString::number(TacticsTargetMinSize) +
+                               " this tactics patch needs. It was not changed.");
 
     const QByteArray patch = block->left(TacticsBlockSize);
     if (program->mid(TacticsOffset, TacticsBlockSize) == patch)
-        return {Outcome::AlreadyInPlace, {}};
+        return PatchResult(Outcome::AlreadyInPlace);
 
     QByteArray patched = *program;
     patched.replace(TacticsOffset, TacticsBlockSize, patch);
     if (!platform::fs::WriteFileAtomically(target, patched))
-        return {Outcome::Refused,
-                NativeName(target) + " cannot be written. It was left as it was."};
-    return {Outcome::Patched, {}};
+        return PatchResult(Outcome::Refused,
+                           NativeName(target) + " cannot be written. It was left as it was.");
+    return PatchResult(Outcome::Patched);
 }
 
 } // namespace launcher

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/result.h"
 #include "state/shared_state.h"
 
 #include <QString>
@@ -66,10 +67,10 @@ enum class TTacticsPatchOutcome
     Refused         // the block or the target is missing, short or unwritable; nothing written
 };
 
-struct TTacticsPatchResult
+// Ok unless Refused; the Message of a refusal is what the user is told.
+struct TTacticsPatchResult : platform::Result
 {
     TTacticsPatchOutcome Outcome = TTacticsPatchOutcome::Skipped;
-    QString Message; // for Refused: what the user is told
 };
 
 // Path of the tactics block for Tactics (1: the new tactics, else the original ones).

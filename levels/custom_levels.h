@@ -28,7 +28,7 @@ enum class LevelNameCheck
 {
     Accepted,
     Ignored,   // too short, not ending in its first ".dat", or not a plain file name: no message
-    Unchanged, // equal to the old name ignoring case: Msg[45]
+    Unchanged, // equal to the old name ignoring case: Msg[kFileNameUnchanged]
 };
 // Copy and Rename pass the old name (and trim the input first); New passes an empty one.
 LevelNameCheck CheckLevelName(const QString& name, const QString& old_name = {});

@@ -7,6 +7,7 @@
 #include "state/file_routines.h"
 #include "state/formatting.h"
 #include "state/list_index.h"
+#include "state/messages.h"
 #include "state/shared_state.h"
 
 #include <utility>
@@ -60,7 +61,7 @@ TTweakSetup TweakSetupForGame(const QString& game_folder,
     {
         const QString name = state::EntryOrEmpty(state.LIni.GameName, state.GameIndex);
         if (notify)
-            notify(name + " " + state.Msg[38]);
+            notify(name + " " + state.Msg[state::kNotAllowedToTweak]);
         return setup; // all seven flags stay 0
     }
     setup.Deco = game_folder.contains("_rand") ? 1 : options.Deco;
@@ -73,7 +74,7 @@ TTweakSetup TweakSetupForGame(const QString& game_folder,
     return setup;
 }
 
-GameFilesResult PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify)
+platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify)
 {
     const state::SharedState& state = state::shared();
     const QString game_folder = state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
@@ -123,7 +124,7 @@ GameFilesResult PrepareGameFiles(TTweak& tweak, const std::function<void(const Q
     }
     catch (const platform::EInOutError& error)
     {
-        return {false, error.Message()};
+        return platform::Result::Failure(error.Message());
     }
 
     if (jora)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/tweak.h"
+#include "platform/result.h"
 
 #include <QString>
 
@@ -15,18 +16,15 @@ namespace levels {
 bool SkipsGameFilePreparation(const QString& game_folder);
 
 // The tweaker's setup for the current game from shared(), TweakOptions() and CustomLevelName.
-// Sets named "_4d-2" or "_doom" are not tweaked; notify then gets Msg[38]'s notice.
+// Sets named "_4d-2" or "_doom" are not tweaked; notify then gets the notice of
+// Msg[kNotAllowedToTweak].
 TTweakSetup TweakSetupForGame(const QString& game_folder,
                               const std::function<void(const QString&)>& notify);
 
-struct GameFilesResult
-{
-    bool ok = true;
-    QString message; // why the game must not start
-};
-
-// Steps 4 to 9 of the preparation for the current game (GameIndex), using the options window's
-// DialogValue1..3. A tweak that fails ends the preparation with the tweaker's message.
-GameFilesResult PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify);
+// The preparation in the current game's folder (GameIndex): the dungeon, palace and character
+// sets of the options window's DialogValue1..3 synced in with the set's file swaps, the program
+// build for the palace set, then the level tweak. A tweak that fails ends the preparation with
+// the tweaker's message.
+platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify);
 
 } // namespace levels

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "state/formatting.h"
 #include "state/list_index.h"
+#include "state/messages.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 
@@ -202,11 +203,11 @@ ModGraphicsHint CheckModGraphics(int game_number, const TGfxSelection& selection
                            ColumnMatches(row->palace, selection.PalaceSet) &&
                            ColumnMatches(row->character, selection.CharacterSet);
         if (!match)
-            hint = {18, true};
+            hint = {state::kModGraphicsNotChosen, true};
         return hint;
     }
     if (selection.DungeonSet == 6 || selection.DungeonSet == 11)
-        hint = {17, true};
+        hint = {state::kGraphicsMayBeBroken, true};
     return hint;
 }
 

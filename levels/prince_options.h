@@ -60,10 +60,11 @@ struct ModGraphicsRow
 };
 const ModGraphicsRow* FindModGraphicsRow(int game_number);
 
-// What the hint panel says: nothing, Msg[17] (broken graphics) or Msg[18] (mod graphics).
+// What the hint panel says: nothing (0), Msg[kGraphicsMayBeBroken] (broken graphics) or
+// Msg[kModGraphicsNotChosen] (mod graphics).
 struct ModGraphicsHint
 {
-    int message = 0; // 0, 17 or 18
+    int message = 0; // a message-table entry, 0 for none
     bool show_yes = false;
 };
 ModGraphicsHint CheckModGraphics(int game_number, const TGfxSelection& selection);

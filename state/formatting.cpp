@@ -39,14 +39,14 @@ QString Blanks(int n)
 
 QString CenterText(const QString& text, int width)
 {
-    const QString trimmed = platform::DelphiTrim(text);
+    const QString trimmed = platform::TrimBlanksAndControls(text);
     // Integer division truncates toward zero, as the truncated real quotient does.
     return Blanks((width - static_cast<int>(trimmed.size())) / 2) + trimmed;
 }
 
 QString PadRight(const QString& text, int width)
 {
-    const QString trimmed = platform::DelphiTrim(text);
+    const QString trimmed = platform::TrimBlanksAndControls(text);
     if (width > trimmed.size())
         return trimmed + Blanks(width - static_cast<int>(trimmed.size()));
     return width > 0 ? trimmed.left(width) : QString();
@@ -54,7 +54,7 @@ QString PadRight(const QString& text, int width)
 
 QString PadLeft(const QString& text, int width)
 {
-    const QString trimmed = platform::DelphiTrim(text);
+    const QString trimmed = platform::TrimBlanksAndControls(text);
     if (width > trimmed.size())
         return Blanks(width - static_cast<int>(trimmed.size())) + trimmed;
     return width > 0 ? trimmed.left(width) : QString();

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kMaxGames = 1000;
 
-PackDefinitionResult Invalid(const QString& message)
+platform::Result Invalid(const QString& message)
 {
-    return {PackDefinitionResult::Status::Invalid, message};
+    return platform::Result::Failure(message);
 }
 
 } // namespace
@@ -62,12 +62,12 @@ bool IsPlainFolderName(const QString& name)
     return true;
 }
 
-PackDefinitionResult ReadPackDefinition()
+platform::Result ReadPackDefinition()
 {
     SharedState& state = shared();
     const QString ini_path = state.LauncherDir + "launcher_p.ini";
     if (!platform::fs::FileExists(ini_path))
-        return {PackDefinitionResult::Status::NotFound, MessageList().at(35)};
+        return platform::Result::Failure(MessageList().at(kIniNotFound));
 
     const QString version_path = state.RootDir + "updater\\current_ver_2.ini";
     QStringList lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/result.h"
 #include "state/shared_state.h"
 
 #include <QString>
@@ -24,26 +25,14 @@ void SetFolderRoots();
 // FullPath the native current folder with a final "/".
 TDOSPath SplitCurrentDir();
 
-struct PackDefinitionResult
-{
-    enum class Status
-    {
-        Ok,
-        NotFound, // no "launcher_p.ini": the caller shows Msg[35] ("INI Not Found.") and ends
-        Invalid,  // a missing version file or a bad definition: the caller shows message and ends
-    };
-    Status status = Status::Ok;
-    QString message; // for Invalid: names the file and the line
-
-    bool ok() const { return status == Status::Ok; }
-};
-
 // Reads the definition into shared().LIni and sets PackDir, DosPath and DosBoxDir. Nothing in
 // shared() changes unless the whole definition is valid. Limits: at most 1000 games; every line
 // the count needs must be there; the count and the cycles index are integers; folder names are
 // plain names (no "\", "/", double quote or control character, not empty, "." or ".."). A title
-// with "PoP2" reads the rest of the file with the count 1, whatever line 3 says.
-PackDefinitionResult ReadPackDefinition();
+// with "PoP2" reads the rest of the file with the count 1, whatever line 3 says. A failure is
+// what the caller shows before the program ends: Msg[kIniNotFound] ("INI Not Found.") without a
+// "launcher_p.ini", else the file and line at fault.
+platform::Result ReadPackDefinition();
 
 // The texts of the game lists: the names, or with "PoP1" in the title "  1: name" ... and the
 // last game as " xx: name".

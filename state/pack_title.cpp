@@ -24,7 +24,7 @@ bool IsFixedScreenPack()
     try
     {
         platform::TextFileReader reader(path);
-        word = platform::DelphiTrim(reader.ReadLine());
+        word = platform::TrimBlanksAndControls(reader.ReadLine());
     }
     catch (const platform::EInOutError&)
     {

@@ -68,7 +68,7 @@ qint64 LoadStatValue(const QString& path)
         return 0;
     }
     platform::TextFileReader reader(path);
-    const QString line = platform::DelphiTrim(reader.ReadLine());
+    const QString line = platform::TrimBlanksAndControls(reader.ReadLine());
     bool ok = false;
     const qint64 value = line.toLongLong(&ok);
     if (!ok)

@@ -10,10 +10,10 @@ namespace launcher {
 
 bool TfrmMain::LoadPackDefinition()
 {
-    const state::PackDefinitionResult result = state::ReadPackDefinition();
-    if (!result.ok())
+    const platform::Result result = state::ReadPackDefinition();
+    if (!result.Ok)
     {
-        platform::dialogs::ShowMessage(result.message);
+        platform::dialogs::ShowMessage(result.Message);
         return false;
     }
     const QStringList texts = state::GameListTexts();

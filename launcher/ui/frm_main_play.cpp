@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "state/file_routines.h"
+#include "state/messages.h"
 #include "state/pack_title.h"
 #include "state/shared_state.h"
 #include "state/ui/hidden_application_window.h"
@@ -73,7 +74,7 @@ void TfrmMain::btnRunClick()
 
     if (!platform::fs::FileExists(state.DosBoxDir + "dosbox.exe"))
     {
-        platform::dialogs::ShowMessage(state.Msg[37]);
+        platform::dialogs::ShowMessage(state.Msg[state::kDosBoxNotInstalled]);
         return;
     }
 
@@ -140,7 +141,8 @@ void TfrmMain::btnRunClick()
     {
         // Without it DOSBox would start with the configuration of an earlier run.
         run.Restore();
-        platform::dialogs::ShowMessage(platform::fs::Resolve(run_config) + " " + state.Msg[34]);
+        platform::dialogs::ShowMessage(platform::fs::Resolve(run_config) + " " +
+                                       state.Msg[state::kNotFound]);
         return;
     }
 
@@ -153,7 +155,7 @@ void TfrmMain::btnRunClick()
 
     const TTacticsPatchResult patch =
         PatchPcTactics(state.LauncherDir, run_dir, state.VezeOptions.Tactics);
-    if (patch.Outcome == TTacticsPatchOutcome::Refused)
+    if (!patch.Ok)
         platform::dialogs::ShowMessage(patch.Message);
 
     SetTimerEnabled(Timer2, false);

@@ -430,7 +430,7 @@ void TfrmMain::Timer2Timer()
 void TfrmMain::FinishSetupPageStartUp()
 {
     for (QLabel* hint : {panCF5, panCAF5})
-        hint->setText(" " + platform::DelphiTrim(hint->text()));
+        hint->setText(" " + platform::TrimBlanksAndControls(hint->text()));
     SetTimerEnabled(Timer2, cmbOS->currentIndex() == 0);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/guard.h"
 #include "state/file_routines.h"
 #include "state/list_index.h"
+#include "state/messages.h"
 #include "state/pack_title.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
@@ -236,13 +237,13 @@ void TfrmVEZEOption::lstTeamClick()
     case 2:
     case 4:
     case 6:
-        lblTeamInfo->setText(state.Msg[22]);
+        lblTeamInfo->setText(state.Msg[state::kCommentaryNotOkCareerOk]);
         break;
     case 3:
-        lblTeamInfo->setText(state.Msg[23]);
+        lblTeamInfo->setText(state.Msg[state::kCommentaryOkCareerNotOk]);
         break;
     case 5:
-        lblTeamInfo->setText(state.Msg[24]);
+        lblTeamInfo->setText(state.Msg[state::kCommentaryOkCareerUnknown]);
         break;
     default:
         lblTeamInfo->clear();

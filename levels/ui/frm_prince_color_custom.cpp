@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
 #include "state/file_routines.h"
+#include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
 
@@ -23,7 +24,8 @@ bool MayOverwrite(const QString& name)
     if (!CustomLevelExists(name))
         return true;
     return platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                       state::shared().Msg[2] + " " + name + "?") == Answer::Yes;
+                                       state::shared().Msg[state::kAreYouSureToOverwrite] + " " +
+                                           name + "?") == Answer::Yes;
 }
 
 // The typed name for Copy and Rename, checked; empty when the step stops.
@@ -34,13 +36,13 @@ QString AskNewName(const QString& old_name)
         "Enter new level filename (Original filename: " + old_name + ")", old_name);
     if (!input)
         return {};
-    const QString name = platform::DelphiTrim(*input);
+    const QString name = platform::TrimBlanksAndControls(*input);
     switch (CheckLevelName(name, old_name))
     {
     case LevelNameCheck::Ignored:
         return {};
     case LevelNameCheck::Unchanged:
-        platform::dialogs::ShowMessage(state::shared().Msg[45]);
+        platform::dialogs::ShowMessage(state::shared().Msg[state::kFileNameUnchanged]);
         return {};
     case LevelNameCheck::Accepted:
         break;
@@ -85,7 +87,7 @@ void TfrmPrinceColor::btnNewLevelClick()
         platform::dialogs::ShowMessage("'" + name + "' could not be created.");
         return;
     }
-    platform::dialogs::ShowMessage("'" + name + "' " + state::shared().Msg[50]);
+    platform::dialogs::ShowMessage("'" + name + "' " + state::shared().Msg[state::kHasBeenCreated]);
     btnRefreshFolderClick();
     SelectCustomLevel(name);
 }
@@ -117,8 +119,9 @@ void TfrmPrinceColor::CopyOrRenameSelected(bool rename)
             btnRefreshFolderClick();
         return;
     }
-    platform::dialogs::ShowMessage("'" + old_name + "' " + state::shared().Msg[rename ? 47 : 46] +
-                                   " '" + name + "'.");
+    platform::dialogs::ShowMessage(
+        "'" + old_name + "' " + state::shared().Msg[rename ? state::kRenamedTo : state::kCopiedTo] +
+        " '" + name + "'.");
     // A replaced target would otherwise show twice; the fresh listing has each name once.
     btnRefreshFolderClick();
     SelectCustomLevel(name);
@@ -130,7 +133,8 @@ void TfrmPrinceColor::btnDeletelevelClick()
     if (name.isEmpty())
         return;
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                    state::shared().Msg[1] + " " + name + "?") != Answer::Yes)
+                                    state::shared().Msg[state::kAreYouSureToDelete] + " " + name +
+                                        "?") != Answer::Yes)
         return;
     if (!DeleteLevel(name))
     {
@@ -163,7 +167,7 @@ void TfrmPrinceColor::btnCopyFromClick()
         {
             if (platform::fs::CopyFile(plan.source, CustomDir() + plan.target_name, false))
             {
-                platform::dialogs::ShowMessage(plan.target_name + " " + state.Msg[44]);
+                platform::dialogs::ShowMessage(plan.target_name + " " + state.Msg[state::kCreated]);
                 btnRefreshFolderClick();
                 SelectCustomLevel(plan.target_name);
             }

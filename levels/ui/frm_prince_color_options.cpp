@@ -8,6 +8,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_view.h"
 #include "state/list_index.h"
+#include "state/messages.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
@@ -30,7 +31,7 @@ namespace {
 QString CustomPathCaption()
 {
     const state::SharedState& state = state::shared();
-    return QString(state.PackDir + state.Msg[51]).replace('\\', '/');
+    return QString(state.PackDir + state.Msg[state::kCustom]).replace('\\', '/');
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void TfrmPrinceColor::FormActivate()
     UpdateModeTabs();
 
     const QString game_name = state::EntryOrEmpty(state.LIni.GameName, state.GameIndex);
-    setWindowTitle(state.Msg[19] + " '" + game_name + "'");
+    setWindowTitle(state.Msg[state::kStartUpOptionFor] + " '" + game_name + "'");
     // The pack folder may have been read after creation; the caption follows it.
     panCustomPath->setText(CustomPathCaption());
 
@@ -180,7 +181,10 @@ void TfrmPrinceColor::UpdateCheatControls()
 void TfrmPrinceColor::ShowCheatState()
 {
     const bool active = state::shared().CheatModeActive != 0;
-    SetStatus(panCheatStatus, state::shared().Msg[active ? 5 : 8], !active);
+    SetStatus(panCheatStatus,
+              state::shared()
+                  .Msg[active ? state::kHallOfFameCannotBeUpdated : state::kHallOfFameCanBeUpdated],
+              !active);
     btnStartCheat->setEnabled(!active);
     btnStopCheat->setEnabled(active);
 }
@@ -228,7 +232,9 @@ void TfrmPrinceColor::btnMirroringOptionClick()
 void TfrmPrinceColor::btnStartCheatClick()
 {
     const state::SharedState& state = state::shared();
-    if (platform::dialogs::AskYesNo(state.Msg[6], state.Msg[4] + "\r" + state.Msg[5]) !=
+    if (platform::dialogs::AskYesNo(state.Msg[state::kCheatModeControl],
+                                    state.Msg[state::kStartCheatModeQuestion] + "\r" +
+                                        state.Msg[state::kHallOfFameCannotBeUpdated]) !=
         platform::dialogs::Answer::Yes)
         return;
     state::shared().CheatModeActive = 1;
@@ -239,8 +245,10 @@ void TfrmPrinceColor::btnStartCheatClick()
 void TfrmPrinceColor::btnStopCheatClick()
 {
     const state::SharedState& state = state::shared();
-    if (platform::dialogs::AskYesNo(state.Msg[6],
-                                    state.Msg[7] + "\r" + state.Msg[8] + "\r\r" + state.Msg[9]) !=
+    if (platform::dialogs::AskYesNo(state.Msg[state::kCheatModeControl],
+                                    state.Msg[state::kStopCheatModeQuestion] + "\r" +
+                                        state.Msg[state::kHallOfFameCanBeUpdated] + "\r\r" +
+                                        state.Msg[state::kCheatModePenalty]) !=
         platform::dialogs::Answer::Yes)
         return;
     state::shared().CheatModeActive = 0;
@@ -269,7 +277,7 @@ void TfrmPrinceColor::btnRunClick()
         if (name.isEmpty())
         {
             state.CustomLevelName.clear();
-            platform::dialogs::ShowMessage(state.Msg[48]);
+            platform::dialogs::ShowMessage(state.Msg[state::kInvalidCustomLevelData]);
             return;
         }
         state.CustomLevelName = name;

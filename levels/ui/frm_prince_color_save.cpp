@@ -2,6 +2,7 @@
 #include "levels/ui/frm_prince_color.h"
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
+#include "state/messages.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 
@@ -23,7 +24,8 @@ void TfrmPrinceColor::RefreshSaveFileInfo()
         state::LoadSaveRecord();
     const bool found = has_slot && state.SaveFileFound == 1;
     ShowSaveFields(found ? FieldsForRecord(state.SaveRecord) : DefaultSaveFields());
-    SetStatus(panSaveStatus, state.Msg[found ? 20 : 21], found);
+    SetStatus(panSaveStatus, state.Msg[found ? state::kSaveFileFound : state::kSaveFileNotFound],
+              found);
     UpdateCheatControls();
 }
 
@@ -50,10 +52,11 @@ void TfrmPrinceColor::btnSaveUpdateClick()
                           cmbLevel->currentText(), cmbEnergy->currentText()});
     if (!record)
     {
-        platform::dialogs::ShowMessage(state.Msg[49]);
+        platform::dialogs::ShowMessage(state.Msg[state::kInvalidNumericValue]);
         return;
     }
-    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), state.Msg[11]) !=
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                    state.Msg[state::kUpdateSaveFileQuestion]) !=
         platform::dialogs::Answer::Yes)
         return;
     state.SaveRecord = *record;
@@ -66,7 +69,8 @@ void TfrmPrinceColor::btnSaveDeleteClick()
     state::SharedState& state = state::shared();
     if (state.SaveFilePath.isEmpty())
         return;
-    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), state.Msg[10]) !=
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                    state.Msg[state::kDeleteSaveFileQuestion]) !=
         platform::dialogs::Answer::Yes)
         return;
     platform::fs::DeleteFile(state.SaveFilePath);

@@ -4,6 +4,7 @@
 #include "levels/seed_text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/widget_factory.h"
@@ -74,7 +75,7 @@ void TfrmRandomness::btnOkClick()
     const std::optional<int> seed = ParseSeedText(edtRandomSeed->text());
     if (!seed)
     {
-        platform::dialogs::ShowMessage(state::shared().Msg[49]);
+        platform::dialogs::ShowMessage(state::shared().Msg[state::kInvalidNumericValue]);
         return;
     }
     state::SharedState& state = state::shared();

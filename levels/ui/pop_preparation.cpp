@@ -97,11 +97,11 @@ bool PreparePrinceOfPersiaRun(const GenerationProgress& progress)
 
     if (SkipsGameFilePreparation(game_folder))
         return true;
-    const GameFilesResult result = PrepareGameFiles(
+    const platform::Result result = PrepareGameFiles(
         Tweak(), [](const QString& notice) { platform::dialogs::ShowMessage(notice); });
-    if (!result.ok)
+    if (!result.Ok)
     {
-        platform::dialogs::ShowMessage(result.message);
+        platform::dialogs::ShowMessage(result.Message);
         return false;
     }
     return true;

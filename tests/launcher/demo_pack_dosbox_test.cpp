@@ -97,7 +97,7 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
         testsupport::CurrentDirGuard cwd(root);
         state::ResetSharedState();
         state::SetFolderRoots();
-        ASSERT_TRUE(state::ReadPackDefinition().ok()) << p.folder;
+        ASSERT_TRUE(state::ReadPackDefinition().Ok) << p.folder;
         state::SharedState& st = state::shared();
         ASSERT_EQ(st.LIni.PackTitle.contains("PoP1"), p.prince) << p.folder;
         st.Settings.ScreenSize = 5;

@@ -11,21 +11,19 @@ namespace {
 
 using testsupport::CurrentDirGuard;
 using testsupport::TempDir;
-using Status = state::PackDefinitionResult::Status;
 
 // Lays out a definition and a version line in a temporary pack and reads it from there.
 class PackDefinitionTest : public ::testing::Test
 {
 protected:
-    state::PackDefinitionResult Read(const QStringList& definition,
-                                     const QString& version = "Test 1.0")
+    platform::Result Read(const QStringList& definition, const QString& version = "Test 1.0")
     {
         m_dir.WriteLines("launcher\\launcher_p.ini", definition);
         m_dir.WriteLines("updater\\current_ver_2.ini", {version});
         return ReadHere();
     }
 
-    state::PackDefinitionResult ReadHere()
+    platform::Result ReadHere()
     {
         CurrentDirGuard cwd(m_dir.Path());
         state::ResetSharedState();
@@ -47,7 +45,7 @@ TEST_F(PackDefinitionTest, ReadsGamesFoldersAndCycles)
 {
     const auto result =
         Read(Definition({"Alpha", "Beta", "Gamma"}, {"alpha", "beta", "gamma"}, "6"));
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     const state::TLIni& ini = state::shared().LIni;
     EXPECT_EQ(ini.PackTitle, "PC VEZE-Zelvatine Test 1.0");
     EXPECT_EQ(ini.GameCount, 3);
@@ -68,7 +66,7 @@ TEST_F(PackDefinitionTest, ReadsGamesFoldersAndCycles)
 TEST_F(PackDefinitionTest, ZeroGamesReadCyclesFromLineFour)
 {
     const auto result = Read({"x", "y", "0", "9"});
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     EXPECT_EQ(state::shared().LIni.GameCount, 0);
     EXPECT_EQ(state::shared().LIni.DefaultCycles, 9);
     EXPECT_TRUE(state::GameListTexts().isEmpty());
@@ -83,7 +81,7 @@ TEST_F(PackDefinitionTest, PoP1NumbersGamesAndMarksTheLast)
         names << QString("Level set %1").arg(i);
         folders << QString("p%1").arg(i);
     }
-    ASSERT_TRUE(Read(Definition(names, folders, "4"), "PoP1 Test").ok());
+    ASSERT_TRUE(Read(Definition(names, folders, "4"), "PoP1 Test").Ok);
     const QStringList texts = state::GameListTexts();
     ASSERT_EQ(texts.size(), 13);
     EXPECT_EQ(texts[0], "  1: Level set 1");
@@ -96,7 +94,7 @@ TEST_F(PackDefinitionTest, PoP2ReadsOneGameWhateverTheCount)
 {
     // One name on line 4, its folder on line 5, the cycles on line 6.
     const auto result = Read({"x", "y", "5", "Only", "only", "4"}, "PoP2 Test");
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     EXPECT_EQ(state::shared().LIni.GameCount, 1);
     EXPECT_EQ(state::shared().LIni.GameFolder, (std::vector<QString>{"only"}));
     EXPECT_EQ(state::shared().LIni.DefaultCycles, 4);
@@ -104,7 +102,7 @@ TEST_F(PackDefinitionTest, PoP2ReadsOneGameWhateverTheCount)
 
 TEST_F(PackDefinitionTest, TitleKeepsTheVersionLineAsRead)
 {
-    ASSERT_TRUE(Read(Definition({"A"}, {"a"}, "1"), "  Demo 1.0  ").ok());
+    ASSERT_TRUE(Read(Definition({"A"}, {"a"}, "1"), "  Demo 1.0  ").Ok);
     EXPECT_EQ(state::shared().LIni.PackTitle, "PC VEZE-Zelvatine   Demo 1.0  ");
 }
 
@@ -117,7 +115,7 @@ TEST_F(PackDefinitionTest, AThousandGamesIsTheLimit)
         names << QString("G%1").arg(i);
         folders << QString("g%1").arg(i);
     }
-    ASSERT_TRUE(Read(Definition(names, folders, "1")).ok());
+    ASSERT_TRUE(Read(Definition(names, folders, "1")).Ok);
     EXPECT_EQ(state::shared().LIni.GameCount, 1000);
     EXPECT_EQ(state::shared().LIni.GameFolder.back(), "g999");
 }
@@ -153,20 +151,20 @@ TEST_F(PackDefinitionTest, InvalidDefinitionsNameTheFileAndLine)
     for (const Case& c : cases)
     {
         const auto result = Read(c.lines);
-        EXPECT_EQ(result.status, Status::Invalid) << c.name;
-        EXPECT_TRUE(result.message.contains("launcher_p.ini"))
-            << c.name << ": " << result.message.toStdString();
-        EXPECT_TRUE(result.message.contains(QString("line %1").arg(c.bad_line)))
-            << c.name << ": " << result.message.toStdString();
+        EXPECT_FALSE(result.Ok) << c.name;
+        EXPECT_TRUE(result.Message.contains("launcher_p.ini"))
+            << c.name << ": " << result.Message.toStdString();
+        EXPECT_TRUE(result.Message.contains(QString("line %1").arg(c.bad_line)))
+            << c.name << ": " << result.Message.toStdString();
     }
 }
 
 TEST_F(PackDefinitionTest, InvalidDefinitionChangesNothing)
 {
-    ASSERT_TRUE(Read(Definition({"A"}, {"a"}, "1")).ok());
+    ASSERT_TRUE(Read(Definition({"A"}, {"a"}, "1")).Ok);
     m_dir.WriteLines("launcher\\launcher_p.ini", {"x", "y", "1", "B", "..", "2"});
     CurrentDirGuard cwd(m_dir.Path());
-    EXPECT_EQ(state::ReadPackDefinition().status, Status::Invalid);
+    EXPECT_FALSE(state::ReadPackDefinition().Ok);
     EXPECT_EQ(state::shared().LIni.GameFolder, (std::vector<QString>{"a"}));
     EXPECT_EQ(state::shared().LIni.DefaultCycles, 1);
 }
@@ -175,16 +173,16 @@ TEST_F(PackDefinitionTest, MissingDefinitionIsIniNotFound)
 {
     m_dir.WriteLines("updater\\current_ver_2.ini", {"Test"});
     const auto result = ReadHere();
-    EXPECT_EQ(result.status, Status::NotFound);
-    EXPECT_EQ(result.message, "INI Not Found.");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Message, "INI Not Found.");
 }
 
 TEST_F(PackDefinitionTest, MissingVersionFileIsNamed)
 {
     m_dir.WriteLines("launcher\\launcher_p.ini", Definition({"A"}, {"a"}, "1"));
     const auto result = ReadHere();
-    EXPECT_EQ(result.status, Status::Invalid);
-    EXPECT_TRUE(result.message.contains("current_ver_2.ini")) << result.message.toStdString();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.Message.contains("current_ver_2.ini")) << result.Message.toStdString();
 }
 
 TEST_F(PackDefinitionTest, FileNamesMatchInAnyCase)
@@ -192,7 +190,7 @@ TEST_F(PackDefinitionTest, FileNamesMatchInAnyCase)
     m_dir.WriteLines("LAUNCHER\\LAUNCHER_P.INI", Definition({"A"}, {"a"}, "2"));
     m_dir.WriteLines("Updater\\Current_Ver_2.INI", {"Test"});
     const auto result = ReadHere();
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     EXPECT_EQ(state::shared().LIni.DefaultCycles, 2);
 }
 
@@ -201,7 +199,7 @@ TEST_F(PackDefinitionTest, LoneCrAndLfLineEndsRead)
     m_dir.Write("launcher\\launcher_p.ini", "x\ry\r1\rA\ra\r3\r");
     m_dir.Write("updater\\current_ver_2.ini", "Test\n");
     const auto result = ReadHere();
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     EXPECT_EQ(state::shared().LIni.PackTitle, "PC VEZE-Zelvatine Test");
     EXPECT_EQ(state::shared().LIni.DefaultCycles, 3);
 }

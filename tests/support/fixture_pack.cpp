@@ -155,8 +155,8 @@ void FixturePack::LoadIntoSharedState() const
     state::ResetSharedState();
     state::LoadMessageTable();
     state::SetFolderRoots();
-    const state::PackDefinitionResult result = state::ReadPackDefinition();
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    const platform::Result result = state::ReadPackDefinition();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
 }
 
 } // namespace testsupport

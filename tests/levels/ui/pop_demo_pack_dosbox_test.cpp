@@ -52,7 +52,7 @@ TEST(PopDemoPack, PlaysRoadAndGameWithMirroringAndAFixedSeed)
     state::ResetSharedState();
     state::LoadMessageTable();
     state::SetFolderRoots();
-    ASSERT_TRUE(state::ReadPackDefinition().ok());
+    ASSERT_TRUE(state::ReadPackDefinition().Ok);
     ASSERT_TRUE(state::shared().LIni.PackTitle.contains("PoP1"));
     platform::dialogs::ScriptedDialogsScope dialogs;
     dir.Write("launcher\\tweak.ini", "1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n"); // mirroring on

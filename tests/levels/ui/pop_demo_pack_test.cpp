@@ -36,7 +36,7 @@ protected:
         levels::ResetPrinceOptions();
         state::LoadMessageTable();
         state::SetFolderRoots();
-        ASSERT_TRUE(state::ReadPackDefinition().ok());
+        ASSERT_TRUE(state::ReadPackDefinition().Ok);
         platform::dialogs::ApplicationTitle() = state::shared().LIni.PackTitle;
     }
 

@@ -70,8 +70,8 @@ TEST_F(PopRoad, SetsAreSyncedSwappedAndTweaked)
     const QByteArray pristine = pack.Read("run\\p06_tourna\\levels.dat");
     levels::TweakOptions() = levels::TTweakOptions{1, 1, 1, 1, 1, 1, 1};
     Choose(1, 1, 1, 4);
-    const levels::GameFilesResult result = levels::PrepareGameFiles(tweak, notify);
-    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    const platform::Result result = levels::PrepareGameFiles(tweak, notify);
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     EXPECT_EQ(pack.Read("run\\p06_tourna\\vdungeon.dat"), "dungeon 02");
     EXPECT_EQ(pack.Read("run\\p06_tourna\\vgraphic.dat"), "dungeon 02");
     EXPECT_EQ(pack.Read("run\\p06_tourna\\vlookin.dat"), "palace 02");
@@ -95,7 +95,7 @@ TEST_F(PopRoad, PalacesWithoutTheirOwnDrawingTakeTheOtherProgram)
          {std::pair{0, "no wda"}, {1, "wda"}, {2, "wda"}, {3, "no wda"}, {8, "wda"}})
     {
         Choose(0, 0, palace, 0);
-        ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).ok);
+        ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).Ok);
         EXPECT_EQ(pack.Read("run\\p01_first\\prince.exe"), program) << "palace " << palace;
     }
     EXPECT_FALSE(pack.Exists("run\\p01_first\\vgraphic.dat")); // no "_tourna" swaps here
@@ -106,7 +106,7 @@ TEST_F(PopRoad, ACustomLevelOfTheLongerSizeIsTweakedAs4D)
     pack.Write("custom\\four.dat", poptest::DemoLevelFile(true));
     state::shared().CustomLevelName = "four.dat";
     Choose(pack.CustomSlot(), 0, 0, 0);
-    ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).ok);
+    ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).Ok);
     EXPECT_EQ(tweak.SetupRecord().Kind, "CUSTOM");
     EXPECT_EQ(tweak.SetupRecord().Is4D, 1);
     EXPECT_EQ(tweak.SetupRecord().CustomFile, "four.dat");
@@ -118,9 +118,9 @@ TEST_F(PopRoad, AFailedTweakStopsTheRun)
 {
     QFile::remove(pack.Native("run\\p01_first\\levels.dat"));
     Choose(0, 0, 0, 0);
-    const levels::GameFilesResult result = levels::PrepareGameFiles(tweak, notify);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.message.isEmpty());
+    const platform::Result result = levels::PrepareGameFiles(tweak, notify);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Message.isEmpty());
 
     // Through the whole road the failure is shown and Play ends.
     app::ProgramWindows windows;
@@ -129,7 +129,7 @@ TEST_F(PopRoad, AFailedTweakStopsTheRun)
         [](QWidget* modal) { modal->findChild<QPushButton*>("btnRun")->click(); },
         "frmPrinceColor");
     EXPECT_FALSE(levels::PreparePrinceOfPersiaRun({}));
-    EXPECT_EQ(dialogs->Messages(), QStringList({result.message}));
+    EXPECT_EQ(dialogs->Messages(), QStringList({result.Message}));
 }
 
 TEST_F(PopRoad, SetsThatMustNotBeTweakedSaySo)
@@ -142,7 +142,7 @@ TEST_F(PopRoad, SetsThatMustNotBeTweakedSaySo)
         notices.clear();
         Choose(game, 0, 0, 0);
         const QString folder = state::shared().LIni.GameFolder[static_cast<size_t>(game)];
-        ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).ok) << folder.toStdString();
+        ASSERT_TRUE(levels::PrepareGameFiles(tweak, notify).Ok) << folder.toStdString();
         EXPECT_EQ(notices, QStringList({state::shared().LIni.GameName[static_cast<size_t>(game)] +
                                         " not allowed to tweaking."}));
         EXPECT_EQ(tweak.SetupRecord().Active, 0) << folder.toStdString();
