@@ -14,6 +14,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/fake_main_window.h"
 #include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,14 +102,14 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
     launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
     EXPECT_EQ(dialog.cmbGameType->currentIndex(), 0);
-    EXPECT_EQ(dialog.lstTeam->currentRow(), 2);
-    EXPECT_EQ(dialog.lstGfx->currentRow(), 1);
-    EXPECT_EQ(dialog.lstTactics->currentRow(), 1);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstTeam), 2);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstGfx), 1);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstTactics), 1);
     EXPECT_FALSE(dialog.PageControl1->isTabVisible(dialog.PageControl1->indexOf(dialog.tabSound)));
     EXPECT_TRUE(dialog.PageControl1->isTabVisible(dialog.PageControl1->indexOf(dialog.tabTeam)));
 
     // A choice made before a nested window (the tactics viewer) opens and closes stays.
-    dialog.lstTeam->setCurrentRow(4);
+    testsupport::SelectRow(dialog.lstTeam, 4);
     {
         QDialog nested(&dialog);
         nested.show();
@@ -117,12 +118,12 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
         dialog.activateWindow();
         QApplication::processEvents();
     }
-    EXPECT_EQ(dialog.lstTeam->currentRow(), 4);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstTeam), 4);
 
     // Shown again, the stored values come back.
     dialog.hide();
     dialog.show();
-    EXPECT_EQ(dialog.lstTeam->currentRow(), 2);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstTeam), 2);
 }
 
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
@@ -146,7 +147,7 @@ TEST_F(AmigaRoad, CancelStoresNothingButTheFileIsStillWritten)
     launcher::SaveAmigaOptions();
     OnNextModal<QDialog>([](QDialog* dialog) {
         auto* amiga = qobject_cast<launcher::TfrmAmiga*>(dialog);
-        amiga->lstTeam->setCurrentRow(4);
+        testsupport::SelectRow(amiga->lstTeam, 4);
         amiga->btnDefault->click();
     });
     launcher::RunAmigaRoad();
@@ -163,8 +164,8 @@ TEST_F(AmigaRoad, OkayPreparesTheImageAndRunsTheEmulatorHidden)
     dir.WriteLines("launcher/amiga_option.ini", {"0", "0", "0", "0", "1", "2", "1", "1", "0"});
     OnNextModal<QDialog>([](QDialog* dialog) {
         auto* amiga = qobject_cast<launcher::TfrmAmiga*>(dialog);
-        amiga->lstTeam->setCurrentRow(2);
-        amiga->lstTactics->setCurrentRow(1);
+        testsupport::SelectRow(amiga->lstTeam, 2);
+        testsupport::SelectRow(amiga->lstTactics, 1);
         amiga->btnRun->click();
     });
     launcher::RunAmigaRoad();
@@ -269,8 +270,8 @@ TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
     launcher::AmigaOptions.Tactics = 0;
     launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
-    dialog.lstTeam->setCurrentRow(4);
-    dialog.lstTactics->setCurrentRow(1);
+    testsupport::SelectRow(dialog.lstTeam, 4);
+    testsupport::SelectRow(dialog.lstTactics, 1);
     bool viewer_shown = false;
     OnNextModal<QDialog>([&viewer_shown](QDialog* viewer) {
         viewer_shown = qobject_cast<launcher::TfrmTactics*>(viewer) != nullptr;
@@ -279,8 +280,8 @@ TEST_F(AmigaRoad, ViewTacticsKeepsTheChoicesMadeBeforeIt)
     dialog.btnViewTactics->click();
     QApplication::processEvents();
     EXPECT_TRUE(viewer_shown);
-    EXPECT_EQ(dialog.lstTeam->currentRow(), 4);
-    EXPECT_EQ(dialog.lstTactics->currentRow(), 1);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstTeam), 4);
+    EXPECT_EQ(testsupport::SelectedRow(dialog.lstTactics), 1);
     dialog.btnRun->click();
     EXPECT_EQ(launcher::AmigaOptions.TeamSet, 4);
     EXPECT_EQ(launcher::AmigaOptions.Tactics, 1);
@@ -346,7 +347,7 @@ TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
     OnNextModal<QDialog>([](QDialog* dialog) {
         auto* amiga = qobject_cast<launcher::TfrmAmiga*>(dialog);
         ASSERT_NE(amiga, nullptr);
-        amiga->lstTeam->setCurrentRow(1);
+        testsupport::SelectRow(amiga->lstTeam, 1);
         amiga->btnRun->click();
     });
     window->btnRun->click();

@@ -7,6 +7,7 @@
 #include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -109,11 +110,11 @@ TEST(DemoPack, EveryTacticHasItsPictures)
     launcher::TfrmTactics viewer;
     viewer.show();
     // Row 0 is selected on showing without a picture: it comes last, after a change of row.
-    const int rows = viewer.lstNormal->count();
+    const int rows = testsupport::RowCount(viewer.lstNormal);
     for (int k = 1; k <= rows; ++k)
     {
         const int row = k % rows;
-        viewer.lstNormal->setCurrentRow(row);
+        testsupport::SelectRow(viewer.lstNormal, row);
         EXPECT_FALSE(viewer.imgNormal->pixmap().isNull()) << "row " << row;
         EXPECT_FALSE(viewer.imgNew->pixmap().isNull()) << "row " << row;
     }

@@ -8,6 +8,7 @@
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,14 +24,6 @@
 using platform::dialogs::ScriptedDialogsScope;
 
 namespace {
-
-QStringList Rows(const QListWidget* list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
 
 class InfoPage : public ::testing::Test
 {
@@ -79,23 +72,25 @@ TEST_F(InfoPage, ListsTheGamesDocumentsOnTheVisibleInfoTab)
     EXPECT_EQ(window->cmbName3->parentWidget(), window->TabSheet9);
     EXPECT_TRUE(
         window->PageControl1->isTabVisible(window->PageControl1->indexOf(window->TabSheet9)));
-    EXPECT_EQ(Rows(window->fileManual), (QStringList{"Alpha manual.txt", "keys.html"}));
-    EXPECT_EQ(Rows(window->fileReview), QStringList{"review.txt"});
-    EXPECT_EQ(Rows(window->fileEtc), (QStringList{"local.url", "setup.sh", "web.url"}));
-    for (const QListWidget* list : {window->fileManual, window->fileReview, window->fileEtc})
-        EXPECT_EQ(list->currentRow(), 0) << list->objectName().toStdString();
+    EXPECT_EQ(testsupport::Rows(window->fileManual),
+              (QStringList{"Alpha manual.txt", "keys.html"}));
+    EXPECT_EQ(testsupport::Rows(window->fileReview), QStringList{"review.txt"});
+    EXPECT_EQ(testsupport::Rows(window->fileEtc),
+              (QStringList{"local.url", "setup.sh", "web.url"}));
+    for (const QWidget* list : {window->fileManual, window->fileReview, window->fileEtc})
+        EXPECT_EQ(testsupport::SelectedRow(list), 0) << list->objectName().toStdString();
 
     SelectGame(1);
-    EXPECT_TRUE(Rows(window->fileManual).isEmpty());
-    EXPECT_EQ(Rows(window->fileReview), QStringList{"beta review.txt"});
+    EXPECT_TRUE(testsupport::Rows(window->fileManual).isEmpty());
+    EXPECT_EQ(testsupport::Rows(window->fileReview), QStringList{"beta review.txt"});
     SelectGame(2);
-    EXPECT_TRUE(Rows(window->fileReview).isEmpty());
+    EXPECT_TRUE(testsupport::Rows(window->fileReview).isEmpty());
 }
 
 TEST_F(InfoPage, ViewOpensTheSelectedDocument)
 {
     window->btnManualView->click();
-    window->fileManual->setCurrentRow(1);
+    testsupport::SelectRow(window->fileManual, 1);
     window->show();
     window->PageControl1->setCurrentWidget(window->TabSheet9);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -122,7 +117,7 @@ TEST_F(InfoPage, ScriptsAndNonWebShortcutsAreNotOpened)
     {
         opened.urls.clear();
         dialogs->shown.clear();
-        window->fileEtc->setCurrentRow(c.row);
+        testsupport::SelectRow(window->fileEtc, c.row);
         window->btnEtcView->click();
         EXPECT_EQ(opened.urls.size(), c.opened ? 1 : 0) << "row " << c.row;
         EXPECT_EQ(dialogs->Messages().size(), c.opened ? 0 : 1) << "row " << c.row;

@@ -13,6 +13,7 @@
 #include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,14 +84,14 @@ TEST_F(VezeDialogTest, ShowsTheStoredChoices)
     WriteOptions({"4", "2", "5", "1", "1"});
     launcher::TfrmVEZEOption dlg;
     dlg.show();
-    EXPECT_EQ(dlg.lstTeam->count(), 17);
-    EXPECT_EQ(dlg.lstGfx->count(), 7);
-    EXPECT_EQ(dlg.lstSound->count(), 10);
-    EXPECT_EQ(dlg.lstTactics->count(), 2);
-    EXPECT_EQ(dlg.lstTeam->currentRow(), 4);
-    EXPECT_EQ(dlg.lstGfx->currentRow(), 2);
-    EXPECT_EQ(dlg.lstSound->currentRow(), 5);
-    EXPECT_EQ(dlg.lstTactics->currentRow(), 1);
+    EXPECT_EQ(testsupport::RowCount(dlg.lstTeam), 17);
+    EXPECT_EQ(testsupport::RowCount(dlg.lstGfx), 7);
+    EXPECT_EQ(testsupport::RowCount(dlg.lstSound), 10);
+    EXPECT_EQ(testsupport::RowCount(dlg.lstTactics), 2);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstTeam), 4);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstGfx), 2);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstSound), 5);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstTactics), 1);
     EXPECT_TRUE(dlg.chkPlusPlus->isChecked());
     EXPECT_EQ(dlg.lblTeamInfo->text(), "Commentary Sound: NOT OK, Career Mode: OK");
     EXPECT_TRUE(dlg.lblJoy->isHidden());
@@ -100,8 +101,8 @@ TEST_F(VezeDialogTest, AMissingOptionFileGivesTheFirstRowsAndIsCreated)
 {
     launcher::TfrmVEZEOption dlg;
     dlg.show();
-    EXPECT_EQ(dlg.lstTeam->currentRow(), 0);
-    EXPECT_EQ(dlg.lstTactics->currentRow(), 0);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstTeam), 0);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstTactics), 0);
     EXPECT_FALSE(dlg.chkPlusPlus->isChecked());
     EXPECT_EQ(StoredOptions(), QStringList({"0", "0", "0", "0", "0"}));
 }
@@ -111,10 +112,10 @@ TEST_F(VezeDialogTest, StoredIndexesOutsideTheirListsFallBackToTheFirstSet)
     WriteOptions({"17", "-1", "99", "0", "2"});
     launcher::TfrmVEZEOption dlg;
     dlg.show();
-    EXPECT_EQ(dlg.lstTeam->currentRow(), 0);
-    EXPECT_EQ(dlg.lstGfx->currentRow(), 0);
-    EXPECT_EQ(dlg.lstSound->currentRow(), 0);
-    EXPECT_EQ(dlg.lstTactics->currentRow(), 0);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstTeam), 0);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstGfx), 0);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstSound), 0);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstTactics), 0);
     dlg.btnRun->click();
     EXPECT_EQ(StoredOptions(), QStringList({"0", "0", "0", "0", "0"}));
 }
@@ -125,11 +126,11 @@ TEST_F(VezeDialogTest, LightEditionOffersOnlyTheOriginalSets)
     WriteOptions({"3", "2", "1", "1", "1"});
     launcher::TfrmVEZEOption dlg;
     dlg.show();
-    for (QListWidget* list : {dlg.lstTeam, dlg.lstGfx, dlg.lstSound})
+    for (const QWidget* list : {dlg.lstTeam, dlg.lstGfx, dlg.lstSound})
     {
-        ASSERT_EQ(list->count(), 1) << list->objectName().toStdString();
-        EXPECT_EQ(list->item(0)->text(), "Original");
-        EXPECT_EQ(list->currentRow(), 0) << list->objectName().toStdString();
+        ASSERT_EQ(testsupport::RowCount(list), 1) << list->objectName().toStdString();
+        EXPECT_EQ(testsupport::RowText(list, 0), "Original");
+        EXPECT_EQ(testsupport::SelectedRow(list), 0) << list->objectName().toStdString();
     }
     dlg.btnRun->click();
     EXPECT_EQ(StoredOptions(), QStringList({"0", "0", "0", "1", "1"}));
@@ -141,10 +142,10 @@ TEST_F(VezeDialogTest, OkaySavesTheChoicesAndCancelSavesNothing)
     {
         launcher::TfrmVEZEOption dlg;
         dlg.show();
-        dlg.lstTeam->setCurrentRow(16);
-        dlg.lstGfx->setCurrentRow(6);
-        dlg.lstSound->setCurrentRow(9);
-        dlg.lstTactics->setCurrentRow(1);
+        testsupport::SelectRow(dlg.lstTeam, 16);
+        testsupport::SelectRow(dlg.lstGfx, 6);
+        testsupport::SelectRow(dlg.lstSound, 9);
+        testsupport::SelectRow(dlg.lstTactics, 1);
         dlg.chkPlusPlus->setChecked(true);
         dlg.btnRun->click();
         EXPECT_EQ(state::shared().DialogResult, "OK");
@@ -163,7 +164,7 @@ TEST_F(VezeDialogTest, OkaySavesTheChoicesAndCancelSavesNothing)
     {
         launcher::TfrmVEZEOption dlg;
         dlg.show();
-        dlg.lstTeam->setCurrentRow(3);
+        testsupport::SelectRow(dlg.lstTeam, 3);
         state::shared().DialogResult = "OK";
         c.close(dlg);
         EXPECT_EQ(state::shared().DialogResult, "CANCEL") << c.name;
@@ -196,7 +197,7 @@ TEST_F(VezeDialogTest, TheTeamNoteFollowsTheTeamRow)
                                 ""};
     for (int row = 0; row < 17; ++row)
     {
-        dlg.lstTeam->setCurrentRow(row);
+        testsupport::SelectRow(dlg.lstTeam, row);
         EXPECT_EQ(dlg.lblTeamInfo->text(), expected[row]) << "row " << row;
     }
     EXPECT_EQ(state.Msg[24], "Commentary Sound: OK, Career Mode: ???");
@@ -207,7 +208,7 @@ TEST_F(VezeDialogTest, ChoicesSurviveTheTacticsViewerAndReloadOnTheNextShowing)
     WriteOptions({"1", "1", "1", "0", "0"});
     launcher::TfrmVEZEOption dlg;
     dlg.show();
-    dlg.lstGfx->setCurrentRow(5);
+    testsupport::SelectRow(dlg.lstGfx, 5);
     dlg.chkPlusPlus->setChecked(true);
 
     // The viewer is modal: close it as soon as it is up.
@@ -215,12 +216,12 @@ TEST_F(VezeDialogTest, ChoicesSurviveTheTacticsViewerAndReloadOnTheNextShowing)
     dlg.btnViewTactics->click();
     dlg.activateWindow();
     QApplication::processEvents();
-    EXPECT_EQ(dlg.lstGfx->currentRow(), 5);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstGfx), 5);
     EXPECT_TRUE(dlg.chkPlusPlus->isChecked());
 
     dlg.hide();
     dlg.show();
-    EXPECT_EQ(dlg.lstGfx->currentRow(), 1);
+    EXPECT_EQ(testsupport::SelectedRow(dlg.lstGfx), 1);
     EXPECT_FALSE(dlg.chkPlusPlus->isChecked());
 }
 
@@ -403,21 +404,21 @@ TEST_F(TacticsViewerTest, AClickLoadsBothCounterpartsAndAMissingPictureShowsEmpt
     WritePicture("launcher/tactics/screenshots/new/01-4-1-3-2.jpg", Qt::blue);
     launcher::TfrmTactics viewer;
     viewer.show();
-    EXPECT_EQ(viewer.lstNormal->currentRow(), 0);
-    EXPECT_EQ(viewer.lstNew->currentRow(), 0);
+    EXPECT_EQ(testsupport::SelectedRow(viewer.lstNormal), 0);
+    EXPECT_EQ(testsupport::SelectedRow(viewer.lstNew), 0);
     EXPECT_TRUE(viewer.imgNormal->pixmap().isNull());
     EXPECT_TRUE(viewer.imgNew->pixmap().isNull());
 
-    viewer.lstNormal->setCurrentRow(10);
-    EXPECT_EQ(viewer.lstNew->currentRow(), 10);
+    testsupport::SelectRow(viewer.lstNormal, 10);
+    EXPECT_EQ(testsupport::SelectedRow(viewer.lstNew), 10);
     ASSERT_FALSE(viewer.imgNormal->pixmap().isNull());
     const QColor shown = viewer.imgNormal->pixmap().toImage().pixelColor(160, 100);
     EXPECT_GT(shown.red(), 200);
     EXPECT_LT(shown.blue(), 60);
     EXPECT_TRUE(viewer.imgNew->pixmap().isNull());
 
-    viewer.lstNew->setCurrentRow(0);
-    EXPECT_EQ(viewer.lstNormal->currentRow(), 0);
+    testsupport::SelectRow(viewer.lstNew, 0);
+    EXPECT_EQ(testsupport::SelectedRow(viewer.lstNormal), 0);
     EXPECT_TRUE(viewer.imgNormal->pixmap().isNull());
     ASSERT_FALSE(viewer.imgNew->pixmap().isNull());
     EXPECT_GT(viewer.imgNew->pixmap().toImage().pixelColor(160, 100).blue(), 200);
@@ -429,7 +430,7 @@ TEST_F(TacticsViewerTest, AGarbledPictureShowsEmptyWithoutAMessage)
     m_dir.Write("launcher/tactics/screenshots/normal/02-5-4-1.jpg", "not a picture");
     launcher::TfrmTactics viewer;
     viewer.show();
-    viewer.lstNormal->setCurrentRow(1);
+    testsupport::SelectRow(viewer.lstNormal, 1);
     EXPECT_TRUE(viewer.imgNormal->pixmap().isNull());
     EXPECT_TRUE(m_dialogs->shown.empty());
 }
@@ -437,14 +438,13 @@ TEST_F(TacticsViewerTest, AGarbledPictureShowsEmptyWithoutAMessage)
 TEST(DosBoxHotkeyDialog, ShowsTheHotkeysInTwoColumns)
 {
     launcher::TfrmDOSBoxHotkey dlg;
-    ASSERT_EQ(dlg.lstList->topLevelItemCount(), 16);
+    ASSERT_EQ(testsupport::RowCount(dlg.lstList), 16);
     EXPECT_EQ(dlg.lstList->headerItem()->text(0), "Hotkey");
     EXPECT_EQ(dlg.lstList->headerItem()->text(1), "Description");
     EXPECT_EQ(dlg.lstList->header()->sectionSize(0), 85);
     EXPECT_EQ(dlg.lstList->header()->sectionSize(1), 481);
-    const QTreeWidgetItem* row = dlg.lstList->topLevelItem(3);
-    EXPECT_EQ(row->text(0), " CTRL-F4");
-    EXPECT_EQ(row->text(1),
+    EXPECT_EQ(testsupport::RowText(dlg.lstList, 3, 0), " CTRL-F4");
+    EXPECT_EQ(testsupport::RowText(dlg.lstList, 3, 1),
               " Change between mounted disk-images. Update directory cache for all drives!");
     dlg.show();
     dlg.btnRun->click();

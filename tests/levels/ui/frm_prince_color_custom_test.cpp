@@ -6,6 +6,7 @@
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -38,19 +39,13 @@ protected:
         window->show();
     }
 
-    QStringList Items() const
-    {
-        QStringList items;
-        for (int i = 0; i < window->fileCustomLevel->count(); ++i)
-            items << window->fileCustomLevel->item(i)->text();
-        return items;
-    }
+    QStringList Items() const { return testsupport::Rows(window->fileCustomLevel); }
 
     QString Selected() const { return window->SelectedCustomLevel(); }
 
     void Select(const QString& name)
     {
-        window->fileCustomLevel->setCurrentRow(static_cast<int>(Items().indexOf(name)));
+        testsupport::SelectRow(window->fileCustomLevel, static_cast<int>(Items().indexOf(name)));
     }
 
     QStringList CustomFiles() const
@@ -170,8 +165,8 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
     testsupport::OnNextModal([](QWidget* modal) {
         auto* picker = qobject_cast<levels::TfrmCopyFrom*>(modal);
         ASSERT_NE(picker, nullptr);
-        ASSERT_EQ(picker->lstList->item(1)->text(), "2; Tournament");
-        picker->lstList->setCurrentRow(1);
+        ASSERT_EQ(testsupport::RowText(picker->lstList, 1), "2; Tournament");
+        testsupport::SelectRow(picker->lstList, 1);
         picker->btnSelect->click();
     });
     window->btnCopyFromClick();
@@ -202,12 +197,12 @@ TEST_F(CustomGamesTab, BrowseSelectsWhatThePickerReturns)
     testsupport::OnNextModal([](QWidget* modal) {
         auto* picker = qobject_cast<levels::TfrmCustomList*>(modal);
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->fileCustomLevel->item(0)->text(), "1; a.dat");
-        EXPECT_EQ(picker->fileCustomLevel->currentRow(), 0);
-        picker->fileCustomLevel->setCurrentRow(1);
+        EXPECT_EQ(testsupport::RowText(picker->fileCustomLevel, 0), "1; a.dat");
+        EXPECT_EQ(testsupport::SelectedRow(picker->fileCustomLevel), 0);
+        testsupport::SelectRow(picker->fileCustomLevel, 1);
         picker->close(); // every way of closing returns the selection
     });
-    window->fileCustomLevel->setCurrentRow(-1);
+    testsupport::SelectRow(window->fileCustomLevel, -1);
     window->btnBrowseClick();
     EXPECT_EQ(Selected(), "b.dat");
 }

@@ -6,6 +6,7 @@
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -61,9 +62,9 @@ TEST_F(PrinceColorWindow, ActivationShowsTheGamesStoredChoices)
     EXPECT_EQ(window->panCustomPath->text(),
               QString(state::shared().PackDir + "Custom").replace('\\', '/'));
     EXPECT_FALSE(window->panCustomPath->text().contains('\\'));
-    EXPECT_EQ(window->lstDungeon->currentRow(), 8);
-    EXPECT_EQ(window->lstPalace->currentRow(), 3);
-    EXPECT_EQ(window->lstCharacter->currentRow(), 4);
+    EXPECT_EQ(testsupport::SelectedRow(window->lstDungeon), 8);
+    EXPECT_EQ(testsupport::SelectedRow(window->lstPalace), 3);
+    EXPECT_EQ(testsupport::SelectedRow(window->lstCharacter), 4);
     EXPECT_FALSE(window->chkDeco->isChecked());
     EXPECT_TRUE(window->chkConfuser->isChecked());
     EXPECT_EQ(window->cmbSpikes->currentIndex(), 1);
@@ -171,7 +172,7 @@ TEST_F(PrinceColorWindow, ANestedDialogKeepsUnsavedChoicesAndCheatMode)
     Open(0);
     dialogs->yes_no_answers.push_back(Answer::Yes);
     window->btnStartCheat->click();
-    window->lstDungeon->setCurrentRow(5);
+    testsupport::SelectRow(window->lstDungeon, 5);
     window->chkDeco->setChecked(false);
     ASSERT_EQ(state::shared().CheatModeActive, 1);
     ASSERT_EQ(pack.Read("launcher\\cmodec\\p01_first.cmc"), "0\r\n"); // not written before Play
@@ -188,7 +189,7 @@ TEST_F(PrinceColorWindow, ANestedDialogKeepsUnsavedChoicesAndCheatMode)
     EXPECT_EQ(state::shared().CheatModeActive, 1);
     EXPECT_EQ(window->panCheatStatus->text(), "Hall of Fame CANNOT be updated.");
     EXPECT_FALSE(window->btnStartCheat->isEnabled());
-    EXPECT_EQ(window->lstDungeon->currentRow(), 5);
+    EXPECT_EQ(testsupport::SelectedRow(window->lstDungeon), 5);
     EXPECT_FALSE(window->chkDeco->isChecked());
 }
 
@@ -200,7 +201,7 @@ TEST_F(PrinceColorWindow, CancelKeepsTheChoicesAndTheCheatFlagOnDisk)
     EXPECT_EQ(dialogs->shown.back().caption, "Cheat Mode Control");
     EXPECT_EQ(dialogs->shown.back().text,
               "Are you REALLY sure to START Cheat Mode?\rHall of Fame CANNOT be updated.");
-    window->lstPalace->setCurrentRow(2);
+    testsupport::SelectRow(window->lstPalace, 2);
     window->chkKid->setChecked(true);
     window->btnDefault->click();
     EXPECT_FALSE(window->isVisible());
@@ -211,7 +212,7 @@ TEST_F(PrinceColorWindow, CancelKeepsTheChoicesAndTheCheatFlagOnDisk)
 
     // The close box takes the same path.
     Open(0);
-    window->lstPalace->setCurrentRow(4);
+    testsupport::SelectRow(window->lstPalace, 4);
     window->close();
     EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     EXPECT_EQ(pack.Read("launcher\\dpc\\p01_first.dpc"), "0\r\n4\r\n0\r\n");
@@ -299,7 +300,7 @@ TEST_F(PrinceColorWindow, CustomSlotWithoutALevelHasNoSaveAndCannotPlay)
     pack.Write("launcher\\cmodec\\pxx_custom.cmc", "1\r\n");
     pack.WriteCustomLevel("a.dat");
     Open(pack.CustomSlot());
-    ASSERT_EQ(window->fileCustomLevel->currentRow(), -1);
+    ASSERT_EQ(testsupport::SelectedRow(window->fileCustomLevel), -1);
     EXPECT_TRUE(state::shared().SaveFilePath.isEmpty());
     EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) NOT found.");
     EXPECT_FALSE(window->btnSaveUpdate->isEnabled());
@@ -322,9 +323,9 @@ TEST_F(PrinceColorWindow, PlayHandsTheChoicesToPlay)
 {
     pack.Write("launcher\\mirror.ini", "0\r\n1\r\n0\r\n");
     Open(1);
-    window->lstDungeon->setCurrentRow(8);
-    window->lstPalace->setCurrentRow(3);
-    window->lstCharacter->setCurrentRow(4);
+    testsupport::SelectRow(window->lstDungeon, 8);
+    testsupport::SelectRow(window->lstPalace, 3);
+    testsupport::SelectRow(window->lstCharacter, 4);
     window->chkGuard->setChecked(true);
     window->btnRun->click();
     EXPECT_FALSE(window->isVisible());
@@ -350,8 +351,8 @@ TEST_F(PrinceColorWindow, CustomLevelsPlayFromTheirOwnSaveOrFromNone)
     pack.Write("run\\pxx_custom\\my level.sav", own_save);
     pack.Write("run\\pxx_custom\\prince.sav", other_save);
     Open(pack.CustomSlot());
-    window->fileCustomLevel->setCurrentRow(0);
-    ASSERT_EQ(window->fileCustomLevel->currentItem()->text(), "My Level.DAT");
+    testsupport::SelectRow(window->fileCustomLevel, 0);
+    ASSERT_EQ(testsupport::SelectedText(window->fileCustomLevel), "My Level.DAT");
     window->btnRun->click();
     EXPECT_EQ(state::shared().DialogResult, "OK");
     EXPECT_EQ(state::shared().CustomLevelName, "My Level.DAT");
@@ -361,8 +362,8 @@ TEST_F(PrinceColorWindow, CustomLevelsPlayFromTheirOwnSaveOrFromNone)
     EXPECT_EQ(pack.Read("launcher\\custom.ini"), "0\r\n");
 
     Open(pack.CustomSlot());
-    EXPECT_EQ(window->fileCustomLevel->currentRow(), 0); // remembered in custom.ini
-    window->fileCustomLevel->setCurrentRow(1);
+    EXPECT_EQ(testsupport::SelectedRow(window->fileCustomLevel), 0); // remembered in custom.ini
+    testsupport::SelectRow(window->fileCustomLevel, 1);
     window->btnRun->click();
     EXPECT_EQ(state::shared().CustomLevelName, "other.dat");
     EXPECT_FALSE(pack.Exists("run\\pxx_custom\\prince.sav"));
@@ -377,15 +378,15 @@ TEST_F(PrinceColorWindow, ModGraphicsHintAndYes)
               "select now?");
     EXPECT_FALSE(window->btnGfxSet->isHidden());
     window->btnGfxSet->click();
-    EXPECT_EQ(window->lstDungeon->currentRow(), 1);
+    EXPECT_EQ(testsupport::SelectedRow(window->lstDungeon), 1);
     EXPECT_TRUE(window->panGfxHint->text().isEmpty());
     EXPECT_TRUE(window->btnGfxSet->isHidden());
 
     Open(0);
-    window->lstDungeon->setCurrentRow(6);
+    testsupport::SelectRow(window->lstDungeon, 6);
     EXPECT_EQ(window->panGfxHint->text(), "Some graphics may be broken. Automatically select now?");
     window->btnGfxSet->click();
-    EXPECT_EQ(window->lstDungeon->currentRow(), 0);
+    EXPECT_EQ(testsupport::SelectedRow(window->lstDungeon), 0);
     EXPECT_TRUE(window->btnGfxSet->isHidden());
 }
 
@@ -406,7 +407,7 @@ TEST_F(PrinceColorWindow, PreviewsShowWhatDecodesAndActivationGoesOn)
     EXPECT_TRUE(window->imgCharacter->pixmap().isNull()); // missing
     EXPECT_EQ(state::shared().CheatModeActive, 1);        // the steps after the previews ran
     EXPECT_TRUE(window->btnStopCheat->isEnabled());
-    window->lstDungeon->setCurrentRow(3);
+    testsupport::SelectRow(window->lstDungeon, 3);
     EXPECT_TRUE(window->imgDungeon->pixmap().isNull());
 }
 

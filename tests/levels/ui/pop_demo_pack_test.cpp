@@ -8,6 +8,7 @@
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -86,12 +87,13 @@ TEST_F(PopDemoOptions, EveryGraphicsSetHasItsFilesAndAPreviewOfItsOwn)
     };
     for (const auto& l : lists)
     {
-        ASSERT_EQ(l.widget->count(), levels::GraphicsListTexts(l.list).size()) << l.folder;
+        ASSERT_EQ(testsupport::RowCount(l.widget), levels::GraphicsListTexts(l.list).size())
+            << l.folder;
         QImage previous;
-        for (int row = 0; row < l.widget->count(); ++row)
+        for (int row = 0; row < testsupport::RowCount(l.widget); ++row)
         {
             const std::string where = std::string(l.folder) + " " + std::to_string(row + 1);
-            l.widget->setCurrentRow(row);
+            testsupport::SelectRow(l.widget, row);
             const QString set = state::shared().LauncherDir + "graphics\\" + l.folder + "\\" +
                                 QString::number(row + 1).rightJustified(2, '0');
             EXPECT_TRUE(platform::fs::DirExists(set)) << where;
@@ -129,13 +131,13 @@ TEST_F(PopDemoOptions, SavesCheatModeAndModGraphicsCanBeTried)
 TEST_F(PopDemoOptions, CustomLevelsKeepASaveEach)
 {
     Open(state::shared().LIni.GameCount - 1);
-    ASSERT_EQ(window->fileCustomLevel->count(), 2);
-    EXPECT_EQ(window->fileCustomLevel->item(0)->text(), "Demo.dat");
-    EXPECT_EQ(window->fileCustomLevel->item(1)->text(), "Demo4D.dat");
-    window->fileCustomLevel->setCurrentRow(0);
+    ASSERT_EQ(testsupport::RowCount(window->fileCustomLevel), 2);
+    EXPECT_EQ(testsupport::RowText(window->fileCustomLevel, 0), "Demo.dat");
+    EXPECT_EQ(testsupport::RowText(window->fileCustomLevel, 1), "Demo4D.dat");
+    testsupport::SelectRow(window->fileCustomLevel, 0);
     EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) found.");
     EXPECT_EQ(SaveFields(), QStringList({"25", "30", "2", "4"}));
-    window->fileCustomLevel->setCurrentRow(1);
+    testsupport::SelectRow(window->fileCustomLevel, 1);
     EXPECT_EQ(window->panSaveStatus->text(), "Save file (Prince.sav) NOT found.");
     window->btnDefault->click();
 }

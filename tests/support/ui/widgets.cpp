@@ -45,7 +45,7 @@ int RowCount(const QWidget* list)
     return 0;
 }
 
-QString RowText(const QWidget* list, int row)
+QString RowText(const QWidget* list, int row, int column)
 {
     if (row < 0 || row >= RowCount(list))
     {
@@ -54,7 +54,7 @@ QString RowText(const QWidget* list, int row)
     }
     if (const QListWidget* box = AsListBox(list))
         return box->item(row)->text();
-    return AsTable(list)->topLevelItem(row)->text(0);
+    return AsTable(list)->topLevelItem(row)->text(column);
 }
 
 QStringList Rows(const QWidget* list)

@@ -15,7 +15,8 @@ QStringList Items(const QComboBox* list);
 // their first column) as the tests reach them: when the kit's list box takes their place, only
 // these change.
 int RowCount(const QWidget* list);
-QString RowText(const QWidget* list, int row);
+// The text of a row; of the two-column list, column picks the column.
+QString RowText(const QWidget* list, int row, int column = 0);
 QStringList Rows(const QWidget* list);
 int SelectedRow(const QWidget* list);      // -1 when no row is selected
 QString SelectedText(const QWidget* list); // empty when no row is selected
