@@ -1,10 +1,10 @@
-#include "app/program_windows.h"
 #include "levels/ui/frm_copy_from.h"
 #include "levels/ui/frm_custom_list.h"
 #include "levels/ui/frm_prince_color.h"
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/levels/ui/windows_fixture.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -31,13 +31,7 @@ protected:
         Open();
     }
 
-    void Open()
-    {
-        state::shared().GameIndex = pack.CustomSlot();
-        state::shared().DialogResult = "CANCEL";
-        window = NewWindows().frmPrinceColor;
-        window->show();
-    }
+    void Open() { window = windows.ShowOptionsWindow(pack.CustomSlot()); }
 
     QStringList Items() const { return testsupport::Rows(window->fileCustomLevel); }
 
@@ -55,16 +49,7 @@ protected:
 
     poptest::PopPack pack;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    // The program's windows, made after the pack is read, as start-up makes them.
-    const state::WindowRegistry& NewWindows()
-    {
-        windows.reset();
-        windows = std::make_unique<app::ProgramWindows>();
-        windows->CreateOtherWindows();
-        return windows->Registry();
-    }
-
-    std::unique_ptr<app::ProgramWindows> windows;
+    poptest::WindowsOnPack windows;
     levels::TfrmPrinceColor* window = nullptr;
 };
 

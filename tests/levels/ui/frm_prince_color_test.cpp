@@ -1,10 +1,10 @@
-#include "app/program_windows.h"
 #include "levels/tweak_options.h"
 #include "levels/ui/frm_options_for_level_mirroring.h"
 #include "levels/ui/frm_prince_color.h"
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/levels/ui/windows_fixture.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -29,26 +29,11 @@ using platform::dialogs::Answer;
 class PrinceColorWindow : public ::testing::Test
 {
 protected:
-    void Open(int game_index)
-    {
-        state::shared().GameIndex = game_index;
-        state::shared().DialogResult = "CANCEL";
-        window = NewWindows().frmPrinceColor;
-        window->show();
-    }
+    void Open(int game_index) { window = windows.ShowOptionsWindow(game_index); }
 
     poptest::PopPack pack;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    // The program's windows, made after the pack is read, as start-up makes them.
-    const state::WindowRegistry& NewWindows()
-    {
-        windows.reset();
-        windows = std::make_unique<app::ProgramWindows>();
-        windows->CreateOtherWindows();
-        return windows->Registry();
-    }
-
-    std::unique_ptr<app::ProgramWindows> windows;
+    poptest::WindowsOnPack windows;
     levels::TfrmPrinceColor* window = nullptr;
 };
 
@@ -123,7 +108,6 @@ TEST_F(PrinceColorWindow, TabsFollowTheEnvironmentTheCardAndTheCustomSlot)
         {
             EXPECT_EQ(lower->tabText(lower->currentIndex()), c.active) << row;
         }
-        windows.reset();
     }
 }
 
@@ -142,7 +126,7 @@ TEST_F(PrinceColorWindow, OneWindowShownAgainFollowsEachRunsEnvironmentAndGame)
         {0, 0, false, "Cheats"},
     };
     state::shared().GameIndex = 0;
-    window = NewWindows().frmPrinceColor;
+    window = windows.Make().frmPrinceColor;
     for (const auto& run : runs)
     {
         state::shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(run.environment);

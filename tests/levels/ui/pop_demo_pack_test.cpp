@@ -1,4 +1,3 @@
-#include "app/program_windows.h"
 #include "levels/prince_options.h"
 #include "levels/ui/frm_prince_color.h"
 #include "platform/fs.h"
@@ -7,6 +6,7 @@
 #include "state/pack_definition.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/levels/ui/windows_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/widgets.h"
 
@@ -41,13 +41,7 @@ protected:
         platform::dialogs::ApplicationTitle() = state::shared().LIni.PackTitle;
     }
 
-    void Open(int game_index)
-    {
-        state::shared().GameIndex = game_index;
-        state::shared().DialogResult = "CANCEL";
-        window = NewWindows().frmPrinceColor;
-        window->show();
-    }
+    void Open(int game_index) { window = windows.ShowOptionsWindow(game_index); }
 
     QStringList SaveFields() const
     {
@@ -58,16 +52,7 @@ protected:
     testsupport::TempDir dir;
     std::unique_ptr<testsupport::CurrentDirGuard> cwd;
     platform::dialogs::ScriptedDialogsScope dialogs;
-    // The program's windows, made after the pack is read, as start-up makes them.
-    const state::WindowRegistry& NewWindows()
-    {
-        windows.reset();
-        windows = std::make_unique<app::ProgramWindows>();
-        windows->CreateOtherWindows();
-        return windows->Registry();
-    }
-
-    std::unique_ptr<app::ProgramWindows> windows;
+    poptest::WindowsOnPack windows;
     levels::TfrmPrinceColor* window = nullptr;
 };
 

@@ -1,4 +1,3 @@
-#include "app/program_windows.h"
 #include "levels/seed_text.h"
 #include "levels/ui/frm_options_for_level_mirroring.h"
 #include "levels/ui/frm_randomness.h"
@@ -6,6 +5,7 @@
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/levels/ui/windows_fixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,9 +22,8 @@ TEST(RandomnessDialog, ShowsTheStoredOptions)
 {
     poptest::PopPack pack;
     state::shared().RandomOptions = {0, 777};
-    app::ProgramWindows windows;
-    windows.CreateOtherWindows();
-    levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
+    poptest::WindowsOnPack windows;
+    levels::TfrmRandomness& dialog = *windows.Make().frmRandomness;
     dialog.show();
     EXPECT_EQ(dialog.edtRandomSeed->text(), "777");
     EXPECT_TRUE(dialog.chkRandomSeed->isChecked());
@@ -74,9 +73,8 @@ TEST(RandomnessDialog, OkStoresAValidSeedAndRefusesAnyOtherText)
         ScriptedDialogsScope dialogs;
         state::shared().RandomOptions = {1, 1};
         state::shared().DialogResult = "CANCEL";
-        app::ProgramWindows windows;
-        windows.CreateOtherWindows();
-        levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
+        poptest::WindowsOnPack windows;
+        levels::TfrmRandomness& dialog = *windows.Make().frmRandomness;
         dialog.show();
         dialog.chkRandomSeed->click();
         dialog.edtRandomSeed->setText(c.text);
@@ -107,9 +105,8 @@ TEST(RandomnessDialog, CancelAndTheCloseBoxAnswerCancel)
 {
     poptest::PopPack pack;
     state::shared().RandomOptions = {1, 1};
-    app::ProgramWindows windows;
-    windows.CreateOtherWindows();
-    levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
+    poptest::WindowsOnPack windows;
+    levels::TfrmRandomness& dialog = *windows.Make().frmRandomness;
     state::shared().DialogResult = "OK";
     dialog.show();
     dialog.btnCancel->click();
@@ -128,9 +125,8 @@ TEST(RandomnessDialog, GenerateGivesASeedTheDialogAccepts)
 {
     poptest::PopPack pack;
     state::shared().RandomOptions = {0, 1};
-    app::ProgramWindows windows;
-    windows.CreateOtherWindows();
-    levels::TfrmRandomness& dialog = *windows.Registry().frmRandomness;
+    poptest::WindowsOnPack windows;
+    levels::TfrmRandomness& dialog = *windows.Make().frmRandomness;
     dialog.show();
     dialog.btnRandomSeedGenerate->click();
     EXPECT_TRUE(levels::ParseSeedText(dialog.edtRandomSeed->text()).has_value())
@@ -141,9 +137,8 @@ TEST(MirroringDialog, ShowsAndStoresTheThreeLevels)
 {
     poptest::PopPack pack;
     pack.Write("launcher\\mirror.ini", "1\r\n0\r\n1\r\n");
-    app::ProgramWindows windows;
-    windows.CreateOtherWindows();
-    levels::TfrmOptionsForLevelMirroring& dialog = *windows.Registry().frmOptionsForLevelMirroring;
+    poptest::WindowsOnPack windows;
+    levels::TfrmOptionsForLevelMirroring& dialog = *windows.Make().frmOptionsForLevelMirroring;
     dialog.show();
     EXPECT_TRUE(dialog.radLevel4Enable1->isChecked());
     EXPECT_TRUE(dialog.radLevel8Disable->isChecked());
@@ -167,9 +162,8 @@ TEST(MirroringDialog, ShowsAndStoresTheThreeLevels)
 TEST(MirroringDialog, AMissingFileShowsEveryLevelEnabled)
 {
     poptest::PopPack pack;
-    app::ProgramWindows windows;
-    windows.CreateOtherWindows();
-    levels::TfrmOptionsForLevelMirroring& dialog = *windows.Registry().frmOptionsForLevelMirroring;
+    poptest::WindowsOnPack windows;
+    levels::TfrmOptionsForLevelMirroring& dialog = *windows.Make().frmOptionsForLevelMirroring;
     dialog.show();
     EXPECT_TRUE(dialog.radLevel4Enable1->isChecked());
     EXPECT_TRUE(dialog.radLevel8Enable1->isChecked());
