@@ -47,25 +47,24 @@ void FixTwoPartObjects(TLevelSetImage& to, int level)
         {ttBalconyLeft, ttBalconyRight},
         {ttLatticeLeft, ttLatticeRight},
     };
+    const auto set_type = [&](int room, int t, int type) {
+        to.WriteForeTile(
+            level, room, t,
+            static_cast<std::uint8_t>(ReplaceLowBits(to.ReadForeTile(level, room, t), 5, type)));
+    };
     for (int room = 1; room <= RoomCount; ++room)
     {
         for (const auto& pair : pairs)
         {
             for (int t = 0; t < TilesPerRoom; ++t)
             {
-                if (to.TileType(level, room, t) != pair[1])
+                // A right part in the right column belongs to a pair that crosses into the next
+                // room (or row); it stays as it is.
+                if (to.TileType(level, room, t) != pair[1] || t % 10 == 9)
                     continue;
-                // The tile after one in the right column lies in the next row or room.
-                if (t % 10 != 9)
-                {
-                    to.WriteForeTile(level, room, t,
-                                     static_cast<std::uint8_t>(ReplaceLowBits(
-                                         to.ReadForeTile(level, room, t), 5, pair[0])));
-                    to.WriteForeTile(level, room, t + 1,
-                                     static_cast<std::uint8_t>(ReplaceLowBits(
-                                         to.ReadForeTile(level, room, t + 1), 5, pair[1])));
-                }
-                break;
+                set_type(room, t, pair[0]);
+                set_type(room, t + 1, pair[1]);
+                ++t; // the right part just written is in place
             }
         }
     }

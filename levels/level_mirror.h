@@ -16,9 +16,9 @@ int FlipDirection(int direction);
 // Both tile tables of every room mirrored, left and right room links exchanged, the start tile
 // mirrored (when 0..29) and its direction flipped; the start room stays.
 void MirrorTilesAndStart(const TLevelSetImage& from, TLevelSetImage& to, int level);
-// In each room the first level-door right part, then balcony right part, then lattice right
-// part, which mirroring put on the left, becomes the left part with the right part after it.
-// A pair is only changed when both tiles lie in the same row.
+// In each room every level-door right part, then every balcony right part, then every lattice
+// right part, which mirroring put on the left, becomes the left part with the right part after
+// it. A pair is only changed when both tiles lie in the same row.
 void FixTwoPartObjects(TLevelSetImage& to, int level);
 // Door-link tile bits mirrored; entries naming no tile keep their bits. Then entries naming a
 // level door's right part are moved onto its left part.

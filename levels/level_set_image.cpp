@@ -250,6 +250,33 @@ int TLevelSetImage::FirstBadlyLinkedRoom(int level) const
     return NoRoom;
 }
 
+int TLevelSetImage::FirstSpareRoom(int level) const
+{
+    const int start_room = ReadByte(level, StartPosition);
+    const auto linked_to = [&](int room) {
+        for (int other = 1; other <= RoomCount; ++other)
+        {
+            for (int direction = 0; direction < 4; ++direction)
+            {
+                if (ReadRoomLink(level, other, direction) == room)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int room = 1; room <= RoomCount; ++room)
+    {
+        if (room == start_room || linked_to(room))
+            continue;
+        bool any_link = false;
+        for (int direction = 0; direction < 4; ++direction)
+            any_link = any_link || ReadRoomLink(level, room, direction) != 0;
+        if (!any_link)
+            return room;
+    }
+    return NoRoom;
+}
+
 TDoorLinkRecord TLevelSetImage::DecodeDoorLink(int level, int entry) const
 {
     const int b1 = ReadByte(level, DoorLinks1 + entry);

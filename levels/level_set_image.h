@@ -39,7 +39,7 @@ constexpr int GuardColour = 2263;
 constexpr int DoorLinkEntries = 256;
 constexpr int NoGuard = 30; // GuardLocation of a room without a guard
 constexpr int NoTile = -1;  // what reads through a room outside 1..24 or a tile outside 0..29 give
-constexpr int NoRoom = 255; // FirstLeftWallRoom / FirstBadlyLinkedRoom found nothing
+constexpr int NoRoom = 255; // FirstLeftWallRoom, FirstBadlyLinkedRoom, FirstSpareRoom: none
 
 enum TRoomLinkDirection
 {
@@ -152,6 +152,10 @@ public:
     void ClearGuards(int level);
     int FirstLeftWallRoom(int level) const;
     int FirstBadlyLinkedRoom(int level) const;
+    // The first room that nothing uses: its four links are 0, no other room links to it, and the
+    // kid does not start in it. Level sets hold one-way links on purpose, so a room that is only
+    // badly linked may still be reachable.
+    int FirstSpareRoom(int level) const;
 
     TDoorLinkRecord DecodeDoorLink(int level, int entry) const;
     TDoorLinkTable BuildDoorLinkTable(int level) const;

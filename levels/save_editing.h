@@ -14,7 +14,7 @@ namespace levels {
 // record, and how the edited fields become one.
 
 // Which game is the custom slot and the save file its game uses (IsCustomSlot, CustomSlotSavePath)
-// are in launcher/state/settings_files.h: the launcher's own save copy needs the same rule.
+// are in state/settings_files.h: the launcher's own save copy needs the same rule.
 
 // "my level" for "My Level.DAT": the name in lower case up to its first ".dat".
 QString CustomSaveBase(const QString& custom_file_name);

@@ -53,7 +53,11 @@ void TTweak::LoadImage(const TLevelSetImage& image)
 void TTweak::Apply(const state::TMirrorOptions& mirror_options)
 {
     m_mirror_options = mirror_options;
-    const int size = m_setup.Is4D != 0 ? LevelFileSize4D : LevelFileSize;
+    // A level file keeps its own size; the folder's rule decides only for a file of another size.
+    const qint64 source_size = platform::fs::FileSize(m_setup.Source);
+    const int size = source_size == LevelFileSize || source_size == LevelFileSize4D
+                         ? static_cast<int>(source_size)
+                         : (m_setup.Is4D != 0 ? LevelFileSize4D : LevelFileSize);
     if (m_setup.Active != 1)
     {
         CopyLevelFile(m_setup.Source, m_setup.Target);

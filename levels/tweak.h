@@ -26,11 +26,13 @@ public:
     // the pristine "levels.dat" as "levels.org" when there is none yet.
     void Setup(const TTweakSetup& setup);
     // Produces Target from Source; mirror_options are the per-level mirror choices of levels
-    // 4, 8 and 12 ("mirror.ini").
+    // 4, 8 and 12 ("mirror.ini"). Target gets Source's size when that is one of the two level-file
+    // sizes; a Source of another size is read at the size Is4D names.
     void Apply(const state::TMirrorOptions& mirror_options);
 
     // The Mac transfer: the ten tables of the sixteen DOS levels go into the disk image's level
-    // records, changed in place; every other byte of the disk image stays.
+    // records, written in place; every other byte of the disk image stays. The image is never
+    // created or extended: one too small to hold the records raises before anything is written.
     void CopyDosLevelsToMacImage(const QString& dos_level_file, const QString& disk_image_file);
 
     const TTweakSetup& SetupRecord() const { return m_setup; }

@@ -4,9 +4,9 @@
 #include "platform/fs.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cstring>
-#include <optional>
 
 namespace levels {
 namespace {
@@ -34,6 +34,8 @@ QString DiskImageError(const QString& path)
 
 } // namespace
 
+// The sixteen records are patched in place: the disk image is large, the change small, and a
+// rewrite through a temporary file would need room for a second copy and break hard links.
 void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QString& disk_image_file)
 {
     TLevelSetImage dos_image;
@@ -41,24 +43,36 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
     if (!dos_image.Load(dos_level_file, LevelFileSize, &error))
         throw platform::EInOutError(error);
 
-    // The disk image is never created and keeps its size; the patched image is written whole
-    // through a temporary file, so a failure leaves the old image as it was.
+    // Never created, never extended: the image must already hold the whole level area.
     if (!platform::fs::FileExists(disk_image_file))
         throw platform::EInOutError(DiskImageError(disk_image_file));
-    std::optional<QByteArray> disk = platform::fs::ReadFile(disk_image_file);
-    if (!disk || disk->size() < MacLevelsOffset + MacLevelsSize)
+    QFile disk(platform::fs::Resolve(disk_image_file));
+    if (!disk.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        throw platform::EInOutError(DiskImageError(disk_image_file));
+    if (disk.size() < MacLevelsOffset + MacLevelsSize)
+        throw platform::EInOutError(
+            QStringLiteral("The disk image \"%1\" is too small to hold the levels: %2 bytes.")
+                .arg(platform::fs::Resolve(disk_image_file))
+                .arg(disk.size()));
+    if (!disk.seek(MacLevelsOffset))
+        throw platform::EInOutError(DiskImageError(disk_image_file));
+    QByteArray records = disk.read(MacLevelsSize);
+    if (records.size() != MacLevelsSize)
         throw platform::EInOutError(DiskImageError(disk_image_file));
 
     for (int level = 0; level < LevelCount; ++level)
     {
         const std::uint8_t* body = dos_image.Data() + TLevelSetImage::BodyOffset(level);
-        char* record = disk->data() + MacLevelsOffset + level * MacLevelRecordSize;
+        char* record = records.data() + level * MacLevelRecordSize;
         for (const TMacTable& table : MacTables)
             std::memcpy(record + table.MacOffset, body + table.DosOffset,
                         static_cast<size_t>(table.Length));
     }
 
-    if (!platform::fs::WriteFileAtomically(disk_image_file, *disk))
+    if (!disk.seek(MacLevelsOffset) || disk.write(records) != MacLevelsSize || !disk.flush())
+        throw platform::EInOutError(DiskImageError(disk_image_file));
+    disk.close();
+    if (disk.error() != QFileDevice::NoError)
         throw platform::EInOutError(DiskImageError(disk_image_file));
 }
 

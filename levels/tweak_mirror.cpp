@@ -28,8 +28,10 @@ void TTweak::MirrorLevel(int level)
     to.UpdateChecksum(level);
 }
 
-// A room whose right side is open after mirroring gets a neighbour there (an unused room, or one
-// with a wall on its left), or else a wall. Later rooms see the links earlier ones changed.
+// A room whose right side is open after mirroring gets a neighbour there (a spare room, emptied,
+// or one with a wall on its left), or else a wall. Later rooms see the links earlier ones changed.
+// Only a spare room may be emptied: level sets link rooms one way on purpose, and a room that is
+// merely badly linked can be the kid's start or on his way.
 void TTweak::RepairRightEdges(int level)
 {
     TLevelSetImage& image = m_working_image;
@@ -40,15 +42,16 @@ void TTweak::RepairRightEdges(int level)
         if (image.TileType(level, room, 9) == ttWall && image.TileType(level, room, 19) == ttWall &&
             image.TileType(level, room, 29) == ttWall)
             continue;
-        const int bad = image.FirstBadlyLinkedRoom(level);
-        if (bad != NoRoom)
+        const int spare = image.FirstSpareRoom(level);
+        if (spare != NoRoom)
         {
-            image.ClearRoom(level, bad);
-            image.WriteRoomLink(level, room, LinkRight, bad);
-            image.WriteRoomLink(level, bad, LinkLeft, room);
-            image.WriteRoomLink(level, bad, LinkRight, 0);
-            image.WriteRoomLink(level, bad, LinkUp, 0);
-            image.WriteRoomLink(level, bad, LinkDown, 0);
+            image.ClearRoom(level, spare);
+            image.WriteRoomLink(level, room, LinkRight, spare);
+            image.WriteRoomLink(level, spare, LinkLeft, room);
+            // Already 0 unless the spare room is the open room itself.
+            image.WriteRoomLink(level, spare, LinkRight, 0);
+            image.WriteRoomLink(level, spare, LinkUp, 0);
+            image.WriteRoomLink(level, spare, LinkDown, 0);
             continue;
         }
         const int walled = image.FirstLeftWallRoom(level);

@@ -9,7 +9,7 @@ namespace levels {
 struct TTweakSetup
 {
     QString Kind;        // "NORMAL": a level set of the pack; anything else: the custom slot
-    int Is4D = 0;        // 1: the 37039-byte level file
+    int Is4D = 0;        // 1: the 37039-byte level file, for a Source of neither level size
     QString LauncherDir; // carried, not used by the tweaker
     QString SetDir;      // PackDir + "run\" + game folder + "\"
     QString CustomDir;   // PackDir + "custom\"

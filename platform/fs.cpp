@@ -1,5 +1,6 @@
 #include "platform/fs.h"
 
+#include "platform/dir_index.h"
 #include "platform/wildcard.h"
 
 #include <QDir>
@@ -51,24 +52,23 @@ QString Join(const QString& dir, const QString& name)
 // (in byte order) equal to it ignoring case; empty when there is none.
 QString MatchEntry(const QString& dir, const QString& name)
 {
-    const QString exact = Join(dir, name);
     struct stat st;
-    if (::lstat(QFile::encodeName(exact).constData(), &st) == 0)
+    if (::lstat(QFile::encodeName(Join(dir, name)).constData(), &st) == 0)
         return name;
-    const QStringList entries = QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    QString found;
-    for (const QString& entry : entries)
-    {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found))
-            found = entry;
-    }
-    return found;
+    const QStringList spellings = ResolverCache().MatchAll(dir, name);
+    return spellings.isEmpty() ? QString() : spellings.first();
 }
 
 bool IsDir(const QString& native)
 {
-    return QFileInfo(native).isDir();
+    struct stat st;
+    return ::stat(QFile::encodeName(native).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// This program changed the folder holding native: what the resolver keeps about it is stale.
+void Changed(const QString& native)
+{
+    ResolverCache().Forget(QFileInfo(native).absolutePath());
 }
 
 } // namespace
@@ -86,7 +86,24 @@ QString Resolve(const QString& path)
 {
     bool absolute = false;
     const QStringList components = Components(path, &absolute);
-    QString result = absolute ? QStringLiteral("/") : CurrentDir();
+    const QString base = absolute ? QStringLiteral("/") : CurrentDir();
+
+    // Most paths exist as written: then every component names itself.
+    QString parent = base;
+    for (qsizetype i = 0; i + 1 < components.size(); ++i)
+        parent = Join(parent, components[i]);
+    const QString whole = components.isEmpty() ? base : Join(parent, components.last());
+    struct stat st;
+    if (::lstat(QFile::encodeName(whole).constData(), &st) == 0)
+        return whole;
+    // A file about to be made, or spelt in another case, in a folder written as on disk.
+    if (!components.isEmpty() && IsDir(parent))
+    {
+        const QString entry = MatchEntry(parent, components.last());
+        return Join(parent, entry.isEmpty() ? components.last() : entry);
+    }
+
+    QString result = base;
     bool existing = IsDir(result);
     for (const QString& component : components)
     {
@@ -106,6 +123,11 @@ QString Resolve(const QString& path)
     return result;
 }
 
+QStringList EntriesIgnoringCase(const QString& dir, const QString& name)
+{
+    return ResolverCache().MatchAll(Resolve(dir), name);
+}
+
 bool Exists(const QString& path)
 {
     return QFileInfo::exists(Resolve(path));
@@ -120,21 +142,6 @@ bool DirExists(const QString& path)
 {
     return IsDir(Resolve(path));
 }
-
-namespace {
-
-// Case-insensitive first, byte order among names that differ only in case, so the order is total.
-void SortNames(QStringList& names)
-{
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        if (folded != 0)
-            return folded < 0;
-        return a < b;
-    });
-}
-
-} // namespace
 
 QStringList ListFiles(const QString& dir, const QString& mask)
 {
@@ -160,7 +167,7 @@ QStringList ListFiles(const QString& dir, const QString& mask)
         if (matches)
             names.append(name);
     }
-    SortNames(names);
+    SortIgnoringCase(names);
     return names;
 }
 
@@ -174,7 +181,7 @@ QStringList ListDirs(const QString& dir)
     names.erase(std::remove_if(names.begin(), names.end(),
                                [](const QString& n) { return n.startsWith(u'.'); }),
                 names.end());
-    SortNames(names);
+    SortIgnoringCase(names);
     return names;
 }
 
@@ -225,6 +232,7 @@ bool CopyFile(const QString& src, const QString& dst, bool fail_if_exists)
                     QFile::encodeName(to).constData()) != 0)
         return false;
     temp.setAutoRemove(false);
+    Changed(to);
     return true;
 }
 
@@ -234,7 +242,9 @@ bool DeleteFile(const QString& path)
     QFileInfo info(native);
     if (info.isDir() || !(info.exists() || info.isSymLink()))
         return false;
-    return QFile::remove(native);
+    const bool removed = QFile::remove(native);
+    Changed(native);
+    return removed;
 }
 
 bool RenameFile(const QString& from, const QString& to)
@@ -259,19 +269,28 @@ bool RenameFile(const QString& from, const QString& to)
     {
         return false; // as on Windows, a rename never replaces an existing entry
     }
-    return std::rename(QFile::encodeName(source).constData(),
-                       QFile::encodeName(target).constData()) == 0;
+    const bool renamed = std::rename(QFile::encodeName(source).constData(),
+                                     QFile::encodeName(target).constData()) == 0;
+    Changed(source);
+    Changed(target);
+    return renamed;
 }
 
 bool MakePath(const QString& dir)
 {
-    return QDir().mkpath(Resolve(dir));
+    const QString native = Resolve(dir);
+    const bool made = QDir().mkpath(native);
+    for (QString folder = native; folder.size() > 1; folder = QFileInfo(folder).absolutePath())
+        Changed(folder);
+    return made;
 }
 
 bool RemoveDir(const QString& dir)
 {
     const QString native = Resolve(dir);
-    return IsDir(native) && QDir().rmdir(native);
+    const bool removed = IsDir(native) && QDir().rmdir(native);
+    Changed(native);
+    return removed;
 }
 
 std::optional<QByteArray> ReadFile(const QString& path)
@@ -301,7 +320,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    const bool committed = file.commit();
+    Changed(native);
+    return committed;
 }
 
 std::optional<QDateTime> ModificationTime(const QString& path)

@@ -18,6 +18,9 @@ namespace platform::fs {
 // paths are taken against the current folder.
 QString Resolve(const QString& path);
 
+// The entries of dir whose names equal name ignoring case, in byte order.
+QStringList EntriesIgnoringCase(const QString& dir, const QString& name);
+
 // A path component without the trailing dots and blanks Windows ignores, as Resolve takes it.
 QString StripTrailingDotsAndBlanks(const QString& component);
 

@@ -103,12 +103,9 @@ std::optional<ResolvedProgram> ResolveProgram(const QString& path)
     {
         const QString base = name.left(name.size() - suffix.size());
         const QDir dir(info.absolutePath());
-        const QStringList entries =
-            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QString& entry : entries)
+        for (const QString& entry : fs::EntriesIgnoringCase(dir.path(), base))
         {
-            if (entry.compare(base, Qt::CaseInsensitive) == 0 &&
-                IsNativeExecutable(QFileInfo(dir.filePath(entry))))
+            if (IsNativeExecutable(QFileInfo(dir.filePath(entry))))
             {
                 return ResolvedProgram{dir.filePath(entry), {}};
             }

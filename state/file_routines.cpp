@@ -1,6 +1,7 @@
 #include "state/file_routines.h"
 
 #include "platform/current_dir_guard.h"
+#include "platform/folder_sync.h"
 #include "platform/fs.h"
 #include "state/shared_state.h"
 
@@ -104,22 +105,7 @@ void CloseWindowByTitle(const QString& title)
 
 void SyncFolder(const QString& src, const QString& dst)
 {
-    const QString from = WithSeparator(src);
-    const QString to = WithSeparator(dst);
-    for (const QString& name : platform::fs::ListFiles(from, "*.*"))
-    {
-        const QString target = to + name;
-        bool copy = !platform::fs::FileExists(target);
-        if (!copy)
-        {
-            const auto source_time = platform::fs::ModificationTime(from + name);
-            const auto target_time = platform::fs::ModificationTime(target);
-            copy = !source_time || !target_time ||
-                   source_time->toSecsSinceEpoch() != target_time->toSecsSinceEpoch();
-        }
-        if (copy)
-            platform::fs::CopyFile(from + name, target, false); // failures are ignored
-    }
+    platform::fs::SyncFolderFiles(src, dst); // failures are ignored
 }
 
 bool DeleteFolderFiles(const QString& folder)

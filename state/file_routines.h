@@ -27,7 +27,7 @@ bool OpenMinimized(const QString& file, const QString& params, const QString& wi
 void CloseWindowByTitle(const QString& title);
 
 // Copies every ordinary file of src (ending in "\") into dst that is missing there or has another
-// modification time. Failed copies are ignored.
+// modification time (platform::fs::SyncFolderFiles). Failed copies are ignored.
 void SyncFolder(const QString& src, const QString& dst);
 // Deletes the files of folder (sub-folders stay). Refuses an empty or relative folder and any
 // folder outside the pack root (false).

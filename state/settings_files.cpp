@@ -4,11 +4,13 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
+#include "state/list_index.h"
 #include "state/shared_state.h"
 
 #include <QtEndian>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace state {
@@ -58,9 +60,9 @@ void SaveStatValue(const QString& path, qint64 value)
     platform::WriteTextLines(path, {QString::number(value)});
 }
 
-// One number in a statistics file; a missing file gives 0 and is created with 0 at once, in a stat
-// folder created when missing.
-qint64 LoadStatValue(const QString& path)
+// One number in a statistics file, 0..largest; a missing file gives 0 and is created with 0 at
+// once, in a stat folder created when missing. A number outside that range is the file's error.
+qint64 LoadStatValue(const QString& path, qint64 largest)
 {
     if (!platform::fs::FileExists(path))
     {
@@ -71,9 +73,10 @@ qint64 LoadStatValue(const QString& path)
     const QString line = platform::TrimBlanksAndControls(reader.ReadLine());
     bool ok = false;
     const qint64 value = line.toLongLong(&ok);
-    if (!ok)
-        throw platform::EInOutError(
-            QString("Invalid number in %1, line 1: \"%2\"").arg(platform::fs::Resolve(path), line));
+    if (!ok || value < 0 || value > largest)
+        throw platform::EInOutError(QString("Invalid number in %1, line 1: \"%2\" (0 to %3)")
+                                        .arg(platform::fs::Resolve(path), line)
+                                        .arg(largest));
     return value;
 }
 
@@ -108,8 +111,11 @@ bool ReadLauncherSettingsFile()
     s.DSound = v[6];
     s.DIntro = v[7];
     s.Status = v[8];
-    s.EnvironmentIndex = static_cast<std::uint8_t>(v[9]);
-    s.GraphicsCard = static_cast<std::uint8_t>(v[10]);
+    // Read whole: a byte would wrap 257 or -255 into the lists. The environment list comes from
+    // "os.ini" and its window falls back; the four graphics cards are known here, and another
+    // value means the first, VGA, as the Setup list shows it.
+    s.EnvironmentIndex = v[9];
+    s.GraphicsCard = IndexInRangeOr(v[10], 4, 0);
     s.Sound = v[11];
     return true;
 }
@@ -220,7 +226,8 @@ QString LoadLanguageNameFile()
 
 void LoadRunCount(int game_index)
 {
-    shared().RunCount = static_cast<int>(LoadStatValue(StatFile(game_index, ".run")));
+    shared().RunCount = static_cast<int>(
+        LoadStatValue(StatFile(game_index, ".run"), std::numeric_limits<int>::max()));
 }
 
 void SaveRunCount(int game_index)
@@ -230,7 +237,8 @@ void SaveRunCount(int game_index)
 
 void LoadPlayTime(int game_index)
 {
-    shared().PlayTimeSeconds = LoadStatValue(StatFile(game_index, ".tim"));
+    shared().PlayTimeSeconds =
+        LoadStatValue(StatFile(game_index, ".tim"), std::numeric_limits<qint64>::max());
 }
 
 void SavePlayTime(int game_index)

@@ -41,7 +41,8 @@ void SaveRandomOptions();
 QStringList ReadOperatingEnvironments();
 QString LoadLanguageNameFile();
 
-// Run statistics in PackDir + "launcher\stat\": a missing file gives 0 and is created with 0.
+// Run statistics in PackDir + "launcher\stat\": a missing file gives 0 and is created with 0. A
+// count outside 0..int's largest value, or a time outside 0..qint64's, raises EInOutError.
 void LoadRunCount(int game_index);
 void SaveRunCount(int game_index);
 void LoadPlayTime(int game_index);

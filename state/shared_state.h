@@ -46,8 +46,8 @@ struct TLauncherSettings
     int Sound = 0;
     int DIntro = 0;
     int Status = 0;
-    std::uint8_t EnvironmentIndex = 0;
-    std::uint8_t GraphicsCard = 0; // 0 VGA, 1 EGA, 2 CGA, 3 Hercules
+    int EnvironmentIndex = 0;
+    int GraphicsCard = 0; // 0 VGA, 1 EGA, 2 CGA, 3 Hercules
 };
 
 struct TMirrorOptions

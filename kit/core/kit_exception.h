@@ -30,3 +30,10 @@ KIT_FIXED_ERROR(EReadError, KitException, "Stream read error")
 KIT_FIXED_ERROR(EWriteError, KitException, "Stream write error")
 // The run-time library's out-of-resources error (the timer pool's "no timer left").
 KIT_FIXED_ERROR(EOutOfResources, KitException, "Not enough timers available")
+// The run-time library's list error: an index outside a list ("List index out of bounds (5)").
+KIT_FIXED_ERROR(EListError, KitException, "List index out of bounds")
+// The run-time library's conversion error, raised by Assign between unrelated classes
+// ("Cannot assign a TKitGradient to a TKitBevel").
+KIT_FIXED_ERROR(EConvertError, KitException, "Conversion error")
+// The class registry's error for a name nobody registered ("Class TKitFoo not found").
+KIT_FIXED_ERROR(EClassNotFound, KitException, "Class not found")

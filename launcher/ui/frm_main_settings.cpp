@@ -1,5 +1,6 @@
 #include "launcher/ui/frm_main.h"
 
+#include "state/list_index.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 
@@ -28,17 +29,16 @@ void TfrmMain::LoadLauncherSettings()
         state::SetDefaultSettings();
         SaveLauncherSettings();
     }
-    // An index the list does not have would leave nothing selected and be saved back as 255,
-    // which Play would take for another engine: the first environment is used instead.
-    const int index = state::shared().Settings.EnvironmentIndex;
-    cmbOS->setCurrentIndex(index < cmbOS->count() ? index : 0);
+    // An index the list does not have would leave nothing selected, and Play would take it for
+    // another engine: the first environment is used instead.
+    cmbOS->setCurrentIndex(
+        state::IndexInRangeOr(state::shared().Settings.EnvironmentIndex, cmbOS->count(), 0));
     LoadLanguageName();
 }
 
 void TfrmMain::SaveLauncherSettings()
 {
-    state::shared().Settings.EnvironmentIndex =
-        static_cast<std::uint8_t>(qMax(0, cmbOS->currentIndex()));
+    state::shared().Settings.EnvironmentIndex = qMax(0, cmbOS->currentIndex());
     state::WriteLauncherSettingsFile();
 }
 

@@ -150,6 +150,43 @@ TEST_F(BuildPiece, RandomPartsDrawInTheirOrder)
     EXPECT_EQ(image.ReadByte(6, StartPosition + 1), 0); // only piece 1 places the kid
 }
 
+// The guard draws its place, then its direction, skill and colour. Over many seeds, among them
+// many where drawing the skill first would give other values, each guard is as replayed.
+TEST_F(BuildPiece, GuardDrawsDirectionBeforeSkillForEverySeed)
+{
+    int orders_differ = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        platform::RandSeed = seed;
+        Build(7,
+              {"..........", "..'.......", "##########", "..........", "......&...", "##########"},
+              2);
+        platform::RandSeed = seed;
+        EXPECT_EQ(Random(1), 0); // the pick in a folder of one piece
+        const bool upper = RandomBetween(0, 1) == 0;
+        const int direction = Random(2) == 1 ? 255 : 0;
+        const int skill = Random(10);
+        const int colour = RandomBetween(1, 7);
+
+        const TLevelSetImage& image = m_tourna.Image;
+        const int room = upper ? 3 : 4;
+        EXPECT_EQ(image.ReadRoomByte(7, GuardLocation, room), upper ? 12 : 16) << "seed " << seed;
+        EXPECT_EQ(image.ReadRoomByte(7, GuardDirection, room), direction) << "seed " << seed;
+        EXPECT_EQ(image.ReadRoomByte(7, GuardSkill, room), skill) << "seed " << seed;
+        EXPECT_EQ(image.ReadRoomByte(7, GuardColour, room), colour) << "seed " << seed;
+        m_tourna.Image.ClearGuards(7);
+
+        platform::RandSeed = seed;
+        Random(1);
+        RandomBetween(0, 1);
+        const int skill_first = Random(10);
+        const int direction_second = Random(2) == 1 ? 255 : 0;
+        if (skill_first != skill || direction_second != direction)
+            ++orders_differ;
+    }
+    EXPECT_GT(orders_differ, 20);
+}
+
 TEST_F(BuildPiece, LevelThirteenHasNoSpikesAndAvoidedGuardsFaceRight)
 {
     platform::RandSeed = 3;

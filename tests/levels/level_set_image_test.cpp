@@ -204,6 +204,27 @@ TEST(LevelSetImage, FirstBadlyLinkedRoomFindsTheFirstUnlinkedOrOneWayRoom)
     EXPECT_EQ(image.FirstBadlyLinkedRoom(4), NoRoom);
 }
 
+TEST(LevelSetImage, FirstSpareRoomIsUnlinkedUnnamedAndNotTheStart)
+{
+    TLevelSetImage image = levelstest::BlankLevelSet();
+    for (int room = 1; room <= 3; ++room)
+    {
+        image.WriteRoomLink(4, room, LinkLeft, room == 1 ? 0 : room - 1);
+        image.WriteRoomLink(4, room, LinkRight, room == 3 ? 0 : room + 1);
+    }
+    image.WriteByte(4, StartPosition, 4);
+    EXPECT_EQ(image.FirstSpareRoom(4), 5) << "room 4 holds the kid's start";
+    image.WriteRoomLink(4, 2, LinkDown, 5); // named one way only: not spare
+    EXPECT_EQ(image.FirstSpareRoom(4), 6);
+    image.WriteRoomLink(4, 6, LinkUp, 200); // a link of its own, even a broken one
+    EXPECT_EQ(image.FirstSpareRoom(4), 7);
+    EXPECT_EQ(image.FirstBadlyLinkedRoom(4), 2);
+
+    for (int room = 7; room <= 24; ++room)
+        image.WriteRoomLink(4, room, LinkLeft, room);
+    EXPECT_EQ(image.FirstSpareRoom(4), NoRoom);
+}
+
 TEST(LevelSetImage, ClearRoomAndFirstLeftWallRoom)
 {
     TLevelSetImage image = MakeDemoLevelSet();

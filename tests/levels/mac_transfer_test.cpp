@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace levels;
@@ -113,6 +115,46 @@ TEST(MacTransfer, MissingOrShortFilesRaiseAndChangeNothing)
     EXPECT_THROW(tweak.CopyDosLevelsToMacImage(dir.Native("short.dat"), dir.Native("disk.hfv")),
                  platform::EInOutError);
     EXPECT_EQ(dir.Read("disk.hfv"), PatternImage(LevelsEnd));
+}
+
+// The records are written into the image itself: a second name of the same file (a hard link)
+// sees the change, an image exactly as long as the level area is enough, and one byte less is
+// refused before anything is written.
+TEST(MacTransfer, PatchesTheImageInPlaceAndNeverExtendsIt)
+{
+    testsupport::TempDir dir;
+    const QByteArray dos = MakeDemoLevelSet().Bytes();
+    dir.Write("levels.dat", dos);
+    const QByteArray before = PatternImage(LevelsEnd);
+    dir.Write("disk.hfv", before);
+    ASSERT_EQ(::link(QFile::encodeName(dir.Native("disk.hfv")).constData(),
+                     QFile::encodeName(dir.Native("other name.hfv")).constData()),
+              0);
+
+    TTweak tweak;
+    tweak.CopyDosLevelsToMacImage(dir.Native("levels.dat"), dir.Native("disk.hfv"));
+    const QByteArray after = dir.Read("disk.hfv");
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.mid(LevelsStart, 720), dos.mid(7, 720)); // level 0's tiles
+    EXPECT_EQ(dir.Read("other name.hfv"), after) << "the image was replaced, not patched";
+
+    const QByteArray one_short = PatternImage(LevelsEnd - 1);
+    dir.Write("short.hfv", one_short);
+    try
+    {
+        tweak.CopyDosLevelsToMacImage(dir.Native("levels.dat"), dir.Native("short.hfv"));
+        FAIL() << "a disk image without room for the levels must be refused";
+    }
+    catch (const platform::EInOutError& error)
+    {
+        EXPECT_TRUE(error.Message().contains("too small")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(dir.Read("short.hfv"), one_short);
+
+    dir.MakeDir("folder.hfv");
+    EXPECT_THROW(tweak.CopyDosLevelsToMacImage(dir.Native("levels.dat"), dir.Native("folder.hfv")),
+                 platform::EInOutError);
 }
 
 // On a real HFS volume made by hfsutils: only bytes inside the ten table windows of the sixteen

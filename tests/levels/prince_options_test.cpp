@@ -4,6 +4,9 @@
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,59 @@ TEST(ModGraphics, HintAndYesFollowTheGameRowOrTheBrokenDungeons)
             EXPECT_EQ(levels::CheckModGraphics(c.game_number, applied).message, 0)
                 << "game " << c.game_number;
         }
+    }
+}
+
+// Every row of the mod-graphics table: a game with a row wants its sets ("any" columns are
+// neither checked nor changed); a game without one only warns about the broken dungeons.
+TEST(ModGraphics, EveryRowOfTheTable)
+{
+    constexpr int any = -1;
+    const struct
+    {
+        int game_number;
+        int sets[3]; // dungeon, palace, character
+    } rows[] = {
+        {3, {1, 0, 0}},       {6, {8, 3, 4}},     {9, {9, 4, any}}, {10, {10, 5, 5}},
+        {24, {11, any, any}}, {34, {12, 6, any}}, {35, {13, 7, 2}}, {43, {1, 8, 8}},
+        {46, {5, 1, 3}},      {47, {16, 0, 9}},   {48, {2, 2, 0}},
+    };
+    const auto column = [](levels::TGfxSelection& s, int i) -> int& {
+        return i == 0 ? s.DungeonSet : (i == 1 ? s.PalaceSet : s.CharacterSet);
+    };
+    std::set<int> with_rows;
+    for (const auto& row : rows)
+    {
+        with_rows.insert(row.game_number);
+        const std::string name = "game " + std::to_string(row.game_number);
+        ASSERT_NE(levels::FindModGraphicsRow(row.game_number), nullptr) << name;
+        const levels::TGfxSelection chosen{30, 30, 30};
+        EXPECT_EQ(levels::CheckModGraphics(row.game_number, chosen).message, 18) << name;
+        levels::TGfxSelection applied = levels::ApplyModGraphics(row.game_number, chosen);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(column(applied, i), row.sets[i] == any ? 30 : row.sets[i]) << name;
+        EXPECT_EQ(levels::CheckModGraphics(row.game_number, applied).message, 0) << name;
+        EXPECT_FALSE(levels::CheckModGraphics(row.game_number, applied).show_yes) << name;
+        for (int i = 0; i < 3; ++i)
+        {
+            levels::TGfxSelection changed = applied;
+            column(changed, i) += 1;
+            const levels::ModGraphicsHint hint = levels::CheckModGraphics(row.game_number, changed);
+            EXPECT_EQ(hint.message, row.sets[i] == any ? 0 : 18) << name << " column " << i;
+            EXPECT_EQ(hint.show_yes, row.sets[i] != any) << name << " column " << i;
+        }
+    }
+    for (int game = 1; game <= 60; ++game)
+    {
+        if (with_rows.count(game))
+            continue;
+        EXPECT_EQ(levels::FindModGraphicsRow(game), nullptr) << "game " << game;
+        EXPECT_EQ(levels::CheckModGraphics(game, {6, 30, 30}).message, 17) << "game " << game;
+        EXPECT_EQ(levels::CheckModGraphics(game, {16, 30, 30}).message, 0) << "game " << game;
+        const levels::TGfxSelection applied = levels::ApplyModGraphics(game, {16, 4, 5});
+        EXPECT_EQ(applied.DungeonSet, 0) << "game " << game;
+        EXPECT_EQ(applied.PalaceSet, 4) << "game " << game;
+        EXPECT_EQ(applied.CharacterSet, 5) << "game " << game;
     }
 }
 

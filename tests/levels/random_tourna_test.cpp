@@ -5,9 +5,11 @@
 
 #include "platform/random.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,17 +38,45 @@ protected:
 
 } // namespace
 
-TEST_F(RandomTourna, OneSeedGivesTheSameSetAndLogTwice)
+// One stored result per seed: the SHA-256 of the level set and of the log. A change in the order
+// of draws, in a rule or in the order of a piece folder changes them, between versions and not only
+// between two runs of one build. Besides our demo pieces every pass folder holds a piece with two
+// level doors and a torch in one room, so the mirror's two-part and torch fixes count too.
+TEST_F(RandomTourna, EachSeedGivesItsStoredSetAndLog)
 {
-    ASSERT_TRUE(Generate(1234).Ok);
-    const QByteArray first = Result();
-    const QByteArray first_log = Log();
-    ASSERT_TRUE(Generate(1234).Ok);
-    EXPECT_EQ(Result(), first);
-    EXPECT_EQ(Log(), first_log);
-    ASSERT_TRUE(Generate(1235).Ok);
-    EXPECT_NE(Result(), first);
-    EXPECT_EQ(first.size(), LevelFileSize);
+    const QByteArray twin_doors =
+        levelstest::PieceText({"..........", ".\xC9\xBB..\xC9\xBB.!.", "__________", "..........",
+                               "..'.......", "__________"});
+    for (int in = 1; in <= 3; ++in)
+        for (int out = 1; out <= 3; ++out)
+            m_dir.Write(QStringLiteral("rand_tourna_new/02_pass/%1-%2/pass_twin_doors.rlv")
+                            .arg(in)
+                            .arg(out),
+                        twin_doors);
+    struct Case
+    {
+        std::uint32_t seed;
+        const char* set_sha256;
+        const char* log_sha256;
+    };
+    const Case cases[] = {
+        {1234, "0150dd4489855a06fd6e1832e6d51818c7647680275a9924bbb42ab504d7a137",
+         "d8712a8c1a37786c220c604ed9ba2b19c29227712f8f336360aed052d0191f00"},
+        {20240607, "0830aca01c908a4eb2e678a8299b8a46dd8b2d301595ddc8979fb5912738aa4f",
+         "ad8c5185d86806947a235f2e19117997273757ef0d80236ebd1c4eb31c9c7e8f"},
+        {4000000000u, "5c024e8949eef6c39f855b1cd54738aac06799384978bf9f005ba4f1bc867339",
+         "17c3868765886caa29cf9c96fa02d923dc9cb458a0eec0ad661007fd0bcc917e"},
+    };
+    const auto sha256 = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Generate(c.seed).Ok) << "seed " << c.seed;
+        EXPECT_EQ(Result().size(), LevelFileSize) << "seed " << c.seed;
+        EXPECT_EQ(sha256(Result()), std::string(c.set_sha256)) << "seed " << c.seed;
+        EXPECT_EQ(sha256(Log()), std::string(c.log_sha256)) << "seed " << c.seed;
+    }
 }
 
 TEST_F(RandomTourna, GeneratedSetsAreSoundForManySeeds)
@@ -319,4 +349,146 @@ TEST(CreateLevel, DrawsSizeShiftPlanPicksAndMirrorInThatOrder)
     EXPECT_EQ(shifts.size(), 3);
     EXPECT_GT(mirrored, 0);
     EXPECT_LT(mirrored, 13);
+}
+
+// Pass pieces that hold a guard mark, two level doors and two torches (no floors, so no torch
+// draws; a wall top row, so shifting draws nothing). Replaying every draw of Generate predicts
+// each guard (BuildPiece: direction, skill, colour; ShiftLevel: skill, direction, colour; the
+// mirror: skill then colour, room by room) and the door row after the mirror's fixes: both doors
+// put right, the torch that now stands before a wall turned to debris.
+TEST(CreateLevel, ReplaysGuardsDoorsAndTorchesThroughShiftAndMirror)
+{
+    testsupport::TempDir dir;
+    const QByteArray walls = levelstest::PieceText(
+        {"##########", "##########", "##########", "##########", "##########", "##########"});
+    const QByteArray start = levelstest::PieceText(
+        {"##########", "##########", "#####p####", "##########", "##########", "##########"});
+    const QByteArray pass =
+        levelstest::PieceText({"##########", "#!.\xC9\xBB\xC9\xBB.!#", "##########", "##########",
+                               "####'#####", "##########"});
+    for (int out = 1; out <= 3; ++out)
+    {
+        dir.Write(QStringLiteral("rand_tourna_new/01_start/0-%1/s.rlv").arg(out), start);
+        dir.Write(QStringLiteral("rand_tourna_new/03_end/%1-0/e.rlv").arg(out), walls);
+        for (int in = 1; in <= 3; ++in)
+            dir.Write(QStringLiteral("rand_tourna_new/02_pass/%1-%2/p.rlv").arg(in).arg(out), pass);
+    }
+    dir.Write("rand_tourna_new/levelset.template", MakeDemoLevelSet().Bytes());
+
+    // The door row by column, as built and after the mirror.
+    const int built[10] = {20, 19, 0, 16, 17, 16, 17, 0, 19, 20};
+    const int mirrored_row[10] = {20, 19, 0, 16, 17, 16, 17, 0, 14, 20};
+    struct TGuard
+    {
+        int Room;
+        int Tile;
+        int Direction;
+        int Skill;
+        int Colour;
+    };
+    QSet<int> shifts;
+    int mirrored = 0;
+    int guards_checked = 0;
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u})
+    {
+        platform::RandSeed = seed;
+        TRandomTourna tourna;
+        const TGenerateResult result = tourna.Generate(dir.WithBackslash());
+        ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+        const std::uint32_t seed_after = platform::RandSeed;
+        const QByteArray set = dir.Read("rand_tourna_new/rand_tourna_levels.dat");
+
+        platform::RandSeed = seed;
+        for (int level = 1; level <= 13; ++level)
+        {
+            const int r = platform::Random(100) + 1;
+            const int pieces = r <= 80 ? 8 : (r <= 90 ? 9 : 10);
+            const int shift = pieces == 8 ? platform::Random(3) : 0;
+            for (int p = 1; p < pieces; ++p)
+                platform::Random(3); // the plan's openings
+            std::vector<TGuard> guards;
+            for (int p = 1; p <= pieces; ++p)
+            {
+                EXPECT_EQ(platform::Random(1), 0); // the pick in a folder of one piece
+                if (p == 1 || p == pieces)
+                    continue;
+                EXPECT_EQ(platform::Random(1), 0); // the one guard mark
+                TGuard guard{shift == 0 ? 2 * p : 3 * p - 1, 14, 0, 0, 0};
+                guard.Direction = platform::Random(2) == 1 ? 255 : 0;
+                guard.Skill = platform::Random(10);
+                guard.Colour = platform::Random(7) + 1;
+                guards.push_back(guard);
+            }
+            if (shift != 0)
+            {
+                for (TGuard& guard : guards)
+                {
+                    guard.Tile += 10 * shift;
+                    if (guard.Tile >= 30)
+                    {
+                        guard.Room += 1;
+                        guard.Tile -= 30;
+                    }
+                    guard.Skill = platform::Random(10);
+                    guard.Direction = platform::Random(2) == 1 ? 255 : 0;
+                    guard.Colour = platform::Random(7) + 1;
+                }
+            }
+            if (level == 12)
+                guards.clear();
+            const bool mirror = platform::Random(10) + 1 >= 5;
+            if (mirror)
+            {
+                for (TGuard& guard : guards)
+                {
+                    guard.Tile = guard.Tile / 10 * 10 + 9 - guard.Tile % 10;
+                    guard.Direction = guard.Direction == 0 ? 255 : 0;
+                    guard.Skill = platform::Random(10);
+                    guard.Colour = platform::Random(7) + 1;
+                }
+            }
+            shifts.insert(shift);
+            mirrored += mirror ? 1 : 0;
+
+            const int body = TLevelSetImage::BodyOffset(level);
+            const auto at = [&](int offset) {
+                return static_cast<unsigned char>(set[body + offset]);
+            };
+            const std::string where = "seed " + std::to_string(seed) + " level " +
+                                      std::to_string(level) + (mirror ? " mirrored" : "") +
+                                      " shift " + std::to_string(shift);
+            for (int room = 1; room <= 24; ++room)
+            {
+                const auto guard = std::find_if(guards.begin(), guards.end(),
+                                                [&](const TGuard& g) { return g.Room == room; });
+                if (guard == guards.end())
+                {
+                    EXPECT_EQ(at(2119 + room - 1), 30) << where << " room " << room;
+                    continue;
+                }
+                EXPECT_EQ(at(2119 + room - 1), guard->Tile) << where << " room " << room;
+                EXPECT_EQ(at(2143 + room - 1), guard->Direction) << where << " room " << room;
+                EXPECT_EQ(at(2215 + room - 1), guard->Skill) << where << " room " << room;
+                EXPECT_EQ(at(2263 + room - 1), guard->Colour) << where << " room " << room;
+                ++guards_checked;
+            }
+            // The door row: row 1 of room A, moved down by the shift.
+            for (int p = 2; p < pieces; ++p)
+            {
+                const int room = shift == 0 ? 2 * p - 1 : (shift == 1 ? 3 * p - 2 : 3 * p - 1);
+                const int row = shift == 0 ? 10 : (shift == 1 ? 20 : 0);
+                for (int column = 0; column < 10; ++column)
+                    EXPECT_EQ(at((room - 1) * 30 + row + column),
+                              mirror ? mirrored_row[column] : built[column])
+                        << where << " piece " << p << " column " << column;
+            }
+        }
+        EXPECT_EQ(platform::RandSeed, seed_after)
+            << "the generator drew more or less than replayed";
+    }
+    // The seeds were chosen so that the replay sees every shift and both mirror cases.
+    EXPECT_EQ(shifts.size(), 3);
+    EXPECT_GT(mirrored, 0);
+    EXPECT_LT(mirrored, 4 * 13);
+    EXPECT_GT(guards_checked, 100);
 }

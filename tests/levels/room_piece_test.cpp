@@ -3,6 +3,8 @@
 #include "tests/levels/level_fixture.h"
 #include "tests/support/temp_dir.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace levels;
@@ -35,6 +37,42 @@ TEST(RoomPiece, CharactersDrawTheirTiles)
     EXPECT_EQ(CharClass('0'), "others");
     EXPECT_EQ(CharClass('M'), "A~Z");
     EXPECT_EQ(CharClass('m'), "a~z");
+}
+
+// The characters whose tile depends on the level (or on being level 1's first piece), over all
+// fifteen levels and the first and a later piece.
+TEST(RoomPiece, LevelDependentCharactersOverEveryLevel)
+{
+    const std::set<int> spikeless = {13};
+    const std::set<int> big_pillars = {2, 5, 9, 10, 12, 13};
+    const std::set<int> plain_pillars = {1, 2, 12, 13};
+    const struct
+    {
+        unsigned char c;
+        const std::set<int>* levels; // nullptr: the first piece of level 1
+        int in_those;
+        int elsewhere;
+    } rows[] = {
+        {0xF1, &spikeless, 1, 2},   {'&', &spikeless, 1, 2},    {0xCB, &big_pillars, 9, 0},
+        {0xCA, &big_pillars, 8, 1}, {0xCF, &big_pillars, 8, 1}, {0xCE, &plain_pillars, 3, 18},
+        {0xC9, nullptr, 19, 16},    {0xBB, nullptr, 19, 17},    {0x9F, nullptr, 22, 1},
+    };
+    for (int level = 1; level <= 15; ++level)
+    {
+        for (int piece : {1, 2})
+        {
+            for (const auto& row : rows)
+            {
+                const bool in_those =
+                    row.levels ? row.levels->count(level) != 0 : (level == 1 && piece == 1);
+                EXPECT_EQ(CharToTile(level, piece, row.c), in_those ? row.in_those : row.elsewhere)
+                    << "char 0x" << std::hex << int(row.c) << std::dec << " level " << level
+                    << " piece " << piece;
+            }
+            // "q" draws spikes or a floor first, but ends as a drop button everywhere.
+            EXPECT_EQ(CharToTile(level, piece, 'q'), 6) << "level " << level;
+        }
+    }
 }
 
 TEST(RoomPiece, LoadPieceReadsTwoRoomsOfTenColumns)

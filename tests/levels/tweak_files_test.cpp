@@ -112,14 +112,48 @@ TEST_F(TweakFiles, FailedCopiesAndLoadsRaiseAndLeaveTheTarget)
     }
     EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), QByteArray("previous set"));
 
-    // Active, but the source is shorter than the size asked for (4D).
-    m_dir.Write("custom/short.dat", MakeDemoLevelSet().Bytes());
+    // Active, but the source is shorter than a level file.
+    m_dir.Write("custom/short.dat", MakeDemoLevelSet().Bytes().left(30000));
     custom.CustomFile = "short.dat";
-    custom.Is4D = 1;
     custom.Guard = 1;
     m_tweak.Setup(custom);
     EXPECT_THROW(m_tweak.Apply(state::TMirrorOptions{}), platform::EInOutError);
     EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), QByteArray("previous set"));
+}
+
+// A level file keeps its own size through a tweak, whatever its folder's name says; the folder's
+// rule (Is4D) decides only for a file of neither size, which is read up to that size.
+TEST_F(TweakFiles, ALevelFileKeepsItsOwnSize)
+{
+    const struct
+    {
+        int source_size;
+        int is_4d;
+        int written_size;
+    } cases[] = {
+        {37039, 0, 37039}, {37031, 1, 37031}, {37035, 0, 37031},
+        {37045, 1, 37039}, {37045, 0, 37031},
+    };
+    for (const auto& c : cases)
+    {
+        QByteArray source = MakeDemoLevelSet(true).Bytes();
+        source.resize(c.source_size, '\x5A');
+        m_dir.Write("run/p10/levels.org", source);
+        m_dir.Write("run/p10/levels.dat", "left by the last run");
+        TTweakSetup setup = NormalSetup();
+        setup.Is4D = c.is_4d;
+        setup.Mirroring = 1;
+        m_tweak.Setup(setup);
+        m_tweak.Apply(state::TMirrorOptions{});
+        const QByteArray written = m_dir.Read("run/p10/levels.dat");
+        const std::string row =
+            std::to_string(c.source_size) + " bytes, Is4D " + std::to_string(c.is_4d);
+        ASSERT_EQ(written.size(), c.written_size) << row;
+        EXPECT_EQ(written.mid(LevelIndexOffset),
+                  source.mid(LevelIndexOffset, c.written_size - LevelIndexOffset))
+            << row << ": the index and the 4D bytes are carried through";
+        EXPECT_NE(written.mid(0, LevelIndexOffset), source.mid(0, LevelIndexOffset)) << row;
+    }
 }
 
 TEST_F(TweakFiles, CustomFileNameMustStayInTheCustomFolder)

@@ -2,6 +2,9 @@
 #include "levels/tweak.h"
 #include "tests/levels/level_fixture.h"
 
+#include <set>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace levels;
@@ -155,8 +158,18 @@ TEST_F(TweakMirror, TwoPartObjectsKeepTheirLeftAndRightParts)
     put(3, 29, ttLatticeRight);
     put(4, 0, ttLevelDoorRight); // mirrors into the right column: left as it is
     put(4, 1, ttFloor);
+    // Room 5: two level doors in one row and two lattices in another; every pair is put right.
+    put(5, 1, ttLevelDoorLeft);
+    put(5, 2, ttLevelDoorRight);
+    put(5, 6, ttLevelDoorLeft);
+    put(5, 7, 0x40 | ttLevelDoorRight);
+    put(5, 21, ttLatticeLeft);
+    put(5, 22, ttLatticeRight);
+    put(5, 24, ttLatticeLeft);
+    put(5, 25, ttLatticeRight);
     source.EncodeDoorLink(2, 1, 3, 3, true);
     source.EncodeDoorLink(2, 2, 3, 4, true);
+    source.EncodeDoorLink(2, 3, 5, 7, true); // the second door's right part
     const TLevelSetImage& result = Mirror(source, 2);
 
     EXPECT_EQ(result.ReadForeTile(2, 3, 5), ttLevelDoorLeft);
@@ -172,6 +185,19 @@ TEST_F(TweakMirror, TwoPartObjectsKeepTheirLeftAndRightParts)
     EXPECT_EQ(result.DecodeDoorLink(2, 1).Tile, 5);
     EXPECT_EQ(result.DecodeDoorLink(2, 2).Tile, 5);
     EXPECT_FALSE(result.DecodeDoorLink(2, 1).Continues);
+
+    const struct
+    {
+        int tile;
+        int fore;
+    } room5[] = {
+        {2, 0x40 | ttLevelDoorLeft}, {3, ttLevelDoorRight}, {7, ttLevelDoorLeft},
+        {8, ttLevelDoorRight},       {24, ttLatticeLeft},   {25, ttLatticeRight},
+        {27, ttLatticeLeft},         {28, ttLatticeRight},
+    };
+    for (const auto& c : room5)
+        EXPECT_EQ(result.ReadForeTile(2, 5, c.tile), c.fore) << "room 5 tile " << c.tile;
+    EXPECT_EQ(result.DecodeDoorLink(2, 3).Tile, 2);
 }
 
 TEST_F(TweakMirror, TorchesInFrontOfSolidTilesTurnToDebris)
@@ -192,6 +218,46 @@ TEST_F(TweakMirror, TorchesInFrontOfSolidTilesTurnToDebris)
     EXPECT_EQ(result.ReadBackTile(6, 7, 4), 7);
     EXPECT_EQ(result.ReadForeTile(6, 7, 14), ttTorchWithDebris);
     EXPECT_EQ(result.ReadForeTile(6, 7, 29), ttTorch);
+}
+
+// Whether a torch may burn in front of each of the 32 tile types; in front of any other it turns
+// into debris.
+TEST(FixTorches, EveryTileTypeBesideATorch)
+{
+    const struct
+    {
+        int type;
+        bool torch_stays;
+    } rows[32] = {
+        {0, true},   {1, true},   {2, true},   {3, false},  {4, false},  {5, true},   {6, true},
+        {7, false},  {8, false},  {9, false},  {10, true},  {11, true},  {12, false}, {13, false},
+        {14, true},  {15, true},  {16, false}, {17, false}, {18, true},  {19, true},  {20, false},
+        {21, true},  {22, true},  {23, false}, {24, false}, {25, false}, {26, false}, {27, false},
+        {28, false}, {29, false}, {30, true},  {31, true},
+    };
+    for (const int torch : {ttTorch, ttTorchWithDebris})
+    {
+        TLevelSetImage image = levelstest::BlankLevelSet();
+        for (const auto& row : rows)
+        {
+            // One row of a room per type: the torch at column 3, the tile beside it at column 4.
+            const int room = 1 + row.type / 3;
+            const int t = row.type % 3 * 10 + 3;
+            image.WriteForeTile(9, room, t, static_cast<std::uint8_t>(0x40 | torch));
+            image.WriteBackTile(9, room, t, 6);
+            image.WriteForeTile(9, room, t + 1, static_cast<std::uint8_t>(row.type));
+        }
+        FixTorches(image, 9);
+        for (const auto& row : rows)
+        {
+            const int room = 1 + row.type / 3;
+            const int t = row.type % 3 * 10 + 3;
+            EXPECT_EQ(image.ReadForeTile(9, room, t), 0x40 | (row.torch_stays ? torch : ttDebris))
+                << "torch " << torch << " beside type " << row.type;
+            EXPECT_EQ(image.ReadBackTile(9, room, t), 6);
+            EXPECT_EQ(image.ReadForeTile(9, room, t + 1), row.type);
+        }
+    }
 }
 
 TEST_F(TweakMirror, OpenRightEdgesGetANeighbourOrAWall)
@@ -236,6 +302,131 @@ TEST_F(TweakMirror, OpenRightEdgesGetANeighbourOrAWall)
     EXPECT_EQ(result.ReadForeTile(2, 1, 29), 0x20 | ttWall);
     EXPECT_EQ(result.ReadBackTile(2, 1, 29), 0);
     EXPECT_TRUE(result.ChecksumValid(2));
+}
+
+namespace {
+
+// Rooms the kid can reach from his start room through room links.
+std::set<int> ReachableRooms(const TLevelSetImage& image, int level)
+{
+    std::set<int> seen;
+    std::vector<int> next = {image.ReadByte(level, StartPosition)};
+    while (!next.empty())
+    {
+        const int room = next.back();
+        next.pop_back();
+        if (room < 1 || room > 24 || !seen.insert(room).second)
+            continue;
+        for (int direction = 0; direction < 4; ++direction)
+            next.push_back(image.ReadRoomLink(level, room, direction));
+    }
+    return seen;
+}
+
+// A level linked as real level sets are, one-way links included: the kid starts in room 1, whose
+// up link names room 5 but room 5 does not point back; room 18's right link names room 18 itself;
+// room 24's down link names room 18. Room 1 has no left neighbour and no wall on its left, so it
+// is open on the right once mirrored. With spare_rooms, rooms 21 and 22 are used by nothing.
+TLevelSetImage OneWayLinkedLevel(int level, bool spare_rooms)
+{
+    static const int types[] = {ttEmpty, ttFloor,  ttSpikes,     ttPillar,
+                                ttGate,  ttPotion, ttLooseFloor, ttDebris};
+    TLevelSetImage image = levelstest::BlankLevelSet();
+    const auto link = [&](int room, int left, int right, int up, int down) {
+        image.WriteRoomLink(level, room, LinkLeft, left);
+        image.WriteRoomLink(level, room, LinkRight, right);
+        image.WriteRoomLink(level, room, LinkUp, up);
+        image.WriteRoomLink(level, room, LinkDown, down);
+    };
+    for (int room = 1; room <= 20; ++room)
+        link(room, room - 1, room == 20 ? 0 : room + 1, 0, 0);
+    image.WriteRoomLink(level, 1, LinkUp, 5);
+    image.WriteRoomLink(level, 18, LinkRight, 18);
+    image.WriteRoomLink(level, 12, LinkDown, 19);
+    image.WriteRoomLink(level, 19, LinkUp, 12);
+    image.WriteRoomLink(level, 20, LinkDown, 23);
+    link(23, 0, 24, 20, 0);
+    link(24, 23, 0, 0, 18);
+    if (!spare_rooms)
+    {
+        image.WriteRoomLink(level, 20, LinkRight, 21);
+        link(21, 20, 22, 0, 0);
+        link(22, 21, 0, 0, 0);
+    }
+    for (int room = 1; room <= 24; ++room)
+    {
+        const bool used = !spare_rooms || (room != 21 && room != 22);
+        for (int t = 0; t < 30 && used; ++t)
+        {
+            int type = types[(room * 7 + t * 3) % 8];
+            if (t % 10 == 0 && image.ReadRoomLink(level, room, LinkLeft) == 0 && room != 1)
+                type = ttWall;
+            if (t % 10 == 9 && image.ReadRoomLink(level, room, LinkRight) == 0)
+                type = ttWall;
+            image.WriteForeTile(level, room, t, static_cast<std::uint8_t>(type));
+            image.WriteBackTile(level, room, t, static_cast<std::uint8_t>(room));
+        }
+    }
+    image.WriteByte(level, StartPosition, 1);
+    image.WriteByte(level, StartPosition + 1, 21);
+    image.WriteRoomByte(level, GuardLocation, 1, 24);
+    image.WriteRoomByte(level, GuardLocation, 18, 13);
+    image.UpdateChecksum(level);
+    return image;
+}
+
+} // namespace
+
+TEST_F(TweakMirror, RightEdgeRepairEmptiesOnlySpareRooms)
+{
+    for (const bool spare_rooms : {true, false})
+    {
+        const int level = spare_rooms ? 1 : 14;
+        const TLevelSetImage source = OneWayLinkedLevel(level, spare_rooms);
+        ASSERT_EQ(source.FirstBadlyLinkedRoom(level), 1) << "the start room is linked one way";
+        const std::set<int> reachable = ReachableRooms(source, level);
+        ASSERT_EQ(reachable.size(), spare_rooms ? 22u : 24u);
+
+        const TLevelSetImage& result = Mirror(source, level);
+        const std::string variant = spare_rooms ? "with spare rooms" : "without spare rooms";
+        // Every room the kid could reach keeps what it held, mirrored, and stays reachable.
+        for (int room : reachable)
+        {
+            for (int t = 0; t < 30; ++t)
+            {
+                ASSERT_EQ(result.ReadForeTile(level, room, t),
+                          source.ReadForeTile(level, room, MirrorTile(t)))
+                    << variant << " room " << room << " tile " << t;
+                ASSERT_EQ(result.ReadBackTile(level, room, t),
+                          source.ReadBackTile(level, room, MirrorTile(t)))
+                    << variant << " room " << room << " tile " << t;
+            }
+        }
+        const std::set<int> still = ReachableRooms(result, level);
+        for (int room : reachable)
+            EXPECT_TRUE(still.count(room)) << variant << " room " << room;
+        EXPECT_EQ(result.ReadByte(level, StartPosition), 1);
+        EXPECT_EQ(result.ReadRoomByte(level, GuardLocation, 1), 25);
+        EXPECT_EQ(result.ReadRoomByte(level, GuardLocation, 18), 16);
+        EXPECT_EQ(result.ReadRoomLink(level, 18, LinkLeft), 18) << "one-way links stay";
+        EXPECT_EQ(result.ReadRoomLink(level, 24, LinkDown), 18) << "one-way links stay";
+        EXPECT_TRUE(result.ChecksumValid(level));
+
+        if (spare_rooms)
+        {
+            // Room 1 leads into the first spare room, emptied.
+            EXPECT_EQ(result.ReadRoomLink(level, 1, LinkRight), 21);
+            EXPECT_EQ(result.ReadRoomLink(level, 21, LinkLeft), 1);
+            EXPECT_EQ(result.ReadForeTile(level, 21, 10), ttWall);
+        }
+        else
+        {
+            // No spare room: room 1 leads into the first room with a wall on its left and no left
+            // neighbour, room 22 (mirrored from its walled right side).
+            EXPECT_EQ(result.ReadRoomLink(level, 1, LinkRight), 22);
+            EXPECT_EQ(result.ReadRoomLink(level, 22, LinkLeft), 1);
+        }
+    }
 }
 
 TEST_F(TweakMirror, LevelFixesAndPerLevelChoices)

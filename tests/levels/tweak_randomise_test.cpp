@@ -1,5 +1,6 @@
 #include "levels/tweak.h"
 #include "tests/levels/level_fixture.h"
+#include "tests/support/temp_dir.h"
 
 #include "platform/random.h"
 
@@ -19,14 +20,23 @@ struct TTile
     int Back;
 };
 
+// The levels that never get a skeleton, and those whose torches and empty tiles are never
+// decorated.
+bool NoSkeleton(int level)
+{
+    return std::set<int>{2, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15}.count(level) != 0;
+}
+
+bool NoDeco(int level)
+{
+    return std::set<int>{4, 5, 6, 8, 10, 11, 13, 14}.count(level) != 0;
+}
+
 // The randomiser's tables, read straight from the option descriptions; each call draws exactly
 // what the randomiser draws for one tile.
 TTile ExpectConfusedFloor(int level)
 {
-    const bool no_skeleton = level == 2 || level == 4 || level == 5 || level == 6 || level == 8 ||
-                             level == 9 || level == 10 || level == 11 || level == 13 ||
-                             level == 14 || level == 15;
-    const int r = Random(no_skeleton ? 8 : 9);
+    const int r = Random(NoSkeleton(level) ? 8 : 9);
     if (r <= 3)
         return {1, r};
     if (r <= 5)
@@ -101,7 +111,7 @@ TLevelSetImage Filled(int level, int type_a, int type_b)
 
 TEST_F(TweakRandomise, ConfuserFollowsItsTableWithExactDraws)
 {
-    for (int level : {1, 2, 13, 14})
+    for (int level = 1; level <= 15; ++level)
     {
         TTweakSetup setup;
         setup.Confuser = 1;
@@ -123,7 +133,7 @@ TEST_F(TweakRandomise, ConfuserFollowsItsTableWithExactDraws)
         }
         EXPECT_EQ(platform::RandSeed, m_seed_after) << "level " << level;
         EXPECT_TRUE(result.ChecksumValid(level));
-        EXPECT_EQ(types.count(21), level == 1 ? 1u : 0u) << "skeletons in level " << level;
+        EXPECT_EQ(types.count(21), NoSkeleton(level) ? 0u : 1u) << "skeletons in level " << level;
         EXPECT_EQ(types.count(2), (level == 13 || level == 14) ? 0u : 1u)
             << "spikes in level " << level;
     }
@@ -131,8 +141,10 @@ TEST_F(TweakRandomise, ConfuserFollowsItsTableWithExactDraws)
 
 TEST_F(TweakRandomise, DecorationChangesTorchesAndEmptyTiles)
 {
-    for (int level : {1, 2})
+    for (int level = 1; level <= 15; ++level)
     {
+        if (NoDeco(level))
+            continue;
         TLevelSetImage image = Filled(level, ttTorch, ttTorch);
         // Rooms 13..24: empty tiles, with a level door in the bottom row and floor at tile 3.
         for (int room = 13; room <= 24; ++room)
@@ -154,7 +166,7 @@ TEST_F(TweakRandomise, DecorationChangesTorchesAndEmptyTiles)
                 TTile expected{image.TileType(level, room, t), image.ReadBackTile(level, room, t)};
                 if (room <= 12)
                 {
-                    expected = ExpectDecoratedTorch(level == 2);
+                    expected = ExpectDecoratedTorch(NoSkeleton(level));
                     torch_types.insert(expected.Type);
                 }
                 else if (expected.Type == ttEmpty)
@@ -179,14 +191,17 @@ TEST_F(TweakRandomise, DecorationChangesTorchesAndEmptyTiles)
             }
         }
         EXPECT_EQ(platform::RandSeed, m_seed_after);
-        EXPECT_EQ(torch_types.count(21), level == 1 ? 1u : 0u) << "skeletons in level " << level;
+        EXPECT_EQ(torch_types.count(21), NoSkeleton(level) ? 0u : 1u)
+            << "skeletons in level " << level;
     }
 }
 
 TEST_F(TweakRandomise, NoDecoLevelsKeepTorchesAndEmptyTiles)
 {
-    for (int level : {4, 5, 6, 8, 10, 11, 13, 14})
+    for (int level = 1; level <= 15; ++level)
     {
+        if (!NoDeco(level))
+            continue;
         TLevelSetImage image = Filled(level, ttTorch, ttEmpty);
         image.UpdateChecksum(level);
         TTweakSetup setup;
@@ -248,4 +263,150 @@ TEST_F(TweakRandomise, KidGuardsAndPotionsAfterTheTiles)
     EXPECT_EQ(result.ReadBackTile(9, 24, 29), Random(7));
     EXPECT_EQ(platform::RandSeed, m_seed_after);
     EXPECT_TRUE(result.ChecksumValid(9));
+}
+
+namespace {
+
+// Fifteen levels of 24 rooms in a row, each room with a wall column on its left (so no right edge
+// needs repair once mirrored), floors, debris and other tiles with modifier bits, a guard in some
+// rooms and a door link or two; no torches, two-part objects, mirrors or raise buttons.
+TLevelSetImage MixedLevels()
+{
+    static const int types[] = {ttEmpty,  ttFloor,      ttSpikes, ttPillar, ttGate,
+                                ttPotion, ttLooseFloor, ttDebris, ttFloor,  ttDebris};
+    TLevelSetImage image = levelstest::BlankLevelSet();
+    for (int level = 0; level <= 15; ++level)
+    {
+        for (int room = 1; room <= 24; ++room)
+        {
+            for (int t = 0; t < 30; ++t)
+            {
+                const int n = room * 37 + t * 11 + level * 5;
+                const int fore = t % 10 == 0 ? ttWall : types[n % 10] | ((n % 3 == 0) ? 0x20 : 0);
+                image.WriteForeTile(level, room, t, static_cast<std::uint8_t>(fore));
+                image.WriteBackTile(level, room, t, static_cast<std::uint8_t>(n % 7));
+            }
+            image.WriteRoomLink(level, room, LinkLeft, room - 1);
+            image.WriteRoomLink(level, room, LinkRight, room == 24 ? 0 : room + 1);
+            if (room % 5 == level % 5)
+            {
+                image.WriteRoomByte(level, GuardLocation, room, static_cast<std::uint8_t>(room));
+                image.WriteRoomByte(level, GuardDirection, room, room % 2 == 0 ? 0 : 255);
+            }
+        }
+        image.WriteByte(level, StartPosition, 3);
+        image.WriteByte(level, StartPosition + 1, static_cast<std::uint8_t>(level + 1));
+        image.EncodeDoorLink(level, 1, 2, 14, true);
+        image.EncodeDoorLink(level, 2, 9, 27, false);
+        image.UpdateChecksum(level);
+    }
+    return image;
+}
+
+int MirroredTile(int t)
+{
+    return t / 10 * 10 + 9 - t % 10;
+}
+
+} // namespace
+
+// Apply as a whole, with mirroring and the confuser on: level by level from 1 to 15, each level
+// mirrored and then confused. The expected set is built here from the source file's bytes and the
+// draws replayed, without the tweaker's passes.
+TEST(TweakApply, MirrorsThenConfusesEachLevelInOrder)
+{
+    testsupport::TempDir dir;
+    const TLevelSetImage source = MixedLevels();
+    dir.Write("custom/mixed.dat", source.Bytes());
+    dir.MakeDir("run/p10");
+    TTweakSetup setup;
+    setup.Kind = "CUSTOM";
+    setup.SetDir = dir.WithBackslash() + "run\\p10\\";
+    setup.CustomDir = dir.WithBackslash() + "custom\\";
+    setup.CustomFile = "mixed.dat";
+    setup.Mirroring = 1;
+    setup.Confuser = 1;
+    TTweak tweak;
+    tweak.Setup(setup);
+    platform::RandSeed = 271828;
+    tweak.Apply(state::TMirrorOptions{1, 1, 1});
+    const std::uint32_t seed_after = platform::RandSeed;
+    const QByteArray result = dir.Read("run/p10/levels.dat");
+
+    QByteArray expected = source.Bytes();
+    const QByteArray from = source.Bytes();
+    const auto in = [](const QByteArray& bytes, int offset) {
+        return static_cast<unsigned char>(bytes[offset]);
+    };
+    platform::RandSeed = 271828;
+    for (int level = 1; level <= 15; ++level)
+    {
+        const int body = 7 + level * 2306;
+        const int size = level == 15 ? 2304 : 2305;
+        const auto put = [&](int offset, int value) {
+            expected[body + offset] = static_cast<char>(value);
+        };
+        const auto was = [&](int offset) { return in(from, body + offset); };
+        const auto now = [&](int offset) { return in(expected, body + offset); };
+        for (int room = 0; room < 24; ++room)
+        {
+            for (int t = 0; t < 30; ++t)
+            {
+                put(room * 30 + t, was(room * 30 + MirroredTile(t)));
+                put(720 + room * 30 + t, was(720 + room * 30 + MirroredTile(t)));
+            }
+            put(1952 + room * 4 + 0, was(1952 + room * 4 + 1));
+            put(1952 + room * 4 + 1, was(1952 + room * 4 + 0));
+            if (was(2119 + room) != 30)
+            {
+                put(2119 + room, MirroredTile(was(2119 + room)));
+                put(2143 + room, was(2143 + room) == 0 ? 255 : 0);
+            }
+        }
+        put(2113, MirroredTile(was(2113)));
+        put(2114, was(2114) == 0 ? 255 : 0);
+        for (int e : {1, 2})
+            put(1440 + e, (was(1440 + e) & 0xE0) | MirroredTile(was(1440 + e) & 31));
+        // The gameplay fixes of mirrored levels 4 and 12 (whole bytes, back 0).
+        const auto floor_or_empty = [&](int room, int t, int type) {
+            put((room - 1) * 30 + t, type);
+            put(720 + (room - 1) * 30 + t, 0);
+        };
+        if (level == 4)
+        {
+            for (int t : {3, 5})
+                floor_or_empty(4, t, ttEmpty);
+            for (int t : {13, 14, 15})
+                floor_or_empty(4, t, ttFloor);
+        }
+        if (level == 12)
+        {
+            for (int t = 2; t <= 9; ++t)
+                floor_or_empty(2, t, ttFloor);
+            for (int t = 0; t <= 3; ++t)
+                floor_or_empty(13, t, ttFloor);
+        }
+        // Then the confuser over the mirrored level, room by room and tile by tile.
+        for (int i = 0; i < 720; ++i)
+        {
+            const int type = now(i) & 31;
+            if (type != ttFloor && type != ttDebris)
+                continue;
+            const TTile tile = ExpectConfusedFloor(level);
+            put(i, (now(i) & 0xE0) | tile.Type);
+            put(720 + i, tile.Back);
+        }
+        int sum = 0;
+        for (int i = 0; i < size; ++i)
+            sum += now(i);
+        expected[body - 1] = static_cast<char>(~sum & 0xFF);
+    }
+    EXPECT_EQ(platform::RandSeed, seed_after);
+    ASSERT_EQ(result.size(), expected.size());
+    for (int level = 0; level <= 15; ++level)
+    {
+        const int start = 6 + level * 2306;
+        EXPECT_EQ(result.mid(start, 2306), expected.mid(start, 2306)) << "level " << level;
+    }
+    EXPECT_EQ(result, expected);
 }

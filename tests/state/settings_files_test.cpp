@@ -47,10 +47,10 @@ TEST_F(SettingsFilesTest, FileOrderPutsSoundLast)
                   .DIntro = 8,
                   .Status = 9,
                   .EnvironmentIndex = 10,
-                  .GraphicsCard = 11};
+                  .GraphicsCard = 2};
     state::WriteLauncherSettingsFile();
     EXPECT_EQ(Read("launcher\\launcher_p.dat"),
-              "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n");
+              "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n2\r\n12\r\n");
 
     s.Settings = {};
     s.GameIndex = 0;
@@ -58,8 +58,37 @@ TEST_F(SettingsFilesTest, FileOrderPutsSoundLast)
     EXPECT_EQ(s.GameIndex, 1);
     EXPECT_EQ(s.Settings.DIntro, 8);
     EXPECT_EQ(s.Settings.EnvironmentIndex, 10);
-    EXPECT_EQ(s.Settings.GraphicsCard, 11);
+    EXPECT_EQ(s.Settings.GraphicsCard, 2);
     EXPECT_EQ(s.Settings.Sound, 12);
+}
+
+// Lines 10 and 11 are read as integers: a byte would make 257 or -255 the second entry. The
+// environment is kept for its window to check against "os.ini"; a graphics card outside the four
+// is the first one, VGA.
+TEST_F(SettingsFilesTest, EnvironmentAndGraphicsCardAreReadWhole)
+{
+    const struct
+    {
+        const char* environment;
+        const char* card;
+        int environment_read;
+        int card_read;
+    } cases[] = {
+        {"2", "3", 2, 3},
+        {"257", "257", 257, 0},
+        {"-255", "-255", -255, 0},
+        {"256", "4", 256, 0},
+        {"2147483647", "-1", 2147483647, 0},
+    };
+    for (const auto& c : cases)
+    {
+        m_pack.Dir().Write("launcher\\launcher_p.dat",
+                           QByteArray("0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n") +
+                               c.environment + "\r\n" + c.card + "\r\n0\r\n");
+        ASSERT_TRUE(state::ReadLauncherSettingsFile());
+        EXPECT_EQ(state::shared().Settings.EnvironmentIndex, c.environment_read) << c.environment;
+        EXPECT_EQ(state::shared().Settings.GraphicsCard, c.card_read) << c.card;
+    }
 }
 
 TEST_F(SettingsFilesTest, ShortOrGarbledSettingsRaiseAndChangeNothing)
@@ -154,6 +183,48 @@ TEST_F(SettingsFilesTest, OperatingEnvironmentsAndLanguage)
     EXPECT_EQ(state::shared().LanguageName, "English");
     QFile::remove(m_pack.Native("launcher\\oe.ini"));
     EXPECT_THROW(state::LoadLanguageNameFile(), platform::EInOutError);
+}
+
+// A run count is 0..int's largest value and a playing time 0..qint64's; anything else is the
+// file's error, never cut to fit (4294967296 was booked as 1 and 2222222222 as a negative count).
+TEST_F(SettingsFilesTest, StatisticsOutsideTheirRangeAreTheFilesError)
+{
+    const struct
+    {
+        const char* file;
+        QByteArray text;
+        bool valid;
+        qint64 value;
+    } cases[] = {
+        {"alpha.run", "0", true, 0},
+        {"alpha.run", "2147483647", true, 2147483647},
+        {"alpha.run", "2147483648", false, 0},
+        {"alpha.run", "4294967296", false, 0},
+        {"alpha.run", "2222222222", false, 0},
+        {"alpha.run", "-1", false, 0},
+        {"alpha.tim", "9223372036854775807", true, 9223372036854775807},
+        {"alpha.tim", "9223372036854775808", false, 0},
+        {"alpha.tim", "-5", false, 0},
+    };
+    state::SharedState& state = state::shared();
+    for (const auto& c : cases)
+    {
+        const QString rel = QString("launcher\\stat\\") + c.file;
+        m_pack.Dir().Write(rel, c.text + "\r\n");
+        const bool run_file = QString(c.file).endsWith(".run");
+        state.RunCount = 42;
+        state.PlayTimeSeconds = 42;
+        const auto load = [&] { run_file ? state::LoadRunCount(0) : state::LoadPlayTime(0); };
+        if (!c.valid)
+        {
+            EXPECT_THROW(load(), platform::EInOutError) << c.file << " " << c.text.constData();
+            EXPECT_EQ(run_file ? state.RunCount : state.PlayTimeSeconds, 42) << c.text.constData();
+            EXPECT_EQ(Read(rel), c.text + "\r\n") << "the file stays as it is";
+            continue;
+        }
+        load();
+        EXPECT_EQ(run_file ? state.RunCount : state.PlayTimeSeconds, c.value) << c.text.constData();
+    }
 }
 
 TEST_F(SettingsFilesTest, StatisticsStartAtZeroInANewFolder)

@@ -189,11 +189,19 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
     EXPECT_EQ(state::shared().Settings.GraphicsCard, 3);
     EXPECT_EQ(state::shared().GameIndex, 2);
 
-    // An environment the list lacks falls back to the first one.
-    m_pack->Dir().Write("launcher\\launcher_p.dat",
-                        "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n7\r\n0\r\n0\r\n");
-    ASSERT_TRUE(Restart());
-    EXPECT_EQ(m_window->cmbOS->currentIndex(), 0);
+    // An environment or graphics card the list lacks falls back to the first one, also where a
+    // byte would have wrapped into the list (257, -255 as 1); the fallback is what is saved.
+    for (const char* environment : {"7", "257", "-255"})
+    {
+        m_pack->Dir().Write("launcher\\launcher_p.dat",
+                            QByteArray("0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n") +
+                                environment + "\r\n257\r\n0\r\n");
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(m_window->cmbOS->currentIndex(), 0) << environment;
+        EXPECT_EQ(m_window->cmbGCard->currentIndex(), 0) << environment;
+        m_window->SaveLauncherSettings();
+        EXPECT_EQ(Settings().split('\n').value(9), "0\r") << environment;
+    }
 }
 
 TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)

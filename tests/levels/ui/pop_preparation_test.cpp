@@ -114,6 +114,22 @@ TEST_F(PopRoad, ACustomLevelOfTheLongerSizeIsTweakedAs4D)
     EXPECT_EQ(pack.Read("custom\\four.dat"), poptest::DemoLevelFile(true)); // the source stays
 }
 
+// A 37039-byte "levels.dat" in the custom folder marks every set for the longer size; a set of
+// the standard size is still tweaked at its own size.
+TEST_F(PopRoad, ALongCustomLevelFileLeavesTheOtherSetsTheirSize)
+{
+    pack.Write("custom\\levels.dat", poptest::DemoLevelFile(true));
+    levels::TweakOptions() = levels::TTweakOptions{1, 1, 1, 1, 1, 1, 1};
+    Choose(0, 0, 0, 0);
+    const platform::Result result = levels::PrepareGameFiles(tweak, notify);
+    levels::TweakOptions() = levels::TTweakOptions{};
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
+    EXPECT_EQ(tweak.SetupRecord().Is4D, 1);
+    const QByteArray tweaked = pack.Read("run\\p01_first\\levels.dat");
+    EXPECT_EQ(tweaked.size(), 37031);
+    ExpectValidLevelSet(tweaked, "tweaked standard set");
+}
+
 TEST_F(PopRoad, AFailedTweakStopsTheRun)
 {
     QFile::remove(pack.Native("run\\p01_first\\levels.dat"));
@@ -225,6 +241,16 @@ TEST_F(PopRoad, BookingCountsTheRunAndKeepsTheCustomSave)
     EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2\r\n");
     EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.tim"), "50\r\n");
 
+    // The sums stop at the largest values their files may hold instead of wrapping.
+    pack.Write("launcher\\stat\\p01_first.run", "2147483647\r\n");
+    pack.Write("launcher\\stat\\p01_first.tim", "9223372036854775800\r\n");
+    levels::BookPrinceOfPersiaRun(60);
+    EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2147483647\r\n");
+    EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.tim"), "9223372036854775807\r\n");
+    pack.Write("launcher\\stat\\p01_first.run", "2147483646\r\n");
+    levels::BookPrinceOfPersiaRun(0);
+    EXPECT_EQ(pack.Read("launcher\\stat\\p01_first.run"), "2147483647\r\n");
+
     Choose(pack.CustomSlot(), 0, 0, 0);
     state::shared().SaveFilePath = state::shared().PackDir + "run\\pxx_custom\\my level.sav";
     pack.Write("run\\pxx_custom\\prince.sav", QByteArray("\x3C\x00\xD0\x02\x01\x00\x03\x00", 8));
@@ -235,3 +261,122 @@ TEST_F(PopRoad, BookingCountsTheRunAndKeepsTheCustomSave)
 }
 
 } // namespace
+
+namespace {
+
+// A pack with the level sets whose names change Play's Prince of Persia road.
+class PopRoadSets : public ::testing::Test
+{
+protected:
+    PopRoadSets()
+        : pack({{"First Set", "p01_first"},
+                {"Random Tournament", "p40_rand"},
+                {"Illusion", "p12_jora"},
+                {"Prison", "p13_prison"},
+                {"Custom Levels", "pxx_custom"}})
+    {
+    }
+    ~PopRoadSets() override { levels::TweakOptions() = levels::TTweakOptions{}; }
+
+    platform::Result Prepare(int game_index)
+    {
+        state::shared().GameIndex = game_index;
+        state::shared().DialogValue1 = state::shared().DialogValue2 = state::shared().DialogValue3 =
+            0;
+        return levels::PrepareGameFiles(tweak, [](const QString&) {});
+    }
+
+    PopPack pack;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    levels::TTweak tweak;
+};
+
+} // namespace
+
+// The random tournament's set always gets the random decoration; the other six tweaks come from
+// the options as for every set.
+TEST_F(PopRoadSets, TheRandomTournamentIsAlwaysDecorated)
+{
+    struct Case
+    {
+        levels::TTweakOptions options;
+        levels::TTweakOptions expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}},
+        {{0, 1, 1, 0, 1, 0, 1}, {1, 1, 1, 0, 1, 0, 1}},
+        {{1, 0, 0, 1, 0, 1, 0}, {1, 0, 0, 1, 0, 1, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        levels::TweakOptions() = c.options;
+        ASSERT_TRUE(Prepare(1).Ok);
+        const levels::TTweakSetup& setup = tweak.SetupRecord();
+        const levels::TTweakOptions& e = c.expected;
+        EXPECT_EQ(setup.Deco, e.Deco);
+        EXPECT_EQ(setup.Confuser, e.Confuser);
+        EXPECT_EQ(setup.Spikes, e.Spikes);
+        EXPECT_EQ(setup.Mirroring, e.Mirroring);
+        EXPECT_EQ(setup.Kid, e.Kid);
+        EXPECT_EQ(setup.Guard, e.Guard);
+        EXPECT_EQ(setup.Potion, e.Potion);
+        EXPECT_EQ(setup.Active, 1);
+    }
+    // With every option off the random set is still tweaked, another set is only copied.
+    levels::TweakOptions() = levels::TTweakOptions{0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(Prepare(1).Ok);
+    EXPECT_NE(pack.Read("run\\p40_rand\\levels.dat"), pack.Read("run\\p40_rand\\levels.org"));
+    ExpectValidLevelSet(pack.Read("run\\p40_rand\\levels.dat"), "decorated random set");
+    ASSERT_TRUE(Prepare(0).Ok);
+    EXPECT_EQ(tweak.SetupRecord().Deco, 0);
+    EXPECT_EQ(pack.Read("run\\p01_first\\levels.dat"), pack.Read("run\\p01_first\\levels.org"));
+}
+
+// "_jora" keeps its level file twice as "ilusion.dat": before the tweak (what the game had last),
+// and after it (the new set). A failed tweak ends the road between the two.
+TEST_F(PopRoadSets, IllusionSetCopiesItsLevelsBeforeAndAfterTheTweak)
+{
+    levels::TweakOptions() = levels::TTweakOptions{0, 0, 0, 1, 0, 0, 0};
+    const QByteArray pristine = pack.Read("run\\p12_jora\\levels.dat");
+    ASSERT_TRUE(Prepare(2).Ok);
+    const QByteArray tweaked = pack.Read("run\\p12_jora\\levels.dat");
+    EXPECT_NE(tweaked, pristine);
+    EXPECT_EQ(pack.Read("run\\p12_jora\\ilusion.dat"), tweaked);
+    EXPECT_EQ(pack.Read("run\\p12_jora\\levels.org"), pristine);
+
+    pack.Write("run\\p12_jora\\levels.org", QByteArray(100, 'x'));
+    EXPECT_FALSE(Prepare(2).Ok);
+    EXPECT_EQ(pack.Read("run\\p12_jora\\levels.dat"), tweaked);
+    EXPECT_EQ(pack.Read("run\\p12_jora\\ilusion.dat"), tweaked);
+
+    pack.Write("run\\p12_jora\\levels.dat", "what the game had last");
+    EXPECT_FALSE(Prepare(2).Ok);
+    EXPECT_EQ(pack.Read("run\\p12_jora\\ilusion.dat"), "what the game had last");
+}
+
+// "_prison" keeps the level file as the game had it, before this run's tweak, as "prison.dat",
+// and swaps in its own guards and kid.
+TEST_F(PopRoadSets, PrisonSetKeepsTheLevelsFromBeforeTheTweak)
+{
+    pack.Write("run\\p13_prison\\guard1.dat", "guard one");
+    pack.Write("run\\p13_prison\\guard2.dat", "guard two");
+    pack.Write("run\\p13_prison\\kid.dat", "kid");
+    pack.Write("run\\p13_prison\\guard.dat", "guard");
+    levels::TweakOptions() = levels::TTweakOptions{0, 0, 0, 1, 0, 0, 0};
+    const QByteArray pristine = pack.Read("run\\p13_prison\\levels.dat");
+    ASSERT_TRUE(Prepare(3).Ok);
+    const QByteArray first = pack.Read("run\\p13_prison\\levels.dat");
+    EXPECT_NE(first, pristine);
+    EXPECT_EQ(pack.Read("run\\p13_prison\\prison.dat"), pristine);
+    EXPECT_EQ(pack.Read("run\\p13_prison\\cgaurd.dat"), "guard one");
+    EXPECT_EQ(pack.Read("run\\p13_prison\\eguard.dat"), "guard two");
+    EXPECT_EQ(pack.Read("run\\p13_prison\\prm.dat"), "kid");
+    EXPECT_FALSE(pack.Exists("run\\p13_prison\\tour1.eno")); // the tournament's swaps are not here
+    EXPECT_FALSE(pack.Exists("run\\p13_prison\\ilusion.dat"));
+
+    // The next run keeps what the game had last, not the pristine file nor the new set.
+    levels::TweakOptions() = levels::TTweakOptions{0, 1, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(Prepare(3).Ok);
+    EXPECT_EQ(pack.Read("run\\p13_prison\\prison.dat"), first);
+    EXPECT_NE(pack.Read("run\\p13_prison\\levels.dat"), first);
+}

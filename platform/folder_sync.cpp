@@ -1,0 +1,255 @@
+#include "platform/folder_sync.h"
+
+#include "platform/batch_copy.h"
+#include "platform/dir_index.h"
+#include "platform/fs.h"
+#include "platform/unique_fd.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform::fs {
+
+namespace {
+
+// Copies wait under temporary names until this much is written, so a large sync neither holds
+// twice the space of the files it replaces nor leaves one huge flush to the end.
+constexpr qint64 kBatchBytes = 512LL * 1024 * 1024;
+
+int OpenDir(const QString& native)
+{
+    return ::open(QFile::encodeName(native).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A file date in whole seconds, as the launcher has always compared dates: milliseconds since the
+// epoch divided by 1000.
+qint64 Seconds(const struct timespec& t)
+{
+    return (static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000) / 1000;
+}
+
+struct SourceFile
+{
+    QString name;
+    QByteArray local; // the name as the file system spells it
+    struct stat st;
+};
+
+// The ordinary files of a folder (links followed, hidden files left out), in the order of a sorted
+// file list box.
+std::vector<SourceFile> ListSourceFiles(int dir_fd)
+{
+    std::vector<SourceFile> files;
+    const int own = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!dir)
+    {
+        if (own >= 0)
+            ::close(own);
+        return files;
+    }
+    while (const struct dirent* entry = ::readdir(dir))
+    {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        files.push_back({QFile::decodeName(entry->d_name), QByteArray(entry->d_name), st});
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) {
+        return LessIgnoringCase(a.name, b.name);
+    });
+    return files;
+}
+
+void Commit(BatchCopy& pending, SyncSummary& summary)
+{
+    const BatchCopy::Outcome outcome = pending.Commit();
+    summary.copied += outcome.copied;
+    summary.failed += outcome.failed;
+}
+
+QString WithSeparator(const QString& folder)
+{
+    if (folder.endsWith(u'\\') || folder.endsWith(u'/'))
+        return folder;
+    return folder + u'\\';
+}
+
+// A name the resolver would take apart ("a\b"), shorten ("name."), or that does not survive the
+// way back to the file system: it goes through the resolver, path by path, as a pack path would.
+bool NeedsTheResolver(const SourceFile& file)
+{
+    return file.name.contains(u'\\') || StripTrailingDotsAndBlanks(file.name) != file.name ||
+           QFile::encodeName(file.name) != file.local;
+}
+
+void SyncThroughTheResolver(const QString& src, const QString& dst, const QString& name,
+                            SyncSummary& summary)
+{
+    const QString from = WithSeparator(src) + name;
+    const QString to = WithSeparator(dst) + name;
+    bool copy = !FileExists(to);
+    if (!copy)
+    {
+        const auto source_time = ModificationTime(from);
+        const auto target_time = ModificationTime(to);
+        copy = !source_time || !target_time ||
+               source_time->toSecsSinceEpoch() != target_time->toSecsSinceEpoch();
+    }
+    if (!copy)
+        ++summary.unchanged;
+    else if (CopyFile(from, to, false))
+        ++summary.copied;
+    else
+        ++summary.failed;
+}
+
+// What the target folder holds under the name a source file is compared with.
+struct Target
+{
+    QString name;                        // the entry found ignoring case, else the source's name
+    bool listed = false;                 // an entry of that name exists (or waits to be renamed)
+    std::optional<struct timespec> date; // set when it is an ordinary file
+    bool is_dir = false;
+};
+
+// The target folder as the copies of this run leave it: what is on disk, the copies waiting for
+// their names, and, once a name is not there as given, a case-folded index of one listing.
+class TargetFolder
+{
+public:
+    TargetFolder(int dir_fd, const BatchCopy& pending) : m_dir(dir_fd), m_pending(pending) {}
+
+    Target Find(const SourceFile& file)
+    {
+        Target target;
+        target.name = file.name;
+        target.listed = true;
+        // The name as given comes first, as the resolver takes it.
+        if (Look(file.local, &target))
+            return target;
+        const QString entry = Index().Match(file.name);
+        if (entry.isEmpty() || entry == file.name)
+        {
+            target.listed = !entry.isEmpty();
+            return target;
+        }
+        target.name = entry;
+        Look(QFile::encodeName(entry), &target);
+        return target;
+    }
+
+    // A name this run has just made: later lookups ignoring case must find it.
+    void Added(const QString& name)
+    {
+        if (m_index)
+            m_index->Add(name);
+    }
+
+private:
+    // Whether the entry local exists, waiting or on disk (a broken link too); fills in its state.
+    bool Look(const QByteArray& local, Target* target) const
+    {
+        if (const auto waiting = m_pending.Date(target->name))
+        {
+            target->date = waiting;
+            return true;
+        }
+        struct stat st;
+        if (::fstatat(m_dir, local.constData(), &st, 0) == 0)
+        {
+            if (S_ISREG(st.st_mode))
+                target->date = st.st_mtim;
+            target->is_dir = S_ISDIR(st.st_mode);
+            return true;
+        }
+        // A broken link is an entry of that name, replaced like a missing file.
+        return ::fstatat(m_dir, local.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+
+    const DirIndex& Index()
+    {
+        if (!m_index)
+        {
+            m_index = DirIndex::ReadAt(m_dir);
+            if (!m_index)
+                m_index.emplace();
+            for (const QString& name : m_pending.Targets())
+                m_index->Add(name);
+        }
+        return *m_index;
+    }
+
+    int m_dir;
+    const BatchCopy& m_pending;
+    std::optional<DirIndex> m_index;
+};
+
+} // namespace
+
+SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
+{
+    SyncSummary summary;
+    const QString target_dir = Resolve(dst);
+    const UniqueFd from(OpenDir(Resolve(src)));
+    const UniqueFd to(OpenDir(target_dir));
+    if (from.get() < 0 || to.get() < 0)
+        return summary;
+
+    BatchCopy pending(to.get());
+    TargetFolder folder(to.get(), pending);
+    for (const SourceFile& file : ListSourceFiles(from.get()))
+    {
+        if (NeedsTheResolver(file))
+        {
+            Commit(pending, summary); // the resolver sees the folder as the copies before left it
+            SyncThroughTheResolver(src, dst, file.name, summary);
+            const QFileInfo landed(Resolve(WithSeparator(dst) + file.name));
+            if (landed.absolutePath() == target_dir && landed.exists())
+                folder.Added(landed.fileName());
+            continue;
+        }
+
+        const Target target = folder.Find(file);
+        // Equal dates also cover a target that is the source itself (the same folder, a link).
+        if (target.date && Seconds(*target.date) == Seconds(file.st.st_mtim))
+        {
+            ++summary.unchanged;
+            continue;
+        }
+        if (target.is_dir)
+        {
+            ++summary.failed; // a folder is never replaced by a file
+            continue;
+        }
+        const UniqueFd source(::openat(from.get(), file.local.constData(), O_RDONLY | O_CLOEXEC));
+        struct stat source_st;
+        if (source.get() < 0 || ::fstat(source.get(), &source_st) != 0 ||
+            !S_ISREG(source_st.st_mode) || !pending.Write(source.get(), source_st, target.name))
+        {
+            ++summary.failed;
+            continue;
+        }
+        if (!target.listed)
+            folder.Added(target.name);
+        if (pending.Bytes() >= kBatchBytes)
+            Commit(pending, summary);
+    }
+    Commit(pending, summary);
+    ResolverCache().Forget(target_dir);
+    return summary;
+}
+
+} // namespace platform::fs

@@ -1,0 +1,108 @@
+#include "platform/folder_sync.h"
+
+#include "platform/dir_index.h"
+#include "platform/fs.h"
+
+#include "tests/platform/qt_printers.h"
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using testsupport::StatSeconds;
+using testsupport::TempDir;
+using testsupport::Touch;
+namespace fs = platform::fs;
+
+namespace {
+
+void WriteGameFolder(const TempDir& dir, int files)
+{
+    for (int i = 0; i < files; ++i)
+    {
+        const QString name = QString("set/File%1.Dat").arg(i, 3, 10, QChar('0'));
+        dir.Write(name, QByteArray::number(i));
+        const struct timespec times[2] = {{1'100'000'000 + i * 60L, 0},
+                                          {1'100'000'000 + i * 60L, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(dir.Native(name)).constData(), times, 0);
+    }
+}
+
+} // namespace
+
+TEST(FolderSync, CopiesOnceAndFindsEveryFileUnchangedTheSecondTime)
+{
+    TempDir dir;
+    WriteGameFolder(dir, 120);
+    dir.MakeDir("game");
+
+    const fs::SyncSummary first = fs::SyncFolderFiles(dir.Native("set"), dir.Native("game"));
+    EXPECT_EQ(first.copied, 120);
+    EXPECT_EQ(first.unchanged, 0);
+    EXPECT_EQ(first.failed, 0);
+
+    const fs::SyncSummary second = fs::SyncFolderFiles(dir.Native("set"), dir.Native("game"));
+    EXPECT_EQ(second.copied, 0);
+    EXPECT_EQ(second.unchanged, 120);
+
+    // One file given another date by the game: only it travels back.
+    Touch(dir.Native("game/File007.Dat"), "2020-02-02 12:00:00");
+    const fs::SyncSummary back = fs::SyncFolderFiles(dir.Native("game"), dir.Native("set"));
+    EXPECT_EQ(back.copied, 1);
+    EXPECT_EQ(back.unchanged, 119);
+    EXPECT_EQ(StatSeconds(dir.Native("set/File007.Dat")),
+              StatSeconds(dir.Native("game/File007.Dat")));
+}
+
+// Resolving each file's path would list the growing target folder for every new file.
+TEST(FolderSync, ResolvesEachFolderOnceNotEachFile)
+{
+    TempDir dir;
+    WriteGameFolder(dir, 200);
+    dir.MakeDir("Game");
+    const int before = fs::ResolverCache().Listings();
+
+    const fs::SyncSummary summary =
+        fs::SyncFolderFiles(dir.WithBackslash() + "SET\\", dir.WithBackslash() + "game\\");
+
+    EXPECT_EQ(summary.copied, 200);
+    EXPECT_LE(fs::ResolverCache().Listings() - before, 2);
+}
+
+TEST(FolderSync, CopiesLargeFilesByteForByte)
+{
+    TempDir dir;
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    QRandomGenerator random(7);
+    for (char& c : big)
+        c = static_cast<char>(random.bounded(256));
+    dir.Write("set/Levels.Dat", big);
+    dir.Write("set/empty.dat", "");
+    dir.Write("game/LEVELS.DAT", "an older level set");
+    Touch(dir.Native("game/LEVELS.DAT"), "2001-01-01 00:00:00");
+
+    const fs::SyncSummary summary = fs::SyncFolderFiles(dir.Native("set"), dir.Native("game"));
+
+    EXPECT_EQ(summary.copied, 2);
+    EXPECT_EQ(dir.Read("game/LEVELS.DAT"), big);
+    EXPECT_EQ(dir.Read("game/empty.dat"), "");
+    EXPECT_EQ(QDir(dir.Native("game")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"empty.dat", "LEVELS.DAT"}));
+}
+
+TEST(FolderSync, MissingFoldersCopyNothing)
+{
+    TempDir dir;
+    WriteGameFolder(dir, 3);
+    const fs::SyncSummary to_nowhere = fs::SyncFolderFiles(dir.Native("set"), dir.Native("none"));
+    EXPECT_EQ(to_nowhere.copied + to_nowhere.failed + to_nowhere.unchanged, 0);
+    EXPECT_FALSE(dir.Exists("none"));
+    const fs::SyncSummary from_nowhere = fs::SyncFolderFiles(dir.Native("none"), dir.Native("set"));
+    EXPECT_EQ(from_nowhere.copied + from_nowhere.failed + from_nowhere.unchanged, 0);
+}
