@@ -32,7 +32,8 @@ ProgramWindows::~ProgramWindows()
     m_registry = state::WindowRegistry{};
     while (!m_created.empty())
         m_created.pop_back();
-    state::InstallWindowRegistry(nullptr);
+    if (&state::windows() == &m_registry)
+        state::InstallWindowRegistry(nullptr);
 }
 
 template <typename Form> void ProgramWindows::Create(Form*& slot)
