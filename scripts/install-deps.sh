@@ -10,7 +10,7 @@ packages=(
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync
+    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck
 )
 
 missing=()

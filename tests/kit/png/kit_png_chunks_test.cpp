@@ -1,0 +1,391 @@
+#include "kit_png_test_io.h"
+#include "libpng_reference.h"
+
+#include "kit/png/kit_png_big_endian.h"
+#include "kit/png/kit_png_chunk_ihdr.h"
+#include "kit/png/kit_png_chunk_plte.h"
+#include "kit/png/kit_png_chunk_text.h"
+#include "kit/png/kit_png_chunk_trns.h"
+#include "kit/png/kit_png_info_chunks.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray SmallGrey(int width = 8, int height = 8)
+{
+    LibpngWriteSpec spec;
+    spec.width = width;
+    spec.height = height;
+    for (int i = 0; i < width * height; ++i)
+        spec.rows.push_back(static_cast<std::uint8_t>(i * 3));
+    return WriteWithLibpng(spec);
+}
+
+std::vector<RawChunk> WithChunk(std::vector<RawChunk> chunks, int at, const char* type,
+                                const QByteArray& data)
+{
+    chunks.insert(chunks.begin() + at, RawChunk{type, data, true});
+    return chunks;
+}
+
+QByteArray Be32(std::uint32_t v)
+{
+    QByteArray b(4, 0);
+    KitPNGWriteBE32(reinterpret_cast<std::uint8_t*>(b.data()), v);
+    return b;
+}
+
+template <class Error> void ExpectLoadRaises(const QByteArray& bytes, const char* what)
+{
+    SCOPED_TRACE(what);
+    TKitPNGObject png;
+    EXPECT_THROW(LoadPng(png, bytes), Error);
+}
+
+TEST(KitPNGChunks, HeaderIsValidatedBeforeAnythingIsAllocated)
+{
+    const std::vector<RawChunk> base = SplitChunks(SmallGrey());
+    const auto with_header = [&](std::function<void(QByteArray&)> change) {
+        std::vector<RawChunk> chunks = base;
+        change(chunks[0].data);
+        return JoinChunks(chunks);
+    };
+    const auto set32 = [](int at, std::uint32_t v) {
+        return [=](QByteArray& d) { d.replace(at, 4, Be32(v)); };
+    };
+    const auto set8 = [](int at, int v) { return [=](QByteArray& d) { d[at] = char(v); }; };
+    ExpectLoadRaises<EKitPNGSizeExceeds>(with_header(set32(0, 65536)), "width 65536");
+    ExpectLoadRaises<EKitPNGSizeExceeds>(with_header(set32(4, 0xFFFFFFFF)), "height 2^32-1");
+    ExpectLoadRaises<EKitPNGInvalidIHDR>(with_header(set32(0, 0)), "width 0");
+    ExpectLoadRaises<EKitPNGInvalidIHDR>(with_header([](QByteArray& d) { d[8] = 1, d[9] = 2; }),
+                                         "RGB at 1 bit");
+    ExpectLoadRaises<EKitPNGInvalidIHDR>(with_header(set8(9, 5)), "colour type 5");
+    ExpectLoadRaises<EKitPNGInvalidIHDR>(with_header([](QByteArray& d) { d.chop(1); }), "12 bytes");
+    ExpectLoadRaises<EKitPNGUnknownCompression>(with_header(set8(10, 1)), "compression 1");
+    ExpectLoadRaises<EKitPNGUnknownInterlace>(with_header(set8(12, 2)), "interlace 2");
+    // 60000 x 60000 RGBA would need 13 GB: refused before allocating.
+    ExpectLoadRaises<EKitPNGOutMemory>(with_header([](QByteArray& d) {
+                                           d.replace(0, 8, Be32(60000) + Be32(60000));
+                                           d[9] = 6;
+                                       }),
+                                       "60000 x 60000");
+    // The filter method is not checked.
+    TKitPNGObject png;
+    EXPECT_NO_THROW(LoadPng(png, with_header(set8(11, 7))));
+}
+
+TEST(KitPNGChunks, ChunkOrderAndLengthsOfUntrustedFilesAreChecked)
+{
+    const QByteArray good = SmallGrey();
+    const std::vector<RawChunk> base = SplitChunks(good);
+    ExpectLoadRaises<EKitPNGInvalidFileHeader>(QByteArray(), "empty stream");
+    ExpectLoadRaises<EKitPNGInvalidFileHeader>(good.left(7), "short signature");
+    ExpectLoadRaises<EKitPNGUnexpectedEnd>(good.left(8), "signature only");
+    ExpectLoadRaises<EKitPNGIHDRNotFirst>(JoinChunks(WithChunk(base, 0, "tEXt", "a\0b")),
+                                          "text before the header");
+    ExpectLoadRaises<EKitPNGInvalidIHDR>(JoinChunks(WithChunk(base, 1, "IHDR", base[0].data)),
+                                         "a second header");
+    // A length of 4 GiB from a 12-byte chunk header, and one just beyond the stream.
+    QByteArray huge = good;
+    huge.replace(33, 4, Be32(0xFFFFFFF0));
+    ExpectLoadRaises<EKitPNGUnexpectedEnd>(huge, "length 0xFFFFFFF0");
+    huge.replace(33, 4, Be32(0x7FFFFFFF));
+    ExpectLoadRaises<EKitPNGUnexpectedEnd>(huge, "length 2^31-1");
+    ExpectLoadRaises<EKitPNGUnexpectedEnd>(good.left(good.size() - 12), "no IEND");
+    // The final CRC cut off: the chunk's CRC belongs to the file.
+    ExpectLoadRaises<EKitPNGUnexpectedEnd>(good.left(good.size() - 2), "IEND CRC cut");
+
+    // Chunks read before an unexpected end stay listed and the picture can be cleared.
+    TKitPNGObject png;
+    EXPECT_THROW(LoadPng(png, good.left(good.size() - 12)), EKitPNGUnexpectedEnd);
+    EXPECT_GE(png.Chunks().Count(), 2);
+    png.ClearChunks();
+    EXPECT_TRUE(png.GetEmpty());
+
+    // A stream that is not a PNG leaves the picture empty.
+    LoadPng(png, good);
+    EXPECT_THROW(LoadPng(png, QByteArray("GIF89a..........")), EKitPNGInvalidFileHeader);
+    EXPECT_TRUE(png.GetEmpty());
+    EXPECT_THROW(png.HeaderChunk(), EKitPNGHeaderNotPresent);
+}
+
+TEST(KitPNGChunks, ImageDataRunsAcrossChunksAndStopsAtAnythingElse)
+{
+    LibpngWriteSpec spec;
+    spec.width = 64;
+    spec.height = 64;
+    spec.colorType = 2;
+    spec.bufferSize = 200;
+    for (int i = 0; i < 64 * 64 * 3; ++i)
+        spec.rows.push_back(static_cast<std::uint8_t>((i * 7) ^ (i >> 5)));
+    const QByteArray split = WriteWithLibpng(spec);
+    std::vector<RawChunk> chunks = SplitChunks(split);
+    int first_idat = 0;
+    while (chunks[first_idat].type != "IDAT")
+        ++first_idat;
+    ASSERT_EQ(chunks[first_idat + 1].type, "IDAT");
+
+    TKitPNGObject png;
+    LoadPng(png, split);
+    const ReferencePicture ref = DecodeWithLibpng(split, true);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(png.ReadPixel(x, y),
+                      ref.Pixel(x, y)[0] | (ref.Pixel(x, y)[1] << 8) | (ref.Pixel(x, y)[2] << 16));
+
+    ExpectLoadRaises<EKitPNGMissingMultipleIDAT>(
+        JoinChunks(WithChunk(chunks, first_idat + 1, "tEXt", QByteArray("Comment\0x", 9))),
+        "text between image data chunks");
+
+    // Damaged compressed data raises the zlib error with its description.
+    std::vector<RawChunk> damaged = chunks;
+    damaged[first_idat].data[2] = char(0xFF);
+    damaged[first_idat].data[3] = char(0xFF);
+    try
+    {
+        LoadPng(png, JoinChunks(damaged));
+        ADD_FAILURE() << "loaded";
+    }
+    catch (const EKitPNGZLIBError& e)
+    {
+        EXPECT_TRUE(std::string(e.what()).find("\r\n Description: data error (-3)") !=
+                    std::string::npos)
+            << e.what();
+    }
+
+    // The stream's Adler-32 check is reached after the last row.
+    std::vector<RawChunk> bad_adler = SplitChunks(SmallGrey());
+    for (RawChunk& chunk : bad_adler)
+        if (chunk.type == "IDAT")
+            chunk.data[chunk.data.size() - 1] = char(chunk.data.back() ^ 0x55);
+    ExpectLoadRaises<EKitPNGZLIBError>(JoinChunks(bad_adler), "bad Adler-32");
+
+    // A stream that ends early leaves the remaining rows blank.
+    QByteArray rows(8 * 9, char(0x7F));
+    for (int y = 0; y < 8; ++y)
+        rows[y * 9] = 0;
+    uLongf size = compressBound(rows.size());
+    QByteArray compressed(static_cast<qsizetype>(size), 0);
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size,
+             reinterpret_cast<const Bytef*>(rows.constData()), rows.size());
+    compressed.resize(static_cast<qsizetype>(size));
+    std::vector<RawChunk> tall = SplitChunks(SmallGrey());
+    tall[0].data.replace(0, 8, Be32(8) + Be32(16));
+    for (RawChunk& chunk : tall)
+        if (chunk.type == "IDAT")
+            chunk.data = compressed;
+    LoadPng(png, JoinChunks(tall));
+    EXPECT_EQ(png.ReadPixel(0, 7), 0x7F7F7F);
+    EXPECT_EQ(png.ReadPixel(0, 8), 0);
+}
+
+TEST(KitPNGChunks, PaletteAndTransparencySizesAreChecked)
+{
+    const std::vector<RawChunk> base = SplitChunks(ReadFixture("pngsuite/primary/basn3p08.png"));
+    int plte = 0;
+    while (base[plte].type != "PLTE")
+        ++plte;
+    for (int size : {769, 10})
+    {
+        std::vector<RawChunk> chunks = base;
+        chunks[plte].data = QByteArray(size, 0);
+        ExpectLoadRaises<EKitPNGInvalidPalette>(JoinChunks(chunks), "PLTE size");
+    }
+    ExpectLoadRaises<EKitPNGInvalidPalette>(
+        JoinChunks(WithChunk(base, plte + 1, "tRNS", QByteArray(257, 0))), "tRNS of 257");
+
+    TKitPNGObject png;
+    LoadPng(png, JoinChunks(base));
+    const auto* palette = png.Chunks().FindChunk<TKitPNGChunkPLTE>();
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->Count(), 256);
+    try
+    {
+        palette->Item(256);
+        ADD_FAILURE();
+    }
+    catch (const EKitPNGError& e)
+    {
+        EXPECT_STREQ(e.what(), "There is no such palette entry.");
+    }
+    try
+    {
+        TKitPNGChunkPLTE copy(&png);
+        copy.Assign(*png.Chunks().Item(0));
+        ADD_FAILURE();
+    }
+    catch (const EKitPNGError& e)
+    {
+        EXPECT_STREQ(e.what(), "The chunks must be compatible to be assigned.");
+    }
+}
+
+TEST(KitPNGChunks, PaletteTransparencyIsSingleColourOnlyForOneClearEntry)
+{
+    struct Case
+    {
+        std::vector<std::uint8_t> alpha;
+        TKitPNGTransparencyKind kind;
+    };
+    const Case cases[] = {
+        {{255, 0, 255}, TKitPNGTransparencyKind::ptmBit},
+        {{0}, TKitPNGTransparencyKind::ptmBit},
+        {{255, 128, 255}, TKitPNGTransparencyKind::ptmPartial},
+        {{0, 0}, TKitPNGTransparencyKind::ptmPartial},
+        {{0, 200}, TKitPNGTransparencyKind::ptmPartial},
+    };
+    for (const Case& c : cases)
+    {
+        LibpngWriteSpec spec;
+        spec.width = 4;
+        spec.colorType = 3;
+        spec.palette = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+        spec.paletteAlpha = c.alpha;
+        spec.rows = {0, 1, 2, 1};
+        TKitPNGObject png;
+        LoadPng(png, WriteWithLibpng(spec));
+        EXPECT_EQ(png.TransparencyKind(), c.kind)
+            << c.alpha.size() << " " << int(c.alpha[1 % c.alpha.size()]);
+    }
+    TKitPNGObject png;
+    LoadPng(png, ReadFixture("pngsuite/primary/tp1n3p08.png"));
+    EXPECT_EQ(png.TransparencyKind(), TKitPNGTransparencyKind::ptmBit);
+    LoadPng(png, ReadFixture("pngsuite/primary/tm3n3p02.png"));
+    EXPECT_EQ(png.TransparencyKind(), TKitPNGTransparencyKind::ptmPartial);
+}
+
+TEST(KitPNGChunks, SixteenBitTransparentColourComparesTheHighByte)
+{
+    for (int color_type : {0, 2})
+    {
+        SCOPED_TRACE(color_type);
+        LibpngWriteSpec spec;
+        spec.width = 3;
+        spec.colorType = color_type;
+        spec.bitDepth = 16;
+        const int channels = color_type == 2 ? 3 : 1;
+        // 0x1234 (transparent), 0x12FF (same high byte), 0x5678.
+        for (std::uint16_t v : {0x1234, 0x12FF, 0x5678})
+            for (int c = 0; c < channels; ++c)
+                spec.rows.insert(spec.rows.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
+        if (color_type == 0)
+            spec.transparentGrey = 0x1234;
+        else
+            spec.transparentColor = std::array<std::uint16_t, 3>{0x1234, 0x1234, 0x1234};
+        TKitPNGObject png;
+        LoadPng(png, WriteWithLibpng(spec));
+        EXPECT_EQ(png.TransparencyKind(), TKitPNGTransparencyKind::ptmBit);
+        EXPECT_EQ(png.TransparentColor(), 0x121212);
+        EXPECT_EQ(png.ReadPixel(0, 0), png.TransparentColor());
+        EXPECT_NE(png.ReadPixel(2, 0), png.TransparentColor());
+    }
+    // Two-bit grey looks its transparent level up on the spread ramp: 2 is grey 170.
+    LibpngWriteSpec spec;
+    spec.width = 4;
+    spec.bitDepth = 2;
+    spec.rows = {0x1B};
+    spec.transparentGrey = 2;
+    TKitPNGObject png;
+    LoadPng(png, WriteWithLibpng(spec));
+    EXPECT_EQ(png.TransparentColor(), 0xAAAAAA);
+    EXPECT_EQ(png.ReadPixel(2, 0), 0xAAAAAA);
+}
+
+TEST(KitPNGChunks, AncillaryChunksSurviveALoadAndSave)
+{
+    const QByteArray original = ReadFixture("pngtest.png");
+    TKitPNGObject png;
+    LoadPng(png, original);
+    const std::vector<RawChunk> before = SplitChunks(original);
+    const std::vector<RawChunk> after = SplitChunks(SavePng(png));
+    std::vector<RawChunk> expected;
+    for (const RawChunk& chunk : before)
+        if (chunk.type != "cHRM" && chunk.type != "IDAT")
+            expected.push_back(chunk);
+    std::vector<RawChunk> kept;
+    for (const RawChunk& chunk : after)
+    {
+        EXPECT_TRUE(chunk.crcOk) << chunk.type.constData();
+        EXPECT_NE(chunk.type, "cHRM");
+        if (chunk.type != "IDAT")
+            kept.push_back(chunk);
+    }
+    ASSERT_EQ(kept.size(), expected.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+    {
+        SCOPED_TRACE(expected[i].type.constData());
+        EXPECT_EQ(kept[i].type, expected[i].type);
+        if (kept[i].type == "zTXt")
+        {
+            // Compressed again: the keyword and the inflated text are what count.
+            const auto* z = png.Chunks().FindChunk<TKitPNGChunkzTXT>();
+            ASSERT_TRUE(z);
+            EXPECT_TRUE(kept[i].data.startsWith(z->Keyword + '\0' + '\0'));
+            EXPECT_FALSE(z->Text.isEmpty());
+        }
+        else
+            EXPECT_EQ(kept[i].data, expected[i].data);
+    }
+    // The time's year keeps its byte order; the text its keyword and text.
+    const auto* time = png.Chunks().FindChunk<TKitPNGChunktIME>();
+    ASSERT_TRUE(time);
+    EXPECT_GT(time->Year, 1990);
+    const auto* text = png.Chunks().FindChunk<TKitPNGChunkTEXT>();
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->Keyword.isEmpty());
+}
+
+TEST(KitPNGChunks, CompressedTextIsCappedAndKeptRawBeyondTheCap)
+{
+    const auto ztxt = [](const QByteArray& text) {
+        uLongf size = compressBound(text.size());
+        QByteArray compressed(static_cast<qsizetype>(size), 0);
+        compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                  reinterpret_cast<const Bytef*>(text.constData()), text.size(), 9);
+        compressed.resize(static_cast<qsizetype>(size));
+        return QByteArray("Comment\0\0", 9) + compressed;
+    };
+    const std::vector<RawChunk> base = SplitChunks(SmallGrey());
+    // 2 MiB of zeros inflate from a few kilobytes: the text is not decoded.
+    const QByteArray bomb = ztxt(QByteArray(2 * 1024 * 1024, 'A'));
+    TKitPNGObject png;
+    LoadPng(png, JoinChunks(WithChunk(base, 1, "zTXt", bomb)));
+    const auto* big = png.Chunks().FindChunk<TKitPNGChunkzTXT>();
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(big->KeepsRawData());
+    EXPECT_TRUE(big->Text.isEmpty());
+    EXPECT_EQ(SplitChunks(SavePng(png))[1].data, bomb);
+
+    LoadPng(png, JoinChunks(WithChunk(base, 1, "zTXt", ztxt("small text"))));
+    auto* small = png.Chunks().FindChunk<TKitPNGChunkzTXT>();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Keyword, "Comment");
+    EXPECT_EQ(small->Text, "small text");
+    // An empty text is written as one blank.
+    small->Text.clear();
+    TKitPNGObject again;
+    LoadPng(again, SavePng(png));
+    EXPECT_EQ(again.Chunks().FindChunk<TKitPNGChunkzTXT>()->Text, " ");
+}
+
+TEST(KitPNGChunks, UnknownChunksAreWrittenBackAsRead)
+{
+    const std::vector<RawChunk> base = SplitChunks(SmallGrey());
+    const QByteArray data("\x01\x02private\x00", 10);
+    TKitPNGObject png;
+    LoadPng(png, JoinChunks(WithChunk(base, 1, "prVt", data)));
+    const std::vector<RawChunk> saved = SplitChunks(SavePng(png));
+    EXPECT_EQ(saved[1].type, "prVt");
+    EXPECT_EQ(saved[1].data, data);
+    EXPECT_TRUE(saved[1].crcOk);
+    // A bad CRC on any chunk does not stop the load.
+    QByteArray bad = JoinChunks(WithChunk(base, 1, "prVt", data));
+    bad[33 + 8 + 10] = char(bad[33 + 8 + 10] ^ 1);
+    EXPECT_NO_THROW(LoadPng(png, bad));
+}
+
+} // namespace
