@@ -13,14 +13,14 @@ function(quorvid_autogen_follows_sources target)
     target_sources(${target} PRIVATE ${list_header})
 endfunction()
 
-# quorvid_add_library(name [RECURSE] [EXCLUDE file...] LINKS target...)
+# quorvid_add_library(name [RECURSE] [EXCLUDE file...] [EXCLUDE_FOLDERS folder...] LINKS target...)
 # A static library of the .cpp files in the calling folder but the EXCLUDE files; subfolders only
-# with RECURSE (the kit), since a ui/ subfolder is a library of its own. Includes are written from
+# with RECURSE (the kit), but the EXCLUDE_FOLDERS, since a ui/ subfolder is a library of its own. Includes are written from
 # the source root ("state/shared_state.h"); scripts/check-layers.py keeps them to the library's
 # layer. A folder without sources yet gives an interface library with the same links, so the
 # change that brings its first file only adds the file.
 function(quorvid_add_library name)
-    cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE;EXCLUDE_FOLDERS;LINKS" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     else()
@@ -28,6 +28,9 @@ function(quorvid_add_library name)
     endif()
     foreach(file ${ARG_EXCLUDE})
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    foreach(folder ${ARG_EXCLUDE_FOLDERS})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})

@@ -6,11 +6,11 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck
+    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
 )
 
 missing=()

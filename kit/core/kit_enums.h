@@ -95,6 +95,18 @@ enum TPixelFormat
 };
 Q_ENUM_NS(TPixelFormat)
 
+// The depth at which a bitmap or image-list item saves its pictures: its own format, 1, 4, 8 or
+// (written as 24) 16 bits. Stored in bits 4-7 of the item header.
+enum TKitSavePixelFormat
+{
+    spfDefault,
+    spfMono,
+    spf4bit,
+    spf8bit,
+    spf16bit,
+};
+Q_ENUM_NS(TKitSavePixelFormat)
+
 } // namespace Kit
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TFontStyles)

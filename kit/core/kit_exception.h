@@ -37,3 +37,10 @@ KIT_FIXED_ERROR(EListError, KitException, "List index out of bounds")
 KIT_FIXED_ERROR(EConvertError, KitException, "Conversion error")
 // The class registry's error for a name nobody registered ("Class TKitFoo not found").
 KIT_FIXED_ERROR(EClassNotFound, KitException, "Class not found")
+// The graphics library's error for picture data it cannot read ("Bitmap image is not valid").
+KIT_FIXED_ERROR(EInvalidGraphic, KitException, "Bitmap image is not valid")
+// The graphics library's error for an operation a picture cannot do ("Invalid image size").
+KIT_FIXED_ERROR(EInvalidGraphicOperation, KitException, "Invalid graphic operation")
+// The run-time library's file errors ("Cannot open file \"x\"", "Cannot create file \"x\"").
+KIT_FIXED_ERROR(EFOpenError, KitException, "Cannot open file")
+KIT_FIXED_ERROR(EFCreateError, KitException, "Cannot create file")
