@@ -107,6 +107,190 @@ enum TKitSavePixelFormat
 };
 Q_ENUM_NS(TKitSavePixelFormat)
 
+// How a themed control draws: not themed, through the platform's style, or through a native
+// engine (none is installed, so it resolves like ttmPlatform).
+enum TKitThemeMode
+{
+    ttmNone,
+    ttmPlatform,
+    ttmNative,
+};
+Q_ENUM_NS(TKitThemeMode)
+
+// Border styles drawn with the platform's edges.
+enum TKitBorderStyle
+{
+    lsNone,
+    lsSingle,
+    lsLowered,
+    lsRaised,
+    lsRaisedspb,
+    lsLoweredspb,
+    lsRaisedExt,
+    lsLoweredExt,
+    lsFrameInset,
+    lsFrameOffset,
+    lsWindowBorder,
+    lsSingleRaised,
+    lsSingleLowered,
+    lsDoubleRaised,
+    lsDoubleLowered,
+};
+Q_ENUM_NS(TKitBorderStyle)
+
+// Bevels of the kit's own drawing.
+enum TKitBevelStyle
+{
+    bvNone,
+    bvLowered,
+    bvRaised,
+    bvFrameLowered,
+    bvFrameRaised,
+    bvNormal,
+    bvShadow,
+    bvSpace,
+    bvFlat,
+};
+Q_ENUM_NS(TKitBevelStyle)
+
+// Geometry of a gradient fill.
+enum TKitGradientStyle
+{
+    gstHorizontal,
+    gstVertical,
+    gstSquare,
+    gstElliptic,
+    gstTopLeft,
+    gstTopRight,
+    gstBottomLeft,
+    gstBottomRight,
+    gstTopLeftDiagonal,
+    gstTopRightDiagonal,
+};
+Q_ENUM_NS(TKitGradientStyle)
+
+// The look of a caption: layers of light, shadow and face colour.
+enum TKitThreeDStyle
+{
+    tdNone,
+    tdSunken,
+    tdRaised,
+    tdSunkenShadow,
+    tdRaisedShadow,
+    tdPColorSunken,
+    tdPColorRaised,
+    tdShadow,
+    tdOutline,
+    tdExtrude,
+    tdExtrudeEnh,
+};
+Q_ENUM_NS(TKitThreeDStyle)
+
+// The direction an extruded caption grows in.
+enum TKitThreeDOrientation
+{
+    toBottomLeft,
+    toBottomRight,
+    toTopLeft,
+    toTopRight,
+};
+Q_ENUM_NS(TKitThreeDOrientation)
+
+// How a caption of a disabled control looks.
+enum TKitDisabledStyle
+{
+    dsAuto,
+    dsStandard,
+    ds3d,
+    dsNone,
+};
+Q_ENUM_NS(TKitDisabledStyle)
+
+// How a fill lays out its bitmap.
+enum TKitTileMode
+{
+    tmNone,
+    tmCenter,
+    tmStretch,
+    tmTile,
+    tmVerticalTile,
+    tmHorizontalTile,
+};
+Q_ENUM_NS(TKitTileMode)
+
+// Nine-way placement of one rectangle in another.
+enum TKitAlignment
+{
+    agTopLeft,
+    agTopCenter,
+    agTopRight,
+    agCenterLeft,
+    agCenter,
+    agCenterRight,
+    agBottomLeft,
+    agBottomCenter,
+    agBottomRight,
+};
+Q_ENUM_NS(TKitAlignment)
+
+// What a shape fill paints with.
+enum TKitFillStyle
+{
+    sfNone,
+    sfBrushBitmap,
+    sfBrush,
+    sfBitmap,
+    sfBitmapList,
+    sfGradient,
+    sfPng,
+};
+Q_ENUM_NS(TKitFillStyle)
+
+enum TKitFillOption
+{
+    foFillInner = 0x1,
+    foQuickDraw = 0x2,
+    foGrUseBitmap = 0x4,
+};
+Q_DECLARE_FLAGS(TKitFillOptions, TKitFillOption)
+Q_FLAG_NS(TKitFillOptions)
+
+// The kind of frame a bevel draws.
+enum TKitBevelMode
+{
+    bmCustom,
+    bmStandard,
+    bmEdge,
+    bmWindows,
+};
+Q_ENUM_NS(TKitBevelMode)
+
+// The platform edge a bevel in edge mode draws.
+enum TKitEdgeStyle
+{
+    etRaisedInner,
+    etRaisedOuter,
+    etSunkenInner,
+    etSunkenOuter,
+    etBump,
+    etEtched,
+    etRaised,
+    etSunken,
+};
+Q_ENUM_NS(TKitEdgeStyle)
+
+enum TKitFrameSide
+{
+    fsBottom = 0x1,
+    fsLeft = 0x2,
+    fsRight = 0x4,
+    fsTop = 0x8,
+};
+Q_DECLARE_FLAGS(TKitFrameSides, TKitFrameSide)
+Q_FLAG_NS(TKitFrameSides)
+
 } // namespace Kit
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TFontStyles)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TKitFillOptions)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TKitFrameSides)

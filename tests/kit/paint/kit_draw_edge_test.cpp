@@ -1,0 +1,247 @@
+#include "kit/paint/kit_draw_edge.h"
+#include "tests/kit/paint/kit_paint_fixture.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace painttest;
+
+namespace {
+
+const std::map<QRgb, char> kLegend = {
+    {kHighlight, 'W'}, {kLight, 'L'}, {kShadow, 'S'}, {kDark, 'D'}, {kBack, '.'}};
+
+std::vector<std::string> Draw(unsigned edge, unsigned flags, KitRect r = {0, 0, 6, 5},
+                              KitRect* out = nullptr)
+{
+    QImage image = Canvas(r.right, r.bottom);
+    {
+        QPainter painter(&image);
+        EXPECT_TRUE(DrawEdge(painter, r, edge, flags));
+    }
+    if (out)
+        *out = r;
+    return Letters(image, kLegend);
+}
+
+} // namespace
+
+// The classic 3-D edges, checked by hand against the platform's documented colours: raised
+// outer light/dark shadow, sunken outer shadow/highlight, raised inner highlight/shadow, sunken
+// inner dark shadow/light; soft takes the lighter top-left colour; the bottom and right lines
+// are drawn last.
+TEST(KitDrawEdge, ClassicEdgesPixelForPixel)
+{
+    using namespace KitEdge;
+    using namespace KitEdgeFlag;
+    struct Case
+    {
+        const char* name;
+        unsigned edge;
+        unsigned flags;
+        std::vector<std::string> picture;
+    };
+    const Case cases[] = {
+        {"raised", Raised, Rect, {"LLLLLD", "LWWWSD", "LW..SD", "LSSSSD", "DDDDDD"}},
+        {"sunken", Sunken, Rect, {"SSSSSW", "SDDDLW", "SD..LW", "SLLLLW", "WWWWWW"}},
+        {"etched", Etched, Rect, {"SSSSSW", "SWWWSW", "SW..SW", "SSSSSW", "WWWWWW"}},
+        {"bump", Bump, Rect, {"LLLLLD", "LDDDLD", "LD..LD", "LLLLLD", "DDDDDD"}},
+        {"raised inner alone",
+         RaisedInner,
+         Rect,
+         {"WWWWWS", "W....S", "W....S", "W....S", "SSSSSS"}},
+        {"sunken outer alone",
+         SunkenOuter,
+         Rect,
+         {"SSSSSW", "S....W", "S....W", "S....W", "WWWWWW"}},
+        {"raised outer alone",
+         RaisedOuter,
+         Rect,
+         {"LLLLLD", "L....D", "L....D", "L....D", "DDDDDD"}},
+        {"sunken inner alone",
+         SunkenInner,
+         Rect,
+         {"DDDDDL", "D....L", "D....L", "D....L", "LLLLLL"}},
+        {"soft raised", Raised, Rect | Soft, {"WWWWWD", "WLLLSD", "WL..SD", "WSSSSD", "DDDDDD"}},
+        {"soft sunken", Sunken, Rect | Soft, {"DDDDDW", "DSSSLW", "DS..LW", "DLLLLW", "WWWWWW"}},
+        {"raised top and left",
+         Raised,
+         TopLeft,
+         {"LLLLLL", "LWWWWW", "LW....", "LW....", "LW...."}},
+        {"raised bottom and right",
+         Raised,
+         BottomRight,
+         {"....SD", "....SD", "....SD", "SSSSSD", "DDDDDD"}},
+        {"sunken top only", Sunken, Top, {"SSSSSS", "DDDDDD", "......", "......", "......"}},
+        {"middle filled",
+         Sunken,
+         Rect | Middle,
+         {"SSSSSW", "SDDDLW", "SDLLLW", "SLLLLW", "WWWWWW"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Draw(c.edge, c.flags), c.picture) << c.name;
+}
+
+TEST(KitDrawEdge, AdjustShrinksTheDrawnSidesByTheNumberOfLines)
+{
+    using namespace KitEdge;
+    using namespace KitEdgeFlag;
+    struct Case
+    {
+        unsigned edge;
+        unsigned flags;
+        KitRect expected;
+    };
+    const Case cases[] = {
+        {Raised, Rect | Adjust, {2, 2, 8, 8}},
+        {Sunken, TopLeft | Adjust, {2, 2, 10, 10}},
+        {RaisedInner, Rect | Adjust, {1, 1, 9, 9}},
+        {SunkenOuter, BottomRight | Adjust, {0, 0, 9, 9}},
+        {Etched, Top | Adjust, {0, 2, 10, 10}},
+        {Raised, Rect, {0, 0, 10, 10}}, // without Adjust the rectangle stays
+        {0, Rect | Adjust, {0, 0, 10, 10}},
+    };
+    for (const Case& c : cases)
+    {
+        KitRect r{0, 0, 10, 10};
+        Draw(c.edge, c.flags, r, &r);
+        EXPECT_EQ(r, c.expected) << "edge " << c.edge << " flags " << std::hex << c.flags;
+    }
+}
+
+namespace {
+
+// An independent per-pixel model of the documented edges: which line covers a pixel, later
+// lines winning (outer top, left, bottom, right, then inner top, left, bottom, right).
+struct PartColors
+{
+    int lt = -1;
+    int rb = -1;
+};
+
+PartColors PartOf(bool outer, int kind, bool soft)
+{
+    // kind 1 raised, 2 sunken.
+    if (outer && kind == 1)
+        return {soft ? 20 : 22, 21};
+    if (outer && kind == 2)
+        return {soft ? 21 : 16, 20};
+    if (!outer && kind == 1)
+        return {soft ? 22 : 20, 16};
+    if (!outer && kind == 2)
+        return {soft ? 16 : 21, 22};
+    return {};
+}
+
+QRgb SystemRgb(int index)
+{
+    switch (index)
+    {
+    case 16:
+        return kShadow;
+    case 20:
+        return kHighlight;
+    case 21:
+        return kDark;
+    case 22:
+        return kLight;
+    }
+    return kBack;
+}
+
+QImage Model(unsigned edge, unsigned flags, const KitRect& r, int width, int height)
+{
+    using namespace KitEdgeFlag;
+    const int outer_kind = edge & 3;
+    const int inner_kind = (edge >> 2) & 3;
+    const bool soft = flags & Soft;
+    PartColors outer = PartOf(true, outer_kind, soft);
+    PartColors inner = PartOf(false, inner_kind, soft);
+    if (outer_kind == 0)
+    {
+        outer = inner; // a part alone is drawn at the outer position
+        inner = {};
+    }
+    const bool top = flags & Top, left = flags & Left, bottom = flags & Bottom,
+               right = flags & Right;
+    const int lt_plus = top && left, rt_plus = top && right, rb_plus = bottom && right,
+              lb_plus = bottom && left;
+    QImage image = Canvas(width, height);
+    for (int y = r.top; y < r.bottom; ++y)
+    {
+        for (int x = r.left; x < r.right; ++x)
+        {
+            int color = -1;
+            const auto cover = [&](bool on, int c) {
+                if (on && c >= 0)
+                    color = c;
+            };
+            cover(top && y == r.top, outer.lt);
+            cover(left && x == r.left, outer.lt);
+            cover(bottom && y == r.bottom - 1, outer.rb);
+            cover(right && x == r.right - 1, outer.rb);
+            cover(top && y == r.top + 1 && x >= r.left + lt_plus && x < r.right - rt_plus,
+                  inner.lt);
+            cover(left && x == r.left + 1 && y >= r.top + lt_plus && y < r.bottom - lb_plus,
+                  inner.lt);
+            cover(bottom && y == r.bottom - 2 && x >= r.left + lb_plus && x < r.right - rb_plus,
+                  inner.rb);
+            cover(right && x == r.right - 2 && y >= r.top + rt_plus && y < r.bottom - rb_plus,
+                  inner.rb);
+            if (color >= 0)
+                image.setPixel(x, y, SystemRgb(color) | 0xFF000000u);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(KitDrawEdge, EveryEdgeAndFlagCombinationMatchesTheModel)
+{
+    int compared = 0;
+    for (unsigned outer = 0; outer <= 2; ++outer)
+    {
+        for (unsigned inner = 0; inner <= 2; ++inner)
+        {
+            const unsigned edge = outer | (inner << 2);
+            for (unsigned sides = 0; sides <= 0xF; ++sides)
+            {
+                for (unsigned extra : {0u, KitEdgeFlag::Soft, KitEdgeFlag::Adjust,
+                                       KitEdgeFlag::Soft | KitEdgeFlag::Adjust})
+                {
+                    for (const KitRect r :
+                         {KitRect{1, 1, 8, 7}, KitRect{2, 1, 4, 3}, KitRect{1, 2, 4, 5}})
+                    {
+                        const unsigned flags = sides | extra;
+                        QImage image = Canvas(10, 9);
+                        KitRect drawn = r;
+                        {
+                            QPainter painter(&image);
+                            DrawEdge(painter, drawn, edge, flags);
+                        }
+                        ASSERT_EQ(image, Model(edge, flags, r, 10, 9))
+                            << "edge " << edge << " flags " << std::hex << flags << " rect "
+                            << std::dec << r.Width() << "x" << r.Height();
+                        const int lines = (outer && inner ? 1 : 0) + (outer || inner ? 1 : 0);
+                        if (extra & KitEdgeFlag::Adjust)
+                        {
+                            const KitRect expected{r.left + ((sides & 1) ? lines : 0),
+                                                   r.top + ((sides & 2) ? lines : 0),
+                                                   r.right - ((sides & 4) ? lines : 0),
+                                                   r.bottom - ((sides & 8) ? lines : 0)};
+                            ASSERT_EQ(drawn, expected);
+                        }
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 9 * 16 * 4 * 3);
+}
