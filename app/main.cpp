@@ -1,117 +1,16 @@
-#include "launcher/forms.h"
-#include "launcher/frm_amiga.h"
-#include "launcher/frm_dos_box_hotkey.h"
-#include "launcher/frm_main.h"
-#include "launcher/frm_omf_option.h"
-#include "launcher/frm_progress.h"
-#include "launcher/frm_tactics.h"
-#include "launcher/frm_veze_option.h"
-#include "launcher/frm_veze_process.h"
-#include "launcher/frm_wait.h"
-#include "launcher/state/messages.h"
-#include "launcher/state/shared_state.h"
-#include "levels/frm_copy_from.h"
-#include "levels/frm_custom_list.h"
-#include "levels/frm_options_for_level_mirroring.h"
-#include "levels/frm_prince_color.h"
-#include "levels/frm_randomness.h"
-#include "platform/dialogs.h"
+#include "app/program_windows.h"
 
 #include <QApplication>
 
-namespace {
-
-template <typename Form> void Create(Form*& slot)
-{
-    slot = new Form;
-}
-
-// The Prince of Persia windows live in levels/, which cannot see forms(); they keep globals of
-// their own, which point at the same instances.
-template <typename Form> void Create(Form*& slot, Form*& levels_global)
-{
-    Create(slot);
-    levels_global = slot;
-}
-
-template <typename Form> void Destroy(Form*& slot)
-{
-    delete slot;
-    slot = nullptr;
-}
-
-template <typename Form> void Destroy(Form*& slot, Form*& levels_global)
-{
-    Destroy(slot);
-    levels_global = nullptr;
-}
-
-// The windows in their fixed creation order, after the main window (whose FormCreate runs first).
-// A window joins here when it exists.
-void CreateOtherForms()
-{
-    Forms& f = forms();
-    Create(f.frmPrinceColor, frmPrinceColor);
-    Create(f.frmOptionsForLevelMirroring, frmOptionsForLevelMirroring);
-    Create(f.frmCustomList, frmCustomList);
-    Create(f.frmCopyFrom, frmCopyFrom);
-    Create(f.frmDOSBoxHotkey);
-    Create(f.frmRandomness, frmRandomness);
-    Create(f.frmProgress);
-    Create(f.frmOMFOption);
-    Create(f.frmVEZEOption);
-    Create(f.frmVEZEProcess);
-    Create(f.frmAmiga);
-    Create(f.frmTactics);
-    Create(f.frmWait);
-}
-
-// The windows live until the program ends; they go, last created first, before the application
-// object does.
-void DestroyForms()
-{
-    Forms& f = forms();
-    Destroy(f.frmWait);
-    Destroy(f.frmTactics);
-    Destroy(f.frmAmiga);
-    Destroy(f.frmVEZEProcess);
-    Destroy(f.frmVEZEOption);
-    Destroy(f.frmOMFOption);
-    Destroy(f.frmProgress);
-    Destroy(f.frmRandomness, frmRandomness);
-    Destroy(f.frmDOSBoxHotkey);
-    Destroy(f.frmCopyFrom, frmCopyFrom);
-    Destroy(f.frmCustomList, frmCustomList);
-    Destroy(f.frmOptionsForLevelMirroring, frmOptionsForLevelMirroring);
-    Destroy(f.frmPrinceColor, frmPrinceColor);
-    Destroy(f.frmMain);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     // The program ends only where the launcher ends it (Quit, the close box, a fatal start-up).
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::dialogs::ApplicationTitle() = "";
-    shared().CommandLine = QApplication::arguments().mid(1);
-    // Every window finds its texts from the start.
-    LoadMessageTable();
-
-    Forms& f = forms();
-    Create(f.frmMain);
-    if (!f.frmMain->FormCreate())
-    {
-        // Ended by design (an accepted update) or stopped by an error that was shown.
-        const int exit_code = f.frmMain->Ended() ? 0 : 1;
-        DestroyForms();
-        return exit_code;
-    }
-    CreateOtherForms();
-
-    f.frmMain->show();
-    const int exit_code = QApplication::exec();
-    DestroyForms();
-    return exit_code;
+    // A local after the application object: the windows go before it does.
+    app::ProgramWindows windows;
+    if (!windows.Start(QApplication::arguments().mid(1)))
+        return windows.ExitCode();
+    windows.ShowMainWindow();
+    return QApplication::exec();
 }

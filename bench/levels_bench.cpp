@@ -29,7 +29,7 @@ void BM_TweakApply(benchmark::State& state)
     for (auto _ : state)
     {
         platform::RandSeed = 1;
-        tweak.Apply(TMirrorOptions{});
+        tweak.Apply(state::TMirrorOptions{});
     }
 }
 BENCHMARK(BM_TweakApply)->Unit(benchmark::kMillisecond);

@@ -93,8 +93,8 @@ std::vector<std::uint8_t> LibpngEncode(const Picture& p, int filters, int level)
     if (level >= 0)
         png_set_compression_level(png, level);
     png_set_IHDR(png, info, p.width, p.height, 8, p.color_type,
-                 p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                 p.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
     if (!p.palette.empty())
         png_set_PLTE(png, info, const_cast<png_colorp>(p.palette.data()),
                      static_cast<int>(p.palette.size()));

@@ -2,7 +2,7 @@
 // an empty folder against "cp -rp" and "rsync -a" each followed by "sync -f" on the target (the
 // sync flushes its copies itself), and a second, unchanged sync against "rsync -a". Run it through
 // bench/sync_vs_tools.sh, which prints the ratios.
-#include "launcher/state/file_routines.h"
+#include "state/file_routines.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -111,7 +111,7 @@ std::string Local(const QString& path)
 
 void Sync(const QString& source, const QString& target)
 {
-    SyncFolder(source + "\\", target + "\\");
+    state::SyncFolder(source + "\\", target + "\\");
 }
 
 void CpAndFlush(const QString& source, const QString& target)

@@ -5,6 +5,7 @@
 function(quorvid_add_pack_tool name source)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     add_executable(${name} ${source})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     if(ARG_LIBS)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     endif()

@@ -1,14 +1,16 @@
 #include "launcher/amiga_options.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/formatting.h"
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "state/file_routines.h"
+#include "state/formatting.h"
+#include "state/shared_state.h"
 
 #include <array>
+
+namespace launcher {
 
 TAmigaOptions AmigaOptions;
 std::uint8_t AmigaConfirmed = 0;
@@ -17,7 +19,7 @@ namespace {
 
 QString OptionFile()
 {
-    return shared().LauncherDir + "amiga_option.ini";
+    return state::shared().LauncherDir + "amiga_option.ini";
 }
 
 std::array<int*, 9> Fields(TAmigaOptions& options)
@@ -132,10 +134,14 @@ QStringList AmigaArguments(const TAmigaOptions& options)
 
 void SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir)
 {
-    const QString team = winuae_dir + "CUSTOM\\TEAM_SETS\\" + TwoDigits(options.TeamSet + 1) + "\\";
-    const QString gfx = winuae_dir + "CUSTOM\\GFX_SETS\\" + TwoDigits(options.GfxSet + 1) + "\\";
+    const QString team =
+        winuae_dir + "CUSTOM\\TEAM_SETS\\" + state::TwoDigits(options.TeamSet + 1) + "\\";
+    const QString gfx =
+        winuae_dir + "CUSTOM\\GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
     const QString image = winuae_dir + "CUSTOM\\#GAME_IMAGE\\";
-    SyncFolder(team, image + "data\\");
-    SyncFolder(team + "exe\\", image);
-    SyncFolder(gfx, image + "grafs\\");
+    state::SyncFolder(team, image + "data\\");
+    state::SyncFolder(team + "exe\\", image);
+    state::SyncFolder(gfx, image + "grafs\\");
 }
+
+} // namespace launcher

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace launcher {
+
 // The Amiga road's options ("amiga_option.ini") and the preparation of the WinUAE game image: the
 // configuration rewrite, the tactics file and the emulator's arguments. No windows here; the
 // dialog is TfrmAmiga, the run RunAmigaEmulator (amiga_road.h).
@@ -55,3 +57,5 @@ QStringList AmigaArguments(const TAmigaOptions& options);
 
 // The three set copies into the game image (single play).
 void SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir);
+
+} // namespace launcher

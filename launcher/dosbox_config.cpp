@@ -1,14 +1,16 @@
 #include "launcher/dosbox_config.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/pack_title.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
+#include "state/file_routines.h"
+#include "state/pack_title.h"
 
 #include <QFile>
 
 #include <functional>
+
+namespace launcher {
 
 namespace {
 
@@ -28,7 +30,7 @@ void PatchCommonLines(QStringList& lines, const DosBoxConfigInput& input, bool f
         "original", "320x240", "400x300", "500x375",  "640x480",
         "720x540",  "800x600", "900x675", "1024x768",
     };
-    const TLauncherSettings& s = input.Settings;
+    const state::TLauncherSettings& s = input.Settings;
     SetLine(lines, 2, s.ScreenSize == 0 ? "fullscreen=true" : "fullscreen=false");
     if (full_resolution)
         SetLine(lines, 4, s.ScreenSize == 0 ? "fullresolution=0x0" : "fullresolution=original");
@@ -43,14 +45,14 @@ void PatchCommonLines(QStringList& lines, const DosBoxConfigInput& input, bool f
 
 QString CaptureLine(const DosBoxConfigInput& input)
 {
-    return "captures=" + ShortPathName(input.CaptureFolder);
+    return "captures=" + state::ShortPathName(input.CaptureFolder);
 }
 
 // Lines 74 and 77 to 80 of the Prince of Persia sections: the game's folder becomes C:.
 void PatchMountLines(QStringList& lines, const QString& folder)
 {
     SetLine(lines, 74, "joysticktype=auto");
-    SetLine(lines, 77, "mount C \"" + ShortPathName(folder) + "\"");
+    SetLine(lines, 77, "mount C \"" + state::ShortPathName(folder) + "\"");
     SetLine(lines, 78, "C:");
     SetLine(lines, 79, "cd \\");
     SetLine(lines, 80, "cd \\");
@@ -228,7 +230,7 @@ QStringList PatchCdGameDosBoxConfig(QStringList lines, const DosBoxConfigInput& 
 
 DosBoxConfigInput DosBoxConfigInputFromShared(const QString& effect_text, const QString& cycle_text)
 {
-    const SharedState& st = shared();
+    const state::SharedState& st = state::shared();
     if (st.GameIndex < 0 || st.GameIndex >= static_cast<int>(st.LIni.GameFolder.size()))
         throw platform::EInOutError("The pack definition names no game number " +
                                     QString::number(st.GameIndex + 1) + ".");
@@ -238,7 +240,7 @@ DosBoxConfigInput DosBoxConfigInputFromShared(const QString& effect_text, const 
     input.CycleText = cycle_text;
     input.CheatModeActive = st.CheatModeActive;
     input.CheatSettings = st.CheatSettings;
-    input.PrinceSection = TitleHas(u"PoP1");
+    input.PrinceSection = state::TitleHas(u"PoP1");
     input.GameFolder = st.LIni.GameFolder[st.GameIndex];
     input.LauncherDir = st.LauncherDir;
     // Native folders end in "/" so DOSBox sees a folder; Resolve keeps no trailing separator.
@@ -281,3 +283,5 @@ void WriteCdGameDosBoxConfigFile(const DosBoxConfigInput& input)
     WriteConfigFile(input.GameFolder + ".conf", input, {input.GameMountFolder, input.CaptureFolder},
                     {kCapturesLine, 77, 78}, PatchCdGameDosBoxConfig);
 }
+
+} // namespace launcher

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "launcher/state/shared_state.h"
+#include "state/shared_state.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace launcher {
 
 // The DOSBox configuration writers. A pack ships one configuration per game, laid out so that
 // every setting the launcher controls stands on a fixed line number; before a run the writers
@@ -17,11 +19,11 @@
 // Everything the writers read, gathered once from the Setup page and the shared state.
 struct DosBoxConfigInput
 {
-    TLauncherSettings Settings;
+    state::TLauncherSettings Settings;
     QString EffectText; // item Settings.Effect of cmbEffect, as shown
     QString CycleText;  // item Settings.Cycles of cmbCycle ("7000", "max")
     int CheatModeActive = 0;
-    TCheatSettings CheatSettings;
+    state::TCheatSettings CheatSettings;
     bool PrinceSection = false; // the pack title holds "PoP1"
     QString GameFolder;         // G, the folder of the current game under "run\"
     QString LauncherDir;        // pack path ending in "\"; the configuration files live here
@@ -55,3 +57,5 @@ DosBoxConfigInput DosBoxConfigInputFromShared(const QString& effect_text,
 void WriteDosBoxConfigFile(const DosBoxConfigInput& input);
 void WritePop2DosBoxConfigFile(const DosBoxConfigInput& input);
 void WriteCdGameDosBoxConfigFile(const DosBoxConfigInput& input);
+
+} // namespace launcher

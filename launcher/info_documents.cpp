@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace launcher {
+
 namespace {
 
 // Windows and Linux programs, scripts and desktop launchers.
@@ -81,3 +83,5 @@ QString ForumShortcut(const QString& pack_title, const QString& language_name,
     }
     return {};
 }
+
+} // namespace launcher

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace launcher {
+
 // The Info page's document lists and the web shortcuts, apart from the window: which files are
 // listed, which of them may be opened, and which shortcut the Forum button means.
 
@@ -38,3 +40,5 @@ OpenOutcome OpenWebShortcut(const QString& path);
 // "veze_polish.url" when the language is Polish (any letter case) or "veze.url"; empty otherwise.
 QString ForumShortcut(const QString& pack_title, const QString& language_name,
                       const QString& launcher_dir);
+
+} // namespace launcher

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace launcher {
+
 bool JoystickPresent(int index, const QString& input_dir)
 {
     QFile device(input_dir + "/js" + QString::number(index));
@@ -15,3 +17,5 @@ bool JoystickPresent(int index, const QString& input_dir)
     return !by_id.entryList({"*-joystick"}, QDir::Files | QDir::System | QDir::NoDotAndDotDot)
                 .isEmpty();
 }
+
+} // namespace launcher

@@ -1,17 +1,19 @@
 #include "launcher/omf_xcom_preparation.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/shared_state.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
 
 #include <algorithm>
+
+namespace launcher {
 
 namespace {
 
 // Applies one of XCOM's switches: 0 restores the live file, anything else removes it.
 void ApplyXcomSwitch(int disabled, const QString& kept, const QString& live)
 {
-    if (shared().GameIndex != 0)
+    if (state::shared().GameIndex != 0)
         return;
     if (disabled == 0)
     {
@@ -49,7 +51,7 @@ bool RemoveKeepingCopy(const QString& live, const QString& kept)
 
 void PrepareOmfFiles()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const int index = state.GameIndex;
     if (index < 0 || index >= int(state.LIni.GameFolder.size()))
         return;
@@ -62,24 +64,26 @@ void PrepareOmfFiles()
     }
     else
     {
-        SyncFolder(turn_off, game);
+        state::SyncFolder(turn_off, game);
     }
     if (state.OmfOptions.NewMusic == 1)
-        SyncFolder(state.LauncherDir + "music\\new\\", game);
+        state::SyncFolder(state.LauncherDir + "music\\new\\", game);
     else
-        SyncFolder(state.LauncherDir + "music\\original\\", game);
+        state::SyncFolder(state.LauncherDir + "music\\original\\", game);
 }
 
 void PrepareXcomMenuSound()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     ApplyXcomSwitch(state.Settings.DSound, state.LauncherDir + "TEMP_XCOM_1_SAMPLE.CAT",
                     state.PackDir + "run\\xcom_1\\sound\\SAMPLE.CAT");
 }
 
 void PrepareXcomIntro()
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     ApplyXcomSwitch(state.Settings.DIntro, state.LauncherDir + "TEMP_XCOM_1_UFOINT.FLI",
                     state.PackDir + "run\\xcom_1\\ufointro\\UFOINT.FLI");
 }
+
+} // namespace launcher

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace launcher {
+
 // The file changes in the game folder before a DOSBox run of a One Must Fall or XCOM pack. No game
 // file is ever lost: a live file is deleted only when its kept copy exists, or after it has been
 // saved as the kept copy.
@@ -19,3 +21,5 @@ void PrepareXcomIntro();
 // Removes live after making sure kept holds a copy of it; false when live stays (nothing to
 // remove, or it could not be saved). Both are pack paths.
 bool RemoveKeepingCopy(const QString& live, const QString& kept);
+
+} // namespace launcher

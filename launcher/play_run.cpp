@@ -1,8 +1,10 @@
 #include "launcher/play_run.h"
 
-#include "launcher/state/formatting.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
+#include "state/formatting.h"
+
+namespace launcher {
 
 QString FullScreenNotice()
 {
@@ -16,7 +18,7 @@ QStringList StoryNotices(const QString& game_folder)
     if (game_folder.contains("p62_special"))
     {
         notices << QStringList{
-            Blanks(25) + "=== [Special Mod] Prince of Persia - Special edition ===",
+            state::Blanks(25) + "=== [Special Mod] Prince of Persia - Special edition ===",
             "",
             "This levelset has \"ONE\" new level only inspired by Flash version of PoP1.",
             "",
@@ -32,7 +34,7 @@ QStringList StoryNotices(const QString& game_folder)
     if (game_folder.contains("p57_ptrain"))
     {
         notices << QStringList{
-            Blanks(33) + "=== [Special Mod] Persian Training Grounds ===",
+            state::Blanks(33) + "=== [Special Mod] Persian Training Grounds ===",
             "",
             "This levelset has \"TWO\" new levels only.",
             "",
@@ -96,3 +98,5 @@ QString DescriberParams(const QString& pack_dir, const QString& game_folder,
 {
     return "\"" + pack_dir + "\" " + game_folder + " " + exec_line;
 }
+
+} // namespace launcher

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace launcher {
+
 // The decisions of Play (TfrmMain::btnRunClick) that need no window: texts, file names, the DOSBox
 // command line and the booking after a run.
 
@@ -34,3 +36,5 @@ QString DosBoxStatusLog(const QString& launcher_dir, int status);
 // folder and the exec line.
 QString DescriberParams(const QString& pack_dir, const QString& game_folder,
                         const QString& exec_line);
+
+} // namespace launcher

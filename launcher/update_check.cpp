@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+namespace launcher {
+
 namespace {
 
 // The description is four short lines; anything much larger is not one.
@@ -44,7 +46,7 @@ bool IsPlainTextLine(const QString& text)
 QString ReadCurrentVersion(const QString& root_dir)
 {
     platform::TextFileReader reader(root_dir + "updater\\current_ver_2.ini");
-    return platform::DelphiTrim(reader.ReadLine());
+    return platform::TrimBlanksAndControls(reader.ReadLine());
 }
 
 QString UpdateTitle(const QString& current_version)
@@ -69,7 +71,8 @@ UpdateServer ReadUpdateServer(const QString& root_dir)
         server.configured = true;
         return server;
     }
-    const QString base = lines.isEmpty() ? QString() : platform::DelphiTrim(lines.first());
+    const QString base =
+        lines.isEmpty() ? QString() : platform::TrimBlanksAndControls(lines.first());
     if (base.isEmpty())
         return server;
     server.configured = true;
@@ -177,10 +180,10 @@ std::optional<TUpdateInfo> ParseUpdateInfo(const QStringList& lines)
     if (lines.size() < 4)
         return std::nullopt;
     TUpdateInfo info;
-    info.NewVersion = platform::DelphiTrim(lines[0]);
-    info.UpdaterArg1 = platform::DelphiTrim(lines[1]);
-    info.UpdaterArg2 = platform::DelphiTrim(lines[2]);
-    info.UpdateInfo = platform::DelphiTrim(lines[3]);
+    info.NewVersion = platform::TrimBlanksAndControls(lines[0]);
+    info.UpdaterArg1 = platform::TrimBlanksAndControls(lines[1]);
+    info.UpdaterArg2 = platform::TrimBlanksAndControls(lines[2]);
+    info.UpdateInfo = platform::TrimBlanksAndControls(lines[3]);
     if (!IsUpdateToken(info.NewVersion) || !IsUpdateToken(info.UpdaterArg1) ||
         !IsUpdateToken(info.UpdaterArg2) || !IsPlainTextLine(info.UpdateInfo))
     {
@@ -243,3 +246,5 @@ QStringList UpdaterArguments(const TUpdateInfo& info, const QString& launcher_di
 {
     return {info.UpdaterArg1, info.UpdaterArg2, launcher_dir};
 }
+
+} // namespace launcher

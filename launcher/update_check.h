@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace launcher {
+
 // The update check's logic apart from its windows: the version files, the pack's update server,
 // the download of the version description and the decision what to offer. CheckForUpdate
 // (update_flow.h) shows the outcome.
@@ -73,3 +75,5 @@ QString UpdateWaitText(const QString& host);
 
 // The updater's arguments: its two arguments and the launcher folder, each a separate item.
 QStringList UpdaterArguments(const TUpdateInfo& info, const QString& launcher_dir);
+
+} // namespace launcher

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "launcher/state/shared_state.h"
+#include "platform/result.h"
+#include "state/shared_state.h"
 
 #include <QString>
 
 #include <functional>
 #include <vector>
+
+namespace launcher {
 
 // The VEZE preparation around a run, apart from its windows: which set folders are synchronised
 // into the game folder, the copy back after the game, and the tactics block patched into the game
@@ -34,11 +37,11 @@ struct TVezeCopyPlan
 };
 
 // The game folder G of the current game: PackDir + "run\" + GameFolder[GameIndex] + "\".
-QString VezeGameDir(const SharedState& state);
+QString VezeGameDir(const state::SharedState& state);
 
 // The copies for the chosen sets. A Light Edition copies only the first team set's program files.
 TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_dir,
-                               const TVezeOptions& options, bool light_edition);
+                               const state::TVezeOptions& options, bool light_edition);
 
 // Runs the steps in order through SyncFolder, telling on_info about each progress text and on_bar
 // about each bar position, so the caller can paint its progress form.
@@ -64,10 +67,10 @@ enum class TTacticsPatchOutcome
     Refused         // the block or the target is missing, short or unwritable; nothing written
 };
 
-struct TTacticsPatchResult
+// Ok unless Refused; the Message of a refusal is what the user is told.
+struct TTacticsPatchResult : platform::Result
 {
     TTacticsPatchOutcome Outcome = TTacticsPatchOutcome::Skipped;
-    QString Message; // for Refused: what the user is told
 };
 
 // Path of the tactics block for Tactics (1: the new tactics, else the original ones).
@@ -77,3 +80,5 @@ QString TacticsBlockPath(const QString& launcher_dir, int tactics);
 // read; the program is rewritten whole through a temporary file, or not at all.
 TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& game_dir,
                                    int tactics);
+
+} // namespace launcher

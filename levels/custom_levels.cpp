@@ -1,9 +1,11 @@
 #include "levels/custom_levels.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/shared_state.h"
 #include "levels/level_set_image.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
+
+namespace levels {
 
 namespace {
 
@@ -16,13 +18,13 @@ QString LevelPath(const QString& name)
 
 QString CustomDir()
 {
-    return shared().PackDir + "custom\\";
+    return state::shared().PackDir + "custom\\";
 }
 
 bool HasLevelFileSize(const QString& path)
 {
     const qint64 size = platform::fs::FileSize(path);
-    return size == levels::LevelFileSize || size == levels::LevelFileSize4D;
+    return size == LevelFileSize || size == LevelFileSize4D;
 }
 
 bool IsCustomLevelFile(const QString& name)
@@ -47,7 +49,7 @@ bool RestoreDefaultLevel()
     const QString target = LevelPath("Default.dat");
     if (platform::fs::FileExists(target))
         return true;
-    return platform::fs::CopyFile(shared().LauncherDir + "levels.default", target, false);
+    return platform::fs::CopyFile(state::shared().LauncherDir + "levels.default", target, false);
 }
 
 QStringList RefreshCustomLevelList()
@@ -126,7 +128,7 @@ bool DeleteLevel(const QString& name)
 
 CopyFromPlan CopyFromPlanFor(int game_index)
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString folder = state.LIni.GameFolder.at(static_cast<size_t>(game_index));
     const QString run_dir = state.PackDir + "run\\" + folder + "\\";
     CopyFromPlan plan;
@@ -140,7 +142,7 @@ CopyFromPlan CopyFromPlanFor(int game_index)
 
 QStringList CopyFromItems()
 {
-    const TLIni& ini = shared().LIni;
+    const state::TLIni& ini = state::shared().LIni;
     QStringList items;
     for (int n = 1; n <= ini.GameCount - 1 && n <= static_cast<int>(ini.GameName.size()); ++n)
         items << QString::number(n) + "; " + ini.GameName[static_cast<size_t>(n - 1)];
@@ -157,7 +159,7 @@ QStringList NumberedItems(const QStringList& names)
 
 RoomShakerOutcome RunRoomShaker(const QString& name)
 {
-    const QString launcher_dir = shared().LauncherDir;
+    const QString launcher_dir = state::shared().LauncherDir;
     const QString editor_dir = launcher_dir + "roomshaker\\";
     const QString work_file = CustomDir() + "levels.rs";
     if (!platform::fs::CopyFile(LevelPath(name), work_file, false))
@@ -166,7 +168,8 @@ RoomShakerOutcome RunRoomShaker(const QString& name)
         platform::fs::CopyFile(editor_dir + "roomshaker.in_", editor_dir + "roomshaker.ini", true);
 
     platform::fs::SetCurrentDir(editor_dir);
-    const platform::process::RunResult run = RunAndWait(editor_dir + "roomshaker.exe", "", 1);
+    const platform::process::RunResult run =
+        state::RunAndWait(editor_dir + "roomshaker.exe", "", 1);
     platform::fs::SetCurrentDir(launcher_dir);
 
     if (!run.started)
@@ -178,3 +181,5 @@ RoomShakerOutcome RunRoomShaker(const QString& name)
         return RoomShakerOutcome::CopyFailed;
     return RoomShakerOutcome::Edited;
 }
+
+} // namespace levels

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace levels {
+
 // The custom slot's level files in PackDir + "custom\", apart from the options window: which files
 // count as custom level sets, the checks on typed names, and the copy, rename, delete, "copy from"
 // and RoomShaker steps. Every step reports whether it worked; the window shows the outcome.
@@ -26,7 +28,7 @@ enum class LevelNameCheck
 {
     Accepted,
     Ignored,   // too short, not ending in its first ".dat", or not a plain file name: no message
-    Unchanged, // equal to the old name ignoring case: Msg[45]
+    Unchanged, // equal to the old name ignoring case: Msg[kFileNameUnchanged]
 };
 // Copy and Rename pass the old name (and trim the input first); New passes an empty one.
 LevelNameCheck CheckLevelName(const QString& name, const QString& old_name = {});
@@ -64,3 +66,5 @@ enum class RoomShakerOutcome
 // Copies the level to "levels.rs", runs LauncherDir + "roomshaker\roomshaker.exe" in its folder and
 // waits, then copies "levels.rs" back. The current folder is LauncherDir afterwards.
 RoomShakerOutcome RunRoomShaker(const QString& name);
+
+} // namespace levels

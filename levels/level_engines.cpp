@@ -1,13 +1,17 @@
 #include "levels/level_engines.h"
 
-levels::TTweak& Tweak()
+namespace levels {
+
+TTweak& Tweak()
 {
-    static levels::TTweak s_tweak;
+    static TTweak s_tweak;
     return s_tweak;
 }
 
-levels::TRandomTourna& RandomTourna()
+TRandomTourna& RandomTourna()
 {
-    static levels::TRandomTourna s_tourna;
+    static TRandomTourna s_tourna;
     return s_tourna;
 }
+
+} // namespace levels

@@ -1,16 +1,19 @@
 #include "levels/pop_game_files.h"
 
-#include "launcher/state/file_routines.h"
-#include "launcher/state/formatting.h"
-#include "launcher/state/list_index.h"
-#include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/formatting.h"
+#include "state/list_index.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
 
 #include <utility>
 #include <vector>
+
+namespace levels {
 
 namespace {
 
@@ -26,7 +29,8 @@ void SwapFiles(const QString& run_dir, const Swaps& swaps)
 
 QString SetFolder(const char* kind, int index)
 {
-    return shared().LauncherDir + "graphics\\" + kind + "\\" + TwoDigits(index + 1) + "\\";
+    return state::shared().LauncherDir + "graphics\\" + kind + "\\" + state::TwoDigits(index + 1) +
+           "\\";
 }
 
 } // namespace
@@ -37,11 +41,11 @@ bool SkipsGameFilePreparation(const QString& game_folder)
            game_folder.contains("_evil");
 }
 
-levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
-                                      const std::function<void(const QString&)>& notify)
+TTweakSetup TweakSetupForGame(const QString& game_folder,
+                              const std::function<void(const QString&)>& notify)
 {
-    const SharedState& state = shared();
-    levels::TTweakSetup setup;
+    const state::SharedState& state = state::shared();
+    TTweakSetup setup;
     const bool custom = game_folder.contains("_custom");
     setup.Kind = custom ? "CUSTOM" : "NORMAL";
     setup.Is4D = game_folder.contains("p02_4d") ? 1 : 0;
@@ -49,15 +53,15 @@ levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
     setup.SetDir = state.PackDir + "run\\" + game_folder + "\\";
     setup.CustomDir = CustomDir();
     setup.CustomFile = custom ? state.CustomLevelName : QString("levels.dat");
-    if (platform::fs::FileSize(setup.CustomDir + setup.CustomFile) == levels::LevelFileSize4D)
+    if (platform::fs::FileSize(setup.CustomDir + setup.CustomFile) == LevelFileSize4D)
         setup.Is4D = 1;
 
     const TTweakOptions& options = TweakOptions();
     if (game_folder.contains("_4d-2") || game_folder.contains("_doom"))
     {
-        const QString name = EntryOrEmpty(state.LIni.GameName, state.GameIndex);
+        const QString name = state::EntryOrEmpty(state.LIni.GameName, state.GameIndex);
         if (notify)
-            notify(name + " " + state.Msg[38]);
+            notify(name + " " + state.Msg[state::kNotAllowedToTweak]);
         return setup; // all seven flags stay 0
     }
     setup.Deco = game_folder.contains("_rand") ? 1 : options.Deco;
@@ -70,17 +74,16 @@ levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
     return setup;
 }
 
-GameFilesResult PrepareGameFiles(levels::TTweak& tweak,
-                                 const std::function<void(const QString&)>& notify)
+platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify)
 {
-    const SharedState& state = shared();
+    const state::SharedState& state = state::shared();
     const QString game_folder = state.LIni.GameFolder.at(static_cast<size_t>(state.GameIndex));
     const QString run_dir = state.PackDir + "run\\" + game_folder + "\\";
     const bool tourna = game_folder.contains("_tourna");
     const bool jora = game_folder.contains("_jora");
     const bool prison = game_folder.contains("_prison");
 
-    SyncFolder(SetFolder("dungeon", state.DialogValue1), run_dir);
+    state::SyncFolder(SetFolder("dungeon", state.DialogValue1), run_dir);
     if (tourna)
         SwapFiles(run_dir, {{"vdungeon.dat", "vgraphic.dat"}});
     if (jora)
@@ -88,14 +91,14 @@ GameFilesResult PrepareGameFiles(levels::TTweak& tweak,
     if (prison)
         SwapFiles(run_dir, {{"levels.dat", "prison.dat"}});
 
-    SyncFolder(SetFolder("palace", state.DialogValue2), run_dir);
+    state::SyncFolder(SetFolder("palace", state.DialogValue2), run_dir);
     const int palace = state.DialogValue2;
     const bool wda = palace == 1 || palace == 2 || palace == 8;
     SwapFiles(run_dir, {{wda ? "prince_wda.exe" : "prince_no_wda.exe", "prince.exe"}});
     if (tourna)
         SwapFiles(run_dir, {{"vpalace.dat", "vlookin.dat"}});
 
-    SyncFolder(SetFolder("character", state.DialogValue3), run_dir);
+    state::SyncFolder(SetFolder("character", state.DialogValue3), run_dir);
     if (tourna)
     {
         SwapFiles(run_dir, {{"fat.dat", "bon.uso"},
@@ -121,10 +124,12 @@ GameFilesResult PrepareGameFiles(levels::TTweak& tweak,
     }
     catch (const platform::EInOutError& error)
     {
-        return {false, error.Message()};
+        return platform::Result::Failure(error.Message());
     }
 
     if (jora)
         SwapFiles(run_dir, {{"levels.dat", "ilusion.dat"}});
     return {};
 }
+
+} // namespace levels

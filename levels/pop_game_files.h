@@ -1,10 +1,13 @@
 #pragma once
 
 #include "levels/tweak.h"
+#include "platform/result.h"
 
 #include <QString>
 
 #include <functional>
+
+namespace levels {
 
 // Play's Prince of Persia steps inside the game's run folder, after the options window answered
 // "OK": the chosen graphics sets synced in, the set's file swaps, and the level tweak.
@@ -13,17 +16,15 @@
 bool SkipsGameFilePreparation(const QString& game_folder);
 
 // The tweaker's setup for the current game from shared(), TweakOptions() and CustomLevelName.
-// Sets named "_4d-2" or "_doom" are not tweaked; notify then gets Msg[38]'s notice.
-levels::TTweakSetup TweakSetupForGame(const QString& game_folder,
-                                      const std::function<void(const QString&)>& notify);
+// Sets named "_4d-2" or "_doom" are not tweaked; notify then gets the notice of
+// Msg[kNotAllowedToTweak].
+TTweakSetup TweakSetupForGame(const QString& game_folder,
+                              const std::function<void(const QString&)>& notify);
 
-struct GameFilesResult
-{
-    bool ok = true;
-    QString message; // why the game must not start
-};
+// The preparation in the current game's folder (GameIndex): the dungeon, palace and character
+// sets of the options window's DialogValue1..3 synced in with the set's file swaps, the program
+// build for the palace set, then the level tweak. A tweak that fails ends the preparation with
+// the tweaker's message.
+platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify);
 
-// Steps 4 to 9 of the preparation for the current game (GameIndex), using the options window's
-// DialogValue1..3. A tweak that fails ends the preparation with the tweaker's message.
-GameFilesResult PrepareGameFiles(levels::TTweak& tweak,
-                                 const std::function<void(const QString&)>& notify);
+} // namespace levels

@@ -1,20 +1,23 @@
 #include "levels/prince_options.h"
 
-#include "launcher/state/formatting.h"
-#include "launcher/state/list_index.h"
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
+#include "state/formatting.h"
+#include "state/list_index.h"
+#include "state/messages.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 
 #include <array>
 #include <vector>
+
+namespace levels {
 
 namespace {
 
 QString GameFolderOf(int game_index)
 {
-    const TLIni& ini = shared().LIni;
+    const state::TLIni& ini = state::shared().LIni;
     if (game_index < 0 || game_index >= static_cast<int>(ini.GameFolder.size()))
         return {};
     return ini.GameFolder[static_cast<size_t>(game_index)];
@@ -31,7 +34,7 @@ void WriteOptionFile(const QString& path, const QList<int>& values)
 
 int InListOrZero(int index, GfxList list)
 {
-    return IndexInRangeOr(index, GraphicsListTexts(list).size(), 0);
+    return state::IndexInRangeOr(index, GraphicsListTexts(list).size(), 0);
 }
 
 constexpr int kAny = -1;
@@ -123,29 +126,29 @@ const QStringList& GraphicsListTexts(GfxList list)
 QString PreviewPicturePath(GfxList list, int index)
 {
     static const char* const s_folders[] = {"dungeon", "palace", "character"};
-    return shared().LauncherDir + "gfx_option\\" + s_folders[static_cast<int>(list)] + "\\" +
-           TwoDigits(index + 1) + ".jpg";
+    return state::shared().LauncherDir + "gfx_option\\" + s_folders[static_cast<int>(list)] + "\\" +
+           state::TwoDigits(index + 1) + ".jpg";
 }
 
 QString GfxSelectionPath(int game_index)
 {
-    return shared().PackDir + "launcher\\dpc\\" + GameFolderOf(game_index) + ".dpc";
+    return state::shared().PackDir + "launcher\\dpc\\" + GameFolderOf(game_index) + ".dpc";
 }
 
 QString CheatModeFlagPath(int game_index)
 {
-    return shared().PackDir + "launcher\\cmodec\\" + GameFolderOf(game_index) + ".cmc";
+    return state::shared().PackDir + "launcher\\cmodec\\" + GameFolderOf(game_index) + ".cmc";
 }
 
 QString CustomLevelIndexPath()
 {
-    return shared().LauncherDir + "custom.ini";
+    return state::shared().LauncherDir + "custom.ini";
 }
 
 TGfxSelection ReadGfxSelection(int game_index)
 {
-    const std::vector<int> values =
-        ReadOptionFile(GfxSelectionPath(game_index), {0, 0, 0}, OptionFolder::MadeWhenMissing);
+    const std::vector<int> values = state::ReadOptionFile(GfxSelectionPath(game_index), {0, 0, 0},
+                                                          state::OptionFolder::MadeWhenMissing);
     TGfxSelection selection;
     selection.DungeonSet = InListOrZero(values[0], GfxList::Dungeon);
     selection.PalaceSet = InListOrZero(values[1], GfxList::Palace);
@@ -161,7 +164,8 @@ void WriteGfxSelection(int game_index, const TGfxSelection& selection)
 
 int ReadCheatModeFlag(int game_index)
 {
-    return ReadOptionFile(CheatModeFlagPath(game_index), {0}, OptionFolder::MadeWhenMissing)[0];
+    return state::ReadOptionFile(CheatModeFlagPath(game_index), {0},
+                                 state::OptionFolder::MadeWhenMissing)[0];
 }
 
 void WriteCheatModeFlag(int game_index, int active)
@@ -171,7 +175,8 @@ void WriteCheatModeFlag(int game_index, int active)
 
 int ReadCustomLevelIndex()
 {
-    return ReadOptionFile(CustomLevelIndexPath(), {0}, OptionFolder::MadeWhenMissing)[0];
+    return state::ReadOptionFile(CustomLevelIndexPath(), {0},
+                                 state::OptionFolder::MadeWhenMissing)[0];
 }
 
 void WriteCustomLevelIndex(int index)
@@ -198,11 +203,11 @@ ModGraphicsHint CheckModGraphics(int game_number, const TGfxSelection& selection
                            ColumnMatches(row->palace, selection.PalaceSet) &&
                            ColumnMatches(row->character, selection.CharacterSet);
         if (!match)
-            hint = {18, true};
+            hint = {state::kModGraphicsNotChosen, true};
         return hint;
     }
     if (selection.DungeonSet == 6 || selection.DungeonSet == 11)
-        hint = {17, true};
+        hint = {state::kGraphicsMayBeBroken, true};
     return hint;
 }
 
@@ -236,3 +241,5 @@ ModeTabs ModeTabsFor(int environment_index, int graphics_card)
     tabs.mac = !vga;
     return tabs;
 }
+
+} // namespace levels

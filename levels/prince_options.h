@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace levels {
+
 // The options window's own files and rules, apart from the window: the graphics choice per game
 // (".dpc"), the cheat-mode flag per game (".cmc"), the remembered custom level ("custom.ini"), the
 // graphics list texts and previews, the mod-graphics table and which tabs an environment shows.
@@ -58,10 +60,11 @@ struct ModGraphicsRow
 };
 const ModGraphicsRow* FindModGraphicsRow(int game_number);
 
-// What the hint panel says: nothing, Msg[17] (broken graphics) or Msg[18] (mod graphics).
+// What the hint panel says: nothing (0), Msg[kGraphicsMayBeBroken] (broken graphics) or
+// Msg[kModGraphicsNotChosen] (mod graphics).
 struct ModGraphicsHint
 {
-    int message = 0; // 0, 17 or 18
+    int message = 0; // a message-table entry, 0 for none
     bool show_yes = false;
 };
 ModGraphicsHint CheckModGraphics(int game_number, const TGfxSelection& selection);
@@ -78,3 +81,5 @@ struct ModeTabs
     bool mac_active = false; // make "Mac" the lower control's active page
 };
 ModeTabs ModeTabsFor(int environment_index, int graphics_card);
+
+} // namespace levels

@@ -3,6 +3,8 @@
 #include "levels/level_random.h"
 #include "platform/random.h"
 
+namespace levels {
+
 int NewRandomSeed()
 {
     platform::Randomize();
@@ -12,5 +14,7 @@ int NewRandomSeed()
 int DrawFullRangeSeed()
 {
     // One generator step over the whole non-negative range: the new seed shifted right by one.
-    return levels::RandomBetween(0, 2147483647);
+    return RandomBetween(0, 2147483647);
 }
+
+} // namespace levels

@@ -2,6 +2,7 @@
 
 #include "levels/level_set_image.h"
 #include "levels/room_piece.h"
+#include "platform/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,8 @@ struct TInOut
 
 // What Generate reports: Ok, or the message that stopped it (naming the file or folder). Notices
 // are messages that did not stop it ("Prince placement has failed.").
-struct TGenerateResult
+struct TGenerateResult : platform::Result
 {
-    bool Ok = true;
-    QString Message;
     QStringList Notices;
 };
 

@@ -1,17 +1,19 @@
 #include "levels/save_editing.h"
 
-#include "launcher/state/formatting.h"
-#include "launcher/state/settings_files.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "state/formatting.h"
+#include "state/settings_files.h"
 
 #include <limits>
+
+namespace levels {
 
 namespace {
 
 std::optional<quint16> FieldValue(const QString& text, int factor)
 {
-    if (text.isEmpty() || !IsAllDigits(text))
+    if (text.isEmpty() || !state::IsAllDigits(text))
         return std::nullopt;
     // Leading zeros are fine; more than five digits after them never fit 16 bits.
     qsizetype first = 0;
@@ -36,13 +38,14 @@ QString CustomSaveBase(const QString& custom_file_name)
 
 QString CustomLevelSavePath(const QString& custom_file_name)
 {
-    return shared().PackDir + "run\\pxx_custom\\" + CustomSaveBase(custom_file_name) + ".sav";
+    return state::shared().PackDir + "run\\pxx_custom\\" + CustomSaveBase(custom_file_name) +
+           ".sav";
 }
 
 bool SetSaveFilePaths(const QString& custom_file_name)
 {
-    SharedState& state = shared();
-    if (IsCustomSlot(state.GameIndex))
+    state::SharedState& state = state::shared();
+    if (state::IsCustomSlot(state.GameIndex))
     {
         if (custom_file_name.isEmpty())
         {
@@ -64,7 +67,7 @@ int TicksToSeconds(quint16 ticks)
     return static_cast<int>(platform::RoundHalfEven(ticks / 12.0));
 }
 
-SaveFields FieldsForRecord(const TSaveRecord& record)
+SaveFields FieldsForRecord(const state::TSaveRecord& record)
 {
     return {QString::number(record.RemainingMinutes),
             QString::number(TicksToSeconds(record.RemainingTicks)), QString::number(record.Level),
@@ -76,7 +79,7 @@ SaveFields DefaultSaveFields()
     return {"60", "0", "1", "3"};
 }
 
-std::optional<TSaveRecord> RecordFromFields(const SaveFields& fields)
+std::optional<state::TSaveRecord> RecordFromFields(const SaveFields& fields)
 {
     const auto minutes = FieldValue(fields.minutes, 1);
     const auto ticks = FieldValue(fields.seconds, 12);
@@ -84,20 +87,22 @@ std::optional<TSaveRecord> RecordFromFields(const SaveFields& fields)
     const auto energy = FieldValue(fields.energy, 1);
     if (!minutes || !ticks || !level || !energy)
         return std::nullopt;
-    return TSaveRecord{*minutes, *ticks, *level, *energy};
+    return state::TSaveRecord{*minutes, *ticks, *level, *energy};
 }
 
 bool PrepareCustomSaveFile(const QString& custom_file_name)
 {
-    SharedState& state = shared();
-    if (!IsCustomSlot(state.GameIndex) || custom_file_name.isEmpty())
+    state::SharedState& state = state::shared();
+    if (!state::IsCustomSlot(state.GameIndex) || custom_file_name.isEmpty())
         return true;
     state.SaveFilePath = CustomLevelSavePath(custom_file_name);
     bool ok = true;
     if (platform::fs::FileExists(state.SaveFilePath))
-        ok = platform::fs::CopyFile(state.SaveFilePath, CustomSlotSavePath(), false);
-    else if (platform::fs::FileExists(CustomSlotSavePath()))
-        ok = platform::fs::DeleteFile(CustomSlotSavePath());
-    LoadSaveRecord();
+        ok = platform::fs::CopyFile(state.SaveFilePath, state::CustomSlotSavePath(), false);
+    else if (platform::fs::FileExists(state::CustomSlotSavePath()))
+        ok = platform::fs::DeleteFile(state::CustomSlotSavePath());
+    state::LoadSaveRecord();
     return ok;
 }
+
+} // namespace levels

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace levels {
+
 std::optional<int> ParseSeedText(const QString& text)
 {
     if (text.isEmpty())
@@ -17,3 +19,5 @@ std::optional<int> ParseSeedText(const QString& text)
     }
     return static_cast<int>(value);
 }
+
+} // namespace levels

@@ -50,7 +50,7 @@ void TTweak::LoadImage(const TLevelSetImage& image)
     m_working_image = image;
 }
 
-void TTweak::Apply(const TMirrorOptions& mirror_options)
+void TTweak::Apply(const state::TMirrorOptions& mirror_options)
 {
     m_mirror_options = mirror_options;
     // A level file keeps its own size; the folder's rule decides only for a file of another size.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "launcher/state/shared_state.h"
 #include "levels/level_set_image.h"
 #include "levels/tweak_setup.h"
+#include "state/shared_state.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ public:
     // Produces Target from Source; mirror_options are the per-level mirror choices of levels
     // 4, 8 and 12 ("mirror.ini"). Target gets Source's size when that is one of the two level-file
     // sizes; a Source of another size is read at the size Is4D names.
-    void Apply(const TMirrorOptions& mirror_options);
+    void Apply(const state::TMirrorOptions& mirror_options);
 
     // The Mac transfer: the ten tables of the sixteen DOS levels go into the disk image's level
     // records, written in place; every other byte of the disk image stays. The image is never
@@ -40,7 +40,7 @@ public:
 
     // The passes of Apply over one level, public for the tests of single levels: Setup (any
     // Kind but "NORMAL" touches no file), SetMirrorOptions and LoadImage first.
-    void SetMirrorOptions(const TMirrorOptions& mirror_options)
+    void SetMirrorOptions(const state::TMirrorOptions& mirror_options)
     {
         m_mirror_options = mirror_options;
     }
@@ -55,7 +55,7 @@ private:
     void RepairRightEdges(int level);
 
     TTweakSetup m_setup;
-    TMirrorOptions m_mirror_options;
+    state::TMirrorOptions m_mirror_options;
     TLevelSetImage m_loaded_image;
     TLevelSetImage m_working_image;
 };

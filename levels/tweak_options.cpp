@@ -1,10 +1,12 @@
 #include "levels/tweak_options.h"
 
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
 #include "platform/text_file.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 
 #include <vector>
+
+namespace levels {
 
 TTweakOptions& TweakOptions()
 {
@@ -14,15 +16,15 @@ TTweakOptions& TweakOptions()
 
 QString TweakOptionsPath()
 {
-    return shared().LauncherDir + "tweak.ini";
+    return state::shared().LauncherDir + "tweak.ini";
 }
 
 void ReadTweakOptionsFile()
 {
     const TTweakOptions d; // the defaults, in the file's order
-    const std::vector<int> v = ReadOptionFile(
+    const std::vector<int> v = state::ReadOptionFile(
         TweakOptionsPath(), {d.Deco, d.Confuser, d.Spikes, d.Mirroring, d.Kid, d.Guard, d.Potion},
-        OptionFolder::MustExist);
+        state::OptionFolder::MustExist);
     TweakOptions() = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
@@ -35,3 +37,5 @@ void WriteTweakOptionsFile()
                               QString::number(o.Kid), QString::number(o.Guard),
                               QString::number(o.Potion)});
 }
+
+} // namespace levels

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace levels {
+
 // The seven level tweaks the options window offers, kept in LauncherDir + "tweak.ini" in this
 // order, one value a line. Play reads them to fill the tweaker's setup.
 struct TTweakOptions
@@ -24,3 +26,5 @@ QString TweakOptionsPath(); // LauncherDir + "tweak.ini"
 // garbled file raises EInOutError and leaves TweakOptions() as it was.
 void ReadTweakOptionsFile();
 void WriteTweakOptionsFile();
+
+} // namespace levels

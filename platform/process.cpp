@@ -88,7 +88,7 @@ bool PrepareChild(QProcess& child, const QString& program, const QStringList& ar
 
 std::optional<ResolvedProgram> ResolveProgram(const QString& path)
 {
-    if (DelphiTrim(path).isEmpty())
+    if (TrimBlanksAndControls(path).isEmpty())
         return std::nullopt;
     const QString native = fs::Resolve(path);
     const QFileInfo info(native);
@@ -232,7 +232,7 @@ bool OpenDocument(const QString& path)
 
 bool OpenWebAddress(const QString& url)
 {
-    const QUrl address(DelphiTrim(url), QUrl::StrictMode);
+    const QUrl address(TrimBlanksAndControls(url), QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
@@ -252,7 +252,7 @@ std::optional<QString> ReadWebShortcut(const QString& path)
     text.replace(u'\r', u'\n');
     for (const QString& raw : text.split(u'\n'))
     {
-        const QString line = DelphiTrim(raw);
+        const QString line = TrimBlanksAndControls(raw);
         if (line.startsWith(u'['))
         {
             in_section =
@@ -262,12 +262,12 @@ std::optional<QString> ReadWebShortcut(const QString& path)
         if (!in_section)
             continue;
         const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 ||
-            DelphiTrim(line.left(equals)).compare(QLatin1String("URL"), Qt::CaseInsensitive) != 0)
+        if (equals < 0 || TrimBlanksAndControls(line.left(equals))
+                                  .compare(QLatin1String("URL"), Qt::CaseInsensitive) != 0)
         {
             continue;
         }
-        const QString url = DelphiTrim(line.mid(equals + 1));
+        const QString url = TrimBlanksAndControls(line.mid(equals + 1));
         if (url.isEmpty())
             return std::nullopt;
         return url;

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QString DelphiTrim(const QString& text)
+QString TrimBlanksAndControls(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();

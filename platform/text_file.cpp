@@ -85,7 +85,7 @@ QByteArray EncodeCp1252(const QString& text)
 
 std::optional<int> ParseInt(const QString& text)
 {
-    const QString trimmed = DelphiTrim(text);
+    const QString trimmed = TrimBlanksAndControls(text);
     qsizetype i = 0;
     bool negative = false;
     if (i < trimmed.size() && (trimmed[i] == u'+' || trimmed[i] == u'-'))

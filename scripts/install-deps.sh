@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and the demo need. Does nothing when all of
-# them are present; uses sudo when not run as root.
+# Installs every Debian package that building, testing and the demo need: fs-uae for the test that
+# checks the Amiga emulator's option names, clang-format for the format check. Does nothing when
+# all of them are present; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    dosbox xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
+    clang-format
+    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
 )

@@ -9,7 +9,12 @@ cd "$here"
 
 bash scripts/install-deps.sh
 
+# The build folder, relative to the checkout or absolute.
 build=${QUORVID_BUILD_DIR:-build}
+case "$build" in
+/*) ;;
+*) build="$here/$build" ;;
+esac
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVID_BUILD_TESTS=OFF \
     -DQUORVID_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j "${QUORVID_JOBS:-$(nproc)}"
@@ -35,4 +40,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 cd "$demo"
-exec "$here/$build/app/quorvid" "$@"
+exec "$build/app/quorvid" "$@"

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Builds Quorvid with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# What CI runs: the layer and format checks, then a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer in which warnings are errors, then every test with leak detection on.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 bash scripts/install-deps.sh
+python3 scripts/check-layers.py
+bash scripts/check-format.sh
 
 build=${QUORVID_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVID_SANITIZE=ON \
-    -DQUORVID_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+    -DQUORVID_WERROR=ON -DQUORVID_BUILD_BENCH=OFF > "$build.configure.log" 2>&1 ||
+    { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j "${QUORVID_JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
-# Qt keeps some allocations for the life of the process; leak reports would only show those.
-export ASAN_OPTIONS=detect_leaks=0
+# Leaks fail a test; what Qt and the libraries under it keep for the life of the process (fonts,
+# the platform plugin, caches) is suppressed by name in scripts/lsan.supp.
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 cd "$build"
 ctest --output-on-failure -j "${QUORVID_JOBS:-$(nproc)}" --timeout 300

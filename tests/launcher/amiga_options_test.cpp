@@ -1,7 +1,7 @@
 #include "launcher/amiga_options.h"
 
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -20,13 +20,13 @@ class AmigaFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        shared().RootDir = dir.WithBackslash();
-        shared().LauncherDir = dir.WithBackslash() + "launcher\\";
-        shared().PackDir = dir.WithBackslash();
+        state::ResetSharedState();
+        state::shared().RootDir = dir.WithBackslash();
+        state::shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+        state::shared().PackDir = dir.WithBackslash();
         dir.MakeDir("launcher");
-        AmigaOptions = {};
-        AmigaConfirmed = 0;
+        launcher::AmigaOptions = {};
+        launcher::AmigaConfirmed = 0;
     }
 
     QString Winuae() const { return dir.WithBackslash() + "winuae\\"; }
@@ -46,23 +46,23 @@ protected:
 
 TEST_F(AmigaFiles, MissingOptionFileGetsTheDefaultsWritten)
 {
-    AmigaOptions.Filter = 5;
-    LoadAmigaOptions();
-    EXPECT_EQ(AmigaOptions.Filter, 0);
+    launcher::AmigaOptions.Filter = 5;
+    launcher::LoadAmigaOptions();
+    EXPECT_EQ(launcher::AmigaOptions.Filter, 0);
     EXPECT_EQ(dir.Read("launcher/amiga_option.ini"), QByteArray("0\r\n").repeated(9));
 }
 
 TEST_F(AmigaFiles, OptionsRoundTripInTableOrder)
 {
-    AmigaOptions = {2, 1, 3, 1, 2, 6, 1, 4, 9};
-    SaveAmigaOptions();
+    launcher::AmigaOptions = {2, 1, 3, 1, 2, 6, 1, 4, 9};
+    launcher::SaveAmigaOptions();
     EXPECT_EQ(dir.Read("launcher/amiga_option.ini"),
               "2\r\n1\r\n3\r\n1\r\n2\r\n6\r\n1\r\n4\r\n9\r\n");
-    AmigaOptions = {};
-    LoadAmigaOptions();
-    EXPECT_EQ(AmigaOptions.NetplayMode, 2);
-    EXPECT_EQ(AmigaOptions.GfxSet, 3);
-    EXPECT_EQ(AmigaOptions.Sound, 9);
+    launcher::AmigaOptions = {};
+    launcher::LoadAmigaOptions();
+    EXPECT_EQ(launcher::AmigaOptions.NetplayMode, 2);
+    EXPECT_EQ(launcher::AmigaOptions.GfxSet, 3);
+    EXPECT_EQ(launcher::AmigaOptions.Sound, 9);
 }
 
 TEST_F(AmigaFiles, ShortOrGarbledOptionFileRaisesAndChangesNothing)
@@ -72,9 +72,9 @@ TEST_F(AmigaFiles, ShortOrGarbledOptionFileRaisesAndChangesNothing)
                                                     "0\r\n0\r\n0\r\n0\r\n0\r\n")})
     {
         dir.Write("launcher/amiga_option.ini", content);
-        AmigaOptions = {0, 4, 0, 0, 0, 0, 0, 0, 0};
-        EXPECT_THROW(LoadAmigaOptions(), platform::EInOutError) << content.constData();
-        EXPECT_EQ(AmigaOptions.TeamSet, 4);
+        launcher::AmigaOptions = {0, 4, 0, 0, 0, 0, 0, 0, 0};
+        EXPECT_THROW(launcher::LoadAmigaOptions(), platform::EInOutError) << content.constData();
+        EXPECT_EQ(launcher::AmigaOptions.TeamSet, 4);
         EXPECT_EQ(dir.Read("launcher/amiga_option.ini"), content);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(AmigaFiles, ConfigurationRewriteChangesExactlyLines232And233)
         // Written with LF ends: the rewrite reads any line end and writes CR LF.
         dir.Write("winuae/Configurations/VEZE_HDF_file.uae",
                   (original.join('\n') + (original.isEmpty() ? "" : "\n")).toLatin1());
-        RewriteUaeConfig(Winuae());
+        launcher::RewriteUaeConfig(Winuae());
         const QByteArray written = dir.Read("winuae/Configurations/VEZE_HDF_file.uae");
         QStringList lines = QString::fromLatin1(written).split("\r\n");
         ASSERT_EQ(lines.takeLast(), "") << "rows: " << c.lines;
@@ -137,7 +137,7 @@ TEST_F(AmigaFiles, DiffShowsOnlyLines232And233Changed)
     {
         dir.WriteLines("original.uae", NumberedLines(c.lines));
         dir.WriteLines("winuae/Configurations/VEZE_HDF_file.uae", NumberedLines(c.lines));
-        RewriteUaeConfig(Winuae());
+        launcher::RewriteUaeConfig(Winuae());
         QProcess diff;
         diff.start("diff", {dir.Native("original.uae"),
                             dir.Native("winuae/Configurations/VEZE_HDF_file.uae")});
@@ -149,7 +149,7 @@ TEST_F(AmigaFiles, DiffShowsOnlyLines232And233Changed)
 
 TEST_F(AmigaFiles, MissingConfigurationRaisesBeforeAnythingIsWritten)
 {
-    EXPECT_THROW(RewriteUaeConfig(Winuae()), platform::EInOutError);
+    EXPECT_THROW(launcher::RewriteUaeConfig(Winuae()), platform::EInOutError);
     EXPECT_FALSE(dir.Exists("winuae/Configurations/VEZE_HDF_file.tmp"));
 }
 
@@ -167,11 +167,12 @@ TEST_F(AmigaFiles, TacticsFileIsChosenByTeamSetAndTactics)
     dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE");
     for (const Case& c : cases)
     {
-        TAmigaOptions options;
+        launcher::TAmigaOptions options;
         options.TeamSet = c.team_set;
         options.Tactics = c.tactics;
         dir.Write(QString("launcher/TACTICS/") + c.file, QByteArray("tactics ") + c.file);
-        ASSERT_TRUE(InstallAmigaTactics(options, shared().LauncherDir, Winuae())) << c.file;
+        ASSERT_TRUE(launcher::InstallAmigaTactics(options, state::shared().LauncherDir, Winuae()))
+            << c.file;
         EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), QByteArray("tactics ") + c.file);
         EXPECT_EQ(
             QDir(dir.Native("winuae/CUSTOM/#GAME_IMAGE")).entryList(QDir::Files | QDir::Hidden),
@@ -183,9 +184,9 @@ TEST_F(AmigaFiles, TacticsFileIsChosenByTeamSetAndTactics)
 TEST_F(AmigaFiles, MissingTacticsFileKeepsTheOldProgramFile)
 {
     dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "the game's own program");
-    TAmigaOptions options;
+    launcher::TAmigaOptions options;
     options.Tactics = 1;
-    EXPECT_FALSE(InstallAmigaTactics(options, shared().LauncherDir, Winuae()));
+    EXPECT_FALSE(launcher::InstallAmigaTactics(options, state::shared().LauncherDir, Winuae()));
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "the game's own program");
 }
 
@@ -197,10 +198,10 @@ TEST_F(AmigaFiles, SetsAreCopiedIntoTheGameImage)
     dir.Write("winuae/CUSTOM/GFX_SETS/04/ball.iff", "gfx set 4");
     dir.Write("winuae/CUSTOM/#GAME_IMAGE/data/keep.dat", "stays");
     dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/grafs");
-    TAmigaOptions options;
+    launcher::TAmigaOptions options;
     options.TeamSet = 1;
     options.GfxSet = 3;
-    SyncAmigaSets(options, Winuae());
+    launcher::SyncAmigaSets(options, Winuae());
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"), "team set 2");
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE1"), "team exe 2");
     EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/grafs/ball.iff"), "gfx set 4");
@@ -255,18 +256,18 @@ TEST(AmigaArguments, FollowTheOptions)
     };
     for (const Case& c : cases)
     {
-        TAmigaOptions options;
+        launcher::TAmigaOptions options;
         options.NetplayMode = 0;
         options.Resolution = c.resolution;
         options.Filter = c.filter;
         options.StatusBar = c.status_bar;
         options.Cache = c.cache;
         options.Sound = c.sound;
-        EXPECT_EQ(AmigaArgumentText(options), QString(c.expected) + tail)
+        EXPECT_EQ(launcher::AmigaArgumentText(options), QString(c.expected) + tail)
             << "row: " << c.resolution << "/" << c.filter << "/" << c.status_bar << "/" << c.cache
             << "/" << c.sound;
     }
-    const QStringList args = AmigaArguments(TAmigaOptions{});
+    const QStringList args = launcher::AmigaArguments(launcher::TAmigaOptions{});
     ASSERT_GE(args.size(), 4);
     EXPECT_EQ(args[0], "-f");
     EXPECT_EQ(args[1], ".\\configurations\\veze_hdf_file.uae");
@@ -297,10 +298,10 @@ TEST(AmigaArguments, OptionNamesAreTheUaeCoresKeys)
     QSet<QByteArray> keys = {"filesystem2", "uaehf%d"}; // the two rewritten configuration lines
     for (int variant = 0; variant < 2; ++variant)
     {
-        TAmigaOptions options;
+        launcher::TAmigaOptions options;
         options.Resolution = options.Filter = options.StatusBar = options.Cache = options.Sound =
             variant;
-        const QStringList args = AmigaArguments(options);
+        const QStringList args = launcher::AmigaArguments(options);
         for (int i = 0; i + 1 < args.size(); ++i)
         {
             if (args[i] != "-s")

@@ -1,7 +1,7 @@
 #include "launcher/dosbox_config.h"
-#include "launcher/state/file_routines.h"
-#include "launcher/state/pack_definition.h"
-#include "launcher/state/shared_state.h"
+#include "state/file_routines.h"
+#include "state/pack_definition.h"
+#include "state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
@@ -68,7 +68,7 @@ TEST(DemoPackDosBox, PackScriptRunsDebiansDosBox)
     testsupport::CurrentDirGuard cwd(dir.Path());
     testsupport::HeadlessDosBox headless(dir.Native("home"));
     const auto result =
-        RunAndWait(kDemo + "/dosbox/dosbox.exe", " -conf run_game.conf -noconsole", 1);
+        state::RunAndWait(kDemo + "/dosbox/dosbox.exe", " -conf run_game.conf -noconsole", 1);
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_TRUE(dir.Read("c/RAN.TXT").startsWith("ran"));
@@ -95,10 +95,10 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
         QDir().mkpath(root);
         ASSERT_EQ(QProcess::execute("cp", {"-a", built + "/.", root}), 0);
         testsupport::CurrentDirGuard cwd(root);
-        ResetSharedState();
-        SetFolderRoots();
-        ASSERT_TRUE(ReadPackDefinition().ok()) << p.folder;
-        SharedState& st = shared();
+        state::ResetSharedState();
+        state::SetFolderRoots();
+        ASSERT_TRUE(state::ReadPackDefinition().Ok) << p.folder;
+        state::SharedState& st = state::shared();
         ASSERT_EQ(st.LIni.PackTitle.contains("PoP1"), p.prince) << p.folder;
         st.Settings.ScreenSize = 5;
         st.Settings.Effect = 8;
@@ -108,11 +108,12 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
         {
             st.GameIndex = game;
             const QString folder = st.LIni.GameFolder[static_cast<size_t>(game)];
-            const DosBoxConfigInput input = DosBoxConfigInputFromShared("hq2x", "12000");
+            const launcher::DosBoxConfigInput input =
+                launcher::DosBoxConfigInputFromShared("hq2x", "12000");
             if (p.prince)
-                WriteDosBoxConfigFile(input);
+                launcher::WriteDosBoxConfigFile(input);
             else
-                WriteCdGameDosBoxConfigFile(input);
+                launcher::WriteCdGameDosBoxConfigFile(input);
 
             // A copy whose game line reports to a file and whose end holds the probes.
             QFile written(root + "/launcher/" + folder + ".conf");
@@ -152,7 +153,7 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
             EXPECT_TRUE(QFileInfo(root + "/launcher/capture/" + folder).isDir()) << row;
         }
     }
-    ResetSharedState();
+    state::ResetSharedState();
 }
 
 } // namespace

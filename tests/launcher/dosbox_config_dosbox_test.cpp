@@ -1,6 +1,6 @@
 #include "launcher/dosbox_config.h"
 
-#include "launcher/state/shared_state.h"
+#include "state/shared_state.h"
 #include "tests/launcher/dosbox_config_fixture.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
@@ -54,8 +54,8 @@ protected:
         // survive the mount.
         m_root = m_temp.Path() + "/Mes jeux vidéo";
         QDir().mkpath(m_root);
-        ResetSharedState();
-        SharedState& st = shared();
+        state::ResetSharedState();
+        state::SharedState& st = state::shared();
         st.RootDir = m_root + "\\";
         st.PackDir = st.RootDir;
         st.LauncherDir = st.RootDir + "launcher\\";
@@ -160,7 +160,7 @@ TEST_F(DosBoxConfigDosBoxTest, GenericWriterSettingsAreAppliedByDosBox)
     const QString game_folder = m_root + "/run/p01_original_levels";
     for (int row = 0; row < 21; ++row)
     {
-        SharedState& st = shared();
+        state::SharedState& st = state::shared();
         st.GameIndex = 0;
         st.Settings.ScreenSize = row % 10;
         st.Settings.WideScreen = row % 3 == 0 ? 0 : 1;
@@ -172,7 +172,8 @@ TEST_F(DosBoxConfigDosBoxTest, GenericWriterSettingsAreAppliedByDosBox)
         st.CheatModeActive = row % 5 == 0 ? 1 : 0;
         st.CheatSettings.Enabled = row % 5 == 0 ? 1 : 0;
         st.CheatSettings.Level = row % 5 == 0 ? 4 : 0;
-        WriteDosBoxConfigFile(DosBoxConfigInputFromShared(kScalers[row % 16], CycleText(row)));
+        launcher::WriteDosBoxConfigFile(
+            launcher::DosBoxConfigInputFromShared(kScalers[row % 16], CycleText(row)));
 
         const Applied a = Run("p01_original_levels.conf", game_folder);
         const std::string name = "row " + std::to_string(row);
@@ -210,7 +211,7 @@ TEST_F(DosBoxConfigDosBoxTest, GenericWriterSettingsAreAppliedByDosBox)
 
 TEST_F(DosBoxConfigDosBoxTest, SecondEngineWriterRunsThePop2Folder)
 {
-    SharedState& st = shared();
+    state::SharedState& st = state::shared();
     st.GameIndex = 1;
     st.Settings.ScreenSize = 3;
     st.Settings.Effect = 5; // the engine's own table: hq2x
@@ -218,7 +219,7 @@ TEST_F(DosBoxConfigDosBoxTest, SecondEngineWriterRunsThePop2Folder)
     st.CheatModeActive = 1;
     st.CheatSettings.Enabled = 1;
     st.CheatSettings.Level = 3;
-    WritePop2DosBoxConfigFile(DosBoxConfigInputFromShared("advmame3x", "max"));
+    launcher::WritePop2DosBoxConfigFile(launcher::DosBoxConfigInputFromShared("advmame3x", "max"));
 
     const Applied a = Run("pop2.conf", m_root + "/pop2");
     EXPECT_EQ(a.probes.at("render scaler"), "hq2x");
@@ -232,14 +233,15 @@ TEST_F(DosBoxConfigDosBoxTest, SecondEngineWriterRunsThePop2Folder)
 
 TEST_F(DosBoxConfigDosBoxTest, CdWriterMountsTheGameFolderAsCAndD)
 {
-    SharedState& st = shared();
+    state::SharedState& st = state::shared();
     st.LIni.PackTitle = "PC VEZE-Zelvatine XCOM-Zelvatine";
     st.GameIndex = 1;
     st.Settings.ScreenSize = 9;
     st.Settings.Cycles = 9;
     st.Settings.Sound = 1;
     st.Settings.GraphicsCard = 2;
-    WriteCdGameDosBoxConfigFile(DosBoxConfigInputFromShared("SuperEagle", CycleText(9)));
+    launcher::WriteCdGameDosBoxConfigFile(
+        launcher::DosBoxConfigInputFromShared("SuperEagle", CycleText(9)));
 
     const Applied a = Run("p05_tourna.conf", m_root + "/run/p05_tourna");
     EXPECT_EQ(a.probes.at("render scaler"), "supereagle");

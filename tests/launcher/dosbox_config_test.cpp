@@ -1,8 +1,8 @@
 #include "launcher/dosbox_config.h"
 
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "state/shared_state.h"
 #include "tests/launcher/dosbox_config_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,9 +19,9 @@ namespace {
 using testsupport::ShippedDosBoxConfigLines;
 
 // A Prince of Persia pack's input with the Setup page's defaults.
-DosBoxConfigInput PrinceInput()
+launcher::DosBoxConfigInput PrinceInput()
 {
-    DosBoxConfigInput input;
+    launcher::DosBoxConfigInput input;
     input.Settings.ScreenSize = 2;
     input.Settings.WideScreen = 1;
     input.Settings.Effect = 3;
@@ -37,7 +37,7 @@ DosBoxConfigInput PrinceInput()
     return input;
 }
 
-using Patch = std::function<QStringList(QStringList, const DosBoxConfigInput&)>;
+using Patch = std::function<QStringList(QStringList, const launcher::DosBoxConfigInput&)>;
 
 struct Writer
 {
@@ -46,9 +46,9 @@ struct Writer
 };
 
 const Writer kWriters[] = {
-    {"generic", PatchDosBoxConfig},
-    {"second engine", PatchPop2DosBoxConfig},
-    {"cd", PatchCdGameDosBoxConfig},
+    {"generic", launcher::PatchDosBoxConfig},
+    {"second engine", launcher::PatchPop2DosBoxConfig},
+    {"cd", launcher::PatchCdGameDosBoxConfig},
 };
 
 QString Line(const QStringList& lines, int number)
@@ -93,7 +93,7 @@ TEST(DosBoxConfigPatch, ScreenSizeSetsFullscreenAndResolutionLines)
     shipped[4] = "windowresolution=1280x960"; // full screen must leave line 5 as it is
     for (const Case& c : cases)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.Settings.ScreenSize = c.screen_size;
         const char* expected5 = c.screen_size == 0 ? "windowresolution=1280x960" : c.line5;
         for (const Writer& w : kWriters)
@@ -132,7 +132,7 @@ TEST(DosBoxConfigPatch, AspectFrameskipCyclesAndSound)
     };
     for (const Case& c : cases)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.Settings.WideScreen = c.wide_screen;
         input.Settings.GraphicsCard = static_cast<std::uint8_t>(c.card);
         input.Settings.FrameSkip = c.frame_skip;
@@ -163,17 +163,17 @@ TEST(DosBoxConfigPatch, ScalerLinePerWriter)
                                  "advmame2x", "advmame3x", "normal2x",    "HQ3x"};
     for (int effect = 0; effect < 8; ++effect)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.Settings.Effect = effect;
         input.EffectText = items[effect];
         const std::string row = "effect " + std::to_string(effect);
-        EXPECT_EQ(Line(PatchDosBoxConfig(ShippedDosBoxConfigLines(), input), 23),
+        EXPECT_EQ(Line(launcher::PatchDosBoxConfig(ShippedDosBoxConfigLines(), input), 23),
                   QString("scaler=") + items[effect])
             << row;
-        EXPECT_EQ(Line(PatchCdGameDosBoxConfig(ShippedDosBoxConfigLines(), input), 23),
+        EXPECT_EQ(Line(launcher::PatchCdGameDosBoxConfig(ShippedDosBoxConfigLines(), input), 23),
                   QString("scaler=") + QString(items[effect]).toLower())
             << row;
-        EXPECT_EQ(Line(PatchPop2DosBoxConfig(ShippedDosBoxConfigLines(), input), 23),
+        EXPECT_EQ(Line(launcher::PatchPop2DosBoxConfig(ShippedDosBoxConfigLines(), input), 23),
                   QString("scaler=") + pop2[effect])
             << row;
     }
@@ -185,19 +185,20 @@ TEST(DosBoxConfigPatch, CoreLineFollowsTheCheatFlagInTheGenericWriterOnly)
     {
         for (int enabled : {0, 1})
         {
-            DosBoxConfigInput input = PrinceInput();
+            launcher::DosBoxConfigInput input = PrinceInput();
             input.CheatModeActive = active;
             input.CheatSettings.Enabled = static_cast<std::uint8_t>(enabled);
             const std::string row =
                 "active " + std::to_string(active) + " enabled " + std::to_string(enabled);
-            EXPECT_EQ(Line(PatchDosBoxConfig(ShippedDosBoxConfigLines(), input), 26),
+            EXPECT_EQ(Line(launcher::PatchDosBoxConfig(ShippedDosBoxConfigLines(), input), 26),
                       enabled ? "core=dynamic" : "core=normal")
                 << row;
-            EXPECT_EQ(Line(PatchPop2DosBoxConfig(ShippedDosBoxConfigLines(), input), 26),
+            EXPECT_EQ(Line(launcher::PatchPop2DosBoxConfig(ShippedDosBoxConfigLines(), input), 26),
                       "core=auto")
                 << row;
-            EXPECT_EQ(Line(PatchCdGameDosBoxConfig(ShippedDosBoxConfigLines(), input), 26),
-                      "core=auto")
+            EXPECT_EQ(
+                Line(launcher::PatchCdGameDosBoxConfig(ShippedDosBoxConfigLines(), input), 26),
+                "core=auto")
                 << row;
         }
     }
@@ -231,13 +232,13 @@ TEST(DosBoxConfigPatch, GenericPrinceGameCommand)
     };
     for (const Case& c : cases)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.GameFolder = c.game;
         input.Settings.GraphicsCard = static_cast<std::uint8_t>(c.card);
         input.CheatModeActive = c.active;
         input.CheatSettings.Enabled = static_cast<std::uint8_t>(c.enabled);
         input.CheatSettings.Level = c.level;
-        const QStringList out = PatchDosBoxConfig(ShippedDosBoxConfigLines(), input);
+        const QStringList out = launcher::PatchDosBoxConfig(ShippedDosBoxConfigLines(), input);
         EXPECT_EQ(Line(out, 81), c.command)
             << c.game << " card " << c.card << " active " << c.active << " enabled " << c.enabled;
     }
@@ -249,7 +250,7 @@ TEST(DosBoxConfigPatch, MachineLineOfEachCard)
                                     "machine=hercules"};
     for (int card = 0; card < 4; ++card)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.Settings.GraphicsCard = static_cast<std::uint8_t>(card);
         for (const Writer& w : kWriters)
             EXPECT_EQ(Line(w.patch(ShippedDosBoxConfigLines(), input), 16), machines[card])
@@ -259,7 +260,7 @@ TEST(DosBoxConfigPatch, MachineLineOfEachCard)
 
 TEST(DosBoxConfigPatch, GenericPrinceSectionMountsTheGameFolder)
 {
-    const QStringList out = PatchDosBoxConfig(ShippedDosBoxConfigLines(), PrinceInput());
+    const QStringList out = launcher::PatchDosBoxConfig(ShippedDosBoxConfigLines(), PrinceInput());
     EXPECT_EQ(Line(out, 17), "captures=/packs/zel/launcher/capture/p01_orig");
     EXPECT_EQ(Line(out, 74), "joysticktype=auto");
     EXPECT_EQ(Line(out, 77), "mount C \"/packs/zel/run/p01_orig/\"");
@@ -295,7 +296,7 @@ TEST(DosBoxConfigPatch, EachWriterTouchesOnlyItsLines)
     };
     for (const Case& c : cases)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.PrinceSection = c.prince;
         input.Settings.ScreenSize = c.screen_size;
         for (const Writer& w : kWriters)
@@ -330,7 +331,7 @@ TEST(DosBoxConfigPatch, SecondEngineSection)
     };
     for (const Case& c : cases)
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.CheatModeActive = c.active;
         input.CheatSettings.Enabled = static_cast<std::uint8_t>(c.enabled);
         input.CheatSettings.Level = c.level;
@@ -338,12 +339,13 @@ TEST(DosBoxConfigPatch, SecondEngineSection)
         lines[80] = "prince.exe VGA VGA";
         for (int run = 1; run <= 3; ++run)
         {
-            lines = PatchPop2DosBoxConfig(lines, input);
+            lines = launcher::PatchPop2DosBoxConfig(lines, input);
             EXPECT_EQ(Line(lines, 81), c.command)
                 << "active " << c.active << " enabled " << c.enabled << " run " << run;
         }
     }
-    const QStringList out = PatchPop2DosBoxConfig(ShippedDosBoxConfigLines(), PrinceInput());
+    const QStringList out =
+        launcher::PatchPop2DosBoxConfig(ShippedDosBoxConfigLines(), PrinceInput());
     EXPECT_EQ(Line(out, 17), "captures=/packs/zel/launcher/capture/p01_orig");
     EXPECT_EQ(Line(out, 74), "joysticktype=auto");
     EXPECT_EQ(Line(out, 77), "mount C \"/packs/zel/pop2/\"");
@@ -356,11 +358,12 @@ TEST(DosBoxConfigPatch, CdGameSectionWhateverThePackTitle)
 {
     for (bool prince : {false, true})
     {
-        DosBoxConfigInput input = PrinceInput();
+        launcher::DosBoxConfigInput input = PrinceInput();
         input.PrinceSection = prince;
         input.GameFolder = "x01_ufo";
         input.GameMountFolder = "/packs/my games/run/x01_ufo/";
-        const QStringList out = PatchCdGameDosBoxConfig(ShippedDosBoxConfigLines(), input);
+        const QStringList out =
+            launcher::PatchCdGameDosBoxConfig(ShippedDosBoxConfigLines(), input);
         EXPECT_EQ(Line(out, 17), "captures=/packs/zel/launcher/capture/p01_orig") << prince;
         EXPECT_EQ(Line(out, 74), "joysticktype=none") << prince;
         EXPECT_EQ(Line(out, 77), "mount C \"/packs/my games/run/x01_ufo/\"") << prince;
@@ -399,8 +402,8 @@ class DosBoxConfigFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        SharedState& st = shared();
+        state::ResetSharedState();
+        state::SharedState& st = state::shared();
         st.RootDir = m_pack.WithBackslash();
         st.PackDir = st.RootDir;
         st.LauncherDir = st.RootDir + "launcher\\";
@@ -423,7 +426,7 @@ protected:
 
 TEST_F(DosBoxConfigFileTest, InputComesFromTheSharedStateWithNativeFolders)
 {
-    const DosBoxConfigInput input = DosBoxConfigInputFromShared("hq2x", "max");
+    const launcher::DosBoxConfigInput input = launcher::DosBoxConfigInputFromShared("hq2x", "max");
     EXPECT_EQ(input.GameFolder, "p05_tourna");
     EXPECT_TRUE(input.PrinceSection);
     EXPECT_EQ(input.Settings.ScreenSize, 5);
@@ -433,15 +436,15 @@ TEST_F(DosBoxConfigFileTest, InputComesFromTheSharedStateWithNativeFolders)
     EXPECT_EQ(input.Pop2MountFolder, m_pack.Path() + "/pop2/");
     EXPECT_EQ(input.CaptureFolder, m_pack.Path() + "/launcher/capture/p05_tourna");
 
-    shared().LIni.PackTitle = "PC VEZE-Zelvatine XCOM-Zelvatine";
-    EXPECT_FALSE(DosBoxConfigInputFromShared("hq2x", "max").PrinceSection);
-    shared().GameIndex = 2;
-    EXPECT_THROW(DosBoxConfigInputFromShared("hq2x", "max"), platform::EInOutError);
+    state::shared().LIni.PackTitle = "PC VEZE-Zelvatine XCOM-Zelvatine";
+    EXPECT_FALSE(launcher::DosBoxConfigInputFromShared("hq2x", "max").PrinceSection);
+    state::shared().GameIndex = 2;
+    EXPECT_THROW(launcher::DosBoxConfigInputFromShared("hq2x", "max"), platform::EInOutError);
 }
 
 TEST_F(DosBoxConfigFileTest, WritesTheGameFileWholeAndLeavesTheLauncherFolderCurrent)
 {
-    WriteDosBoxConfigFile(DosBoxConfigInputFromShared("hq2x", "max"));
+    launcher::WriteDosBoxConfigFile(launcher::DosBoxConfigInputFromShared("hq2x", "max"));
 
     EXPECT_EQ(QDir::currentPath(), m_pack.Path() + "/launcher");
     const QByteArray bytes = m_pack.Read("launcher/p05_tourna.conf");
@@ -459,14 +462,14 @@ TEST_F(DosBoxConfigFileTest, WritesTheGameFileWholeAndLeavesTheLauncherFolderCur
 
 TEST_F(DosBoxConfigFileTest, SecondEngineAndCdWritersUseTheirFiles)
 {
-    WritePop2DosBoxConfigFile(DosBoxConfigInputFromShared("hq2x", "max"));
+    launcher::WritePop2DosBoxConfigFile(launcher::DosBoxConfigInputFromShared("hq2x", "max"));
     const QList<QByteArray> pop2 = m_pack.Read("launcher/pop2.conf").split('\n');
     ASSERT_EQ(pop2.size(), 84);
     EXPECT_EQ(pop2[76], "mount C \"" + (m_pack.Path() + "/pop2/").toUtf8() + "\"\r");
     EXPECT_EQ(pop2[80], "prince.exe\r");
 
-    shared().LIni.PackTitle = "PC VEZE-Zelvatine XCOM-Zelvatine";
-    WriteCdGameDosBoxConfigFile(DosBoxConfigInputFromShared("HQ2x", "max"));
+    state::shared().LIni.PackTitle = "PC VEZE-Zelvatine XCOM-Zelvatine";
+    launcher::WriteCdGameDosBoxConfigFile(launcher::DosBoxConfigInputFromShared("HQ2x", "max"));
     const QList<QByteArray> cd = m_pack.Read("launcher/p05_tourna.conf").split('\n');
     ASSERT_EQ(cd.size(), 84);
     EXPECT_EQ(cd[22], "scaler=hq2x\r");
@@ -479,7 +482,7 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
     // A pack in a folder with a non-ASCII name: the host folders must reach DOSBox as the bytes
     // of their real names (UTF-8), while the pack's own lines keep their code page.
     const QString pack = m_pack.Path() + "/Jeux vidéo/";
-    SharedState& st = shared();
+    state::SharedState& st = state::shared();
     st.RootDir = pack;
     st.PackDir = pack;
     st.LauncherDir = pack + "launcher\\";
@@ -515,14 +518,15 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
     };
     for (const Case& c : cases)
     {
-        const DosBoxConfigInput input = DosBoxConfigInputFromShared("hq2x", "max");
+        const launcher::DosBoxConfigInput input =
+            launcher::DosBoxConfigInputFromShared("hq2x", "max");
         const QString writer = c.writer;
         if (writer == "generic")
-            WriteDosBoxConfigFile(input);
+            launcher::WriteDosBoxConfigFile(input);
         else if (writer == "second engine")
-            WritePop2DosBoxConfigFile(input);
+            launcher::WritePop2DosBoxConfigFile(input);
         else
-            WriteCdGameDosBoxConfigFile(input);
+            launcher::WriteCdGameDosBoxConfigFile(input);
         const QList<QByteArray> lines =
             m_pack.Read(QString("Jeux vidéo/launcher/") + c.file).split('\n');
         ASSERT_EQ(lines.size(), 84) << c.writer;
@@ -538,7 +542,7 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
     shipped[16] = "captures=capturé";
     shipped[76] = "mount C \"démo\"";
     m_pack.WriteLines("Jeux vidéo/launcher/p05_tourna.conf", shipped);
-    WriteDosBoxConfigFile(DosBoxConfigInputFromShared("hq2x", "max"));
+    launcher::WriteDosBoxConfigFile(launcher::DosBoxConfigInputFromShared("hq2x", "max"));
     const QList<QByteArray> lines = m_pack.Read("Jeux vidéo/launcher/p05_tourna.conf").split('\n');
     EXPECT_EQ(lines[16], "captures=captur\xE9\r");
     EXPECT_EQ(lines[76], "mount C \"d\xE9mo\"\r");
@@ -547,24 +551,25 @@ TEST_F(DosBoxConfigFileTest, HostFoldersAreWrittenInTheFileSystemsEncoding)
 TEST_F(DosBoxConfigFileTest, FailuresRaiseTheIoErrorAndChangeNothing)
 {
     // A missing configuration file.
-    shared().GameIndex = 0;
-    EXPECT_THROW(WriteDosBoxConfigFile(DosBoxConfigInputFromShared("hq2x", "max")),
-                 platform::EInOutError);
+    state::shared().GameIndex = 0;
+    EXPECT_THROW(
+        launcher::WriteDosBoxConfigFile(launcher::DosBoxConfigInputFromShared("hq2x", "max")),
+        platform::EInOutError);
     EXPECT_FALSE(m_pack.Exists("launcher/p01_orig.conf"));
 
     // A game folder whose name would end the quoted mount folder.
-    shared().GameIndex = 1;
+    state::shared().GameIndex = 1;
     const QByteArray before = m_pack.Read("launcher/p05_tourna.conf");
-    DosBoxConfigInput input = DosBoxConfigInputFromShared("hq2x", "max");
+    launcher::DosBoxConfigInput input = launcher::DosBoxConfigInputFromShared("hq2x", "max");
     input.GameMountFolder = m_pack.Path() + "/run/a\" -t cdrom\"/";
-    EXPECT_THROW(WriteDosBoxConfigFile(input), platform::EInOutError);
-    EXPECT_THROW(WriteCdGameDosBoxConfigFile(input), platform::EInOutError);
+    EXPECT_THROW(launcher::WriteDosBoxConfigFile(input), platform::EInOutError);
+    EXPECT_THROW(launcher::WriteCdGameDosBoxConfigFile(input), platform::EInOutError);
     EXPECT_EQ(m_pack.Read("launcher/p05_tourna.conf"), before);
 
     // A launcher folder that does not exist.
-    input = DosBoxConfigInputFromShared("hq2x", "max");
+    input = launcher::DosBoxConfigInputFromShared("hq2x", "max");
     input.LauncherDir = m_pack.WithBackslash() + "nowhere\\";
-    EXPECT_THROW(WriteDosBoxConfigFile(input), platform::EInOutError);
+    EXPECT_THROW(launcher::WriteDosBoxConfigFile(input), platform::EInOutError);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "launcher/info_documents.h"
 
+#include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "url_recorder_fixture.h"
 
 #include <QUrl>
 
@@ -13,19 +13,27 @@ TEST(InfoDocuments, FoldersAndListing)
 {
     TempDir dir;
     const QString pack = dir.WithBackslash();
-    EXPECT_EQ(InfoFolder(pack, "veze", InfoGroup::Manual), pack + "info\\veze\\manual\\");
-    EXPECT_EQ(InfoFolder(pack, "veze", InfoGroup::Review), pack + "info\\veze\\review\\");
-    EXPECT_EQ(InfoFolder(pack, "veze", InfoGroup::Etc), pack + "info\\veze\\etc\\");
+    EXPECT_EQ(launcher::InfoFolder(pack, "veze", launcher::InfoGroup::Manual),
+              pack + "info\\veze\\manual\\");
+    EXPECT_EQ(launcher::InfoFolder(pack, "veze", launcher::InfoGroup::Review),
+              pack + "info\\veze\\review\\");
+    EXPECT_EQ(launcher::InfoFolder(pack, "veze", launcher::InfoGroup::Etc),
+              pack + "info\\veze\\etc\\");
 
     dir.Write("INFO/Veze/Manual/b manual.txt", "x");
     dir.Write("INFO/Veze/Manual/A.html", "x");
     dir.Write("INFO/Veze/Manual/readme", "x");
     dir.Write("INFO/Veze/Manual/.hidden", "x");
     dir.MakeDir("INFO/Veze/Manual/sub");
-    EXPECT_EQ(ListInfoDocuments(InfoFolder(pack, "veze", InfoGroup::Manual)),
+    EXPECT_EQ(launcher::ListInfoDocuments(
+                  launcher::InfoFolder(pack, "veze", launcher::InfoGroup::Manual)),
               (QStringList{"A.html", "b manual.txt", "readme"}));
-    EXPECT_TRUE(ListInfoDocuments(InfoFolder(pack, "veze", InfoGroup::Etc)).isEmpty());
-    EXPECT_TRUE(ListInfoDocuments(InfoFolder(pack, "missing", InfoGroup::Manual)).isEmpty());
+    EXPECT_TRUE(
+        launcher::ListInfoDocuments(launcher::InfoFolder(pack, "veze", launcher::InfoGroup::Etc))
+            .isEmpty());
+    EXPECT_TRUE(launcher::ListInfoDocuments(
+                    launcher::InfoFolder(pack, "missing", launcher::InfoGroup::Manual))
+                    .isEmpty());
 }
 
 TEST(InfoDocuments, ProgramsAndLaunchersAreRefused)
@@ -57,7 +65,7 @@ TEST(InfoDocuments, ProgramsAndLaunchersAreRefused)
     for (const Case& c : cases)
     {
         dir.Write(c.name, c.content);
-        EXPECT_EQ(IsRefusedDocument(dir.Native(c.name)), c.refused) << c.name;
+        EXPECT_EQ(launcher::IsRefusedDocument(dir.Native(c.name)), c.refused) << c.name;
     }
 }
 
@@ -77,15 +85,15 @@ TEST(InfoDocuments, OpeningGoesThroughTheDesktopAndShortcutsOnlyToTheWeb)
     dir.Write("script.url", "[InternetShortcut]\r\nURL=javascript:alert(1)\r\n");
     dir.Write("empty.url", "[InternetShortcut]\r\nIconFile=x.ico\r\n");
 
-    EXPECT_EQ(OpenInfoDocument(dir.Native("manual.txt")), OpenOutcome::Opened);
-    EXPECT_EQ(OpenInfoDocument(dir.Native("tool.sh")), OpenOutcome::Refused);
-    EXPECT_EQ(OpenInfoDocument(dir.Native("missing.txt")), OpenOutcome::Failed);
-    EXPECT_EQ(OpenInfoDocument(dir.Native("forum.url")), OpenOutcome::Opened);
-    EXPECT_EQ(OpenWebShortcut(dir.Native("plain.url")), OpenOutcome::Opened);
-    EXPECT_EQ(OpenWebShortcut(dir.Native("local.url")), OpenOutcome::Refused);
-    EXPECT_EQ(OpenInfoDocument(dir.Native("script.url")), OpenOutcome::Refused);
-    EXPECT_EQ(OpenWebShortcut(dir.Native("empty.url")), OpenOutcome::Failed);
-    EXPECT_EQ(OpenWebShortcut(dir.Native("missing.url")), OpenOutcome::Failed);
+    EXPECT_EQ(launcher::OpenInfoDocument(dir.Native("manual.txt")), launcher::OpenOutcome::Opened);
+    EXPECT_EQ(launcher::OpenInfoDocument(dir.Native("tool.sh")), launcher::OpenOutcome::Refused);
+    EXPECT_EQ(launcher::OpenInfoDocument(dir.Native("missing.txt")), launcher::OpenOutcome::Failed);
+    EXPECT_EQ(launcher::OpenInfoDocument(dir.Native("forum.url")), launcher::OpenOutcome::Opened);
+    EXPECT_EQ(launcher::OpenWebShortcut(dir.Native("plain.url")), launcher::OpenOutcome::Opened);
+    EXPECT_EQ(launcher::OpenWebShortcut(dir.Native("local.url")), launcher::OpenOutcome::Refused);
+    EXPECT_EQ(launcher::OpenInfoDocument(dir.Native("script.url")), launcher::OpenOutcome::Refused);
+    EXPECT_EQ(launcher::OpenWebShortcut(dir.Native("empty.url")), launcher::OpenOutcome::Failed);
+    EXPECT_EQ(launcher::OpenWebShortcut(dir.Native("missing.url")), launcher::OpenOutcome::Failed);
 
     ASSERT_EQ(opened.urls.size(), 3);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dir.Native("manual.txt")));
@@ -111,5 +119,6 @@ TEST(InfoDocuments, ForumShortcutFollowsPackAndLanguage)
         {"One Must Fall 2097", "English", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ForumShortcut(c.title, c.language, "L\\"), QString(c.shortcut)) << c.title;
+        EXPECT_EQ(launcher::ForumShortcut(c.title, c.language, "L\\"), QString(c.shortcut))
+            << c.title;
 }

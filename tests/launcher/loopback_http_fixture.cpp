@@ -1,4 +1,4 @@
-#include "loopback_http_fixture.h"
+#include "tests/launcher/loopback_http_fixture.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
 #include "launcher/omf_xcom_preparation.h"
 
-#include "launcher/state/shared_state.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDateTime>
@@ -17,8 +17,8 @@ class GamePreparation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        SharedState& state = shared();
+        state::ResetSharedState();
+        state::SharedState& state = state::shared();
         state.RootDir = dir.WithBackslash();
         state.PackDir = dir.WithBackslash();
         state.LauncherDir = dir.WithBackslash() + "launcher\\";
@@ -47,16 +47,16 @@ TEST_F(GamePreparation, OmfIntroOffSavesTheScreensBeforeRemovingThem)
 {
     dir.Write("run/omf/intro.bk", "intro");
     dir.Write("run/omf/credits.bk", "credits");
-    shared().OmfOptions.TurnOffIntro = 1;
-    PrepareOmfFiles();
+    state::shared().OmfOptions.TurnOffIntro = 1;
+    launcher::PrepareOmfFiles();
     EXPECT_FALSE(dir.Exists("run/omf/intro.bk"));
     EXPECT_FALSE(dir.Exists("run/omf/credits.bk"));
     EXPECT_EQ(dir.Read("launcher/turn_off/intro.bk"), "intro");
     EXPECT_EQ(dir.Read("launcher/turn_off/credits.bk"), "credits");
 
     // Switched on again, the next run restores both.
-    shared().OmfOptions.TurnOffIntro = 0;
-    PrepareOmfFiles();
+    state::shared().OmfOptions.TurnOffIntro = 0;
+    launcher::PrepareOmfFiles();
     EXPECT_EQ(dir.Read("run/omf/intro.bk"), "intro");
     EXPECT_EQ(dir.Read("run/omf/credits.bk"), "credits");
 }
@@ -65,8 +65,8 @@ TEST_F(GamePreparation, OmfIntroOffKeepsAnExistingKeptCopy)
 {
     dir.Write("launcher/turn_off/intro.bk", "original intro");
     dir.Write("run/omf/intro.bk", "original intro");
-    shared().OmfOptions.TurnOffIntro = 1;
-    PrepareOmfFiles();
+    state::shared().OmfOptions.TurnOffIntro = 1;
+    launcher::PrepareOmfFiles();
     EXPECT_FALSE(dir.Exists("run/omf/intro.bk"));
     EXPECT_EQ(dir.Read("launcher/turn_off/intro.bk"), "original intro");
 }
@@ -76,11 +76,11 @@ TEST_F(GamePreparation, OmfMusicSetsSwapByDate)
     dir.Write("launcher/music/original/music.psm", "original");
     dir.Write("launcher/music/new/music.psm", "new");
     Age("launcher/music/original/music.psm", 10);
-    shared().OmfOptions.NewMusic = 1;
-    PrepareOmfFiles();
+    state::shared().OmfOptions.NewMusic = 1;
+    launcher::PrepareOmfFiles();
     EXPECT_EQ(dir.Read("run/omf/music.psm"), "new");
-    shared().OmfOptions.NewMusic = 0;
-    PrepareOmfFiles();
+    state::shared().OmfOptions.NewMusic = 0;
+    launcher::PrepareOmfFiles();
     EXPECT_EQ(dir.Read("run/omf/music.psm"), "original");
 }
 
@@ -124,13 +124,13 @@ TEST_F(GamePreparation, XcomSwitchesNeverLoseAFile)
                 dir.Write(pair.kept, "game data");
             if (c.live_before)
                 dir.Write(pair.live, "game data");
-            shared().GameIndex = c.game_index;
-            shared().Settings.DSound = pair.intro ? 0 : c.disabled;
-            shared().Settings.DIntro = pair.intro ? c.disabled : 0;
+            state::shared().GameIndex = c.game_index;
+            state::shared().Settings.DSound = pair.intro ? 0 : c.disabled;
+            state::shared().Settings.DIntro = pair.intro ? c.disabled : 0;
             if (pair.intro)
-                PrepareXcomIntro();
+                launcher::PrepareXcomIntro();
             else
-                PrepareXcomMenuSound();
+                launcher::PrepareXcomMenuSound();
             EXPECT_EQ(dir.Exists(pair.live), c.live_after) << pair.live << ": " << c.name;
             EXPECT_EQ(dir.Exists(pair.kept), c.kept_after) << pair.kept << ": " << c.name;
             if (c.kept_after)

@@ -1,4 +1,4 @@
-#include "launcher/state/file_routines.h"
+#include "state/file_routines.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,11 +17,11 @@ TEST(ShellOpen, DocumentsGoToTheOpenerAndProgramsOnlyToTheResolver)
     dir.Write("links\\local.url", "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n");
 
     OpenedUrls opened;
-    ShellOpen(dir.Native("docs/manual.txt"));
-    ShellOpen(dir.Native("tools/start.desktop"));
-    ShellOpen(dir.Native("links/site.url"));
-    ShellOpen(dir.Native("links/local.url"));
-    ShellOpen(dir.Native("tools/run.sh"));
+    state::ShellOpen(dir.Native("docs/manual.txt"));
+    state::ShellOpen(dir.Native("tools/start.desktop"));
+    state::ShellOpen(dir.Native("links/site.url"));
+    state::ShellOpen(dir.Native("links/local.url"));
+    state::ShellOpen(dir.Native("tools/run.sh"));
 
     ASSERT_EQ(opened.urls.size(), 2);
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dir.Native("docs/manual.txt")));

@@ -1,7 +1,7 @@
 #include "launcher/update_check.h"
 
-#include "loopback_http_fixture.h"
 #include "platform/errors.h"
+#include "tests/launcher/loopback_http_fixture.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -49,10 +49,10 @@ TEST(UpdateDescription, AcceptsOnlyFourLinesOfShortPlainText)
     };
     for (const Case& c : cases)
     {
-        const auto info = ParseUpdateInfo(c.lines);
+        const auto info = launcher::ParseUpdateInfo(c.lines);
         EXPECT_EQ(info.has_value(), c.valid) << "row: " << c.name;
     }
-    const auto info = ParseUpdateInfo({"  2.5 ", "a", "b", " New teams "});
+    const auto info = launcher::ParseUpdateInfo({"  2.5 ", "a", "b", " New teams "});
     ASSERT_TRUE(info);
     EXPECT_EQ(info->NewVersion, "2.5");
     EXPECT_EQ(info->UpdateInfo, "New teams");
@@ -60,36 +60,38 @@ TEST(UpdateDescription, AcceptsOnlyFourLinesOfShortPlainText)
 
 TEST(UpdateDescription, AnyDifferenceIsOffered)
 {
-    const TUpdateInfo newer{"2.6", "a", "b", "i"};
-    const TUpdateInfo older{"2.4", "a", "b", "i"};
-    const TUpdateInfo other_case{"2.5A", "a", "b", "i"};
-    EXPECT_EQ(DecideUpdate("2.5", std::nullopt), UpdateVerdict::Failed);
-    EXPECT_EQ(DecideUpdate("2.6", newer), UpdateVerdict::UpToDate);
-    EXPECT_EQ(DecideUpdate("2.5", newer), UpdateVerdict::Offer);
-    EXPECT_EQ(DecideUpdate("2.5", older), UpdateVerdict::Offer);
-    EXPECT_EQ(DecideUpdate("2.5a", other_case), UpdateVerdict::Offer);
+    const launcher::TUpdateInfo newer{"2.6", "a", "b", "i"};
+    const launcher::TUpdateInfo older{"2.4", "a", "b", "i"};
+    const launcher::TUpdateInfo other_case{"2.5A", "a", "b", "i"};
+    EXPECT_EQ(launcher::DecideUpdate("2.5", std::nullopt), launcher::UpdateVerdict::Failed);
+    EXPECT_EQ(launcher::DecideUpdate("2.6", newer), launcher::UpdateVerdict::UpToDate);
+    EXPECT_EQ(launcher::DecideUpdate("2.5", newer), launcher::UpdateVerdict::Offer);
+    EXPECT_EQ(launcher::DecideUpdate("2.5", older), launcher::UpdateVerdict::Offer);
+    EXPECT_EQ(launcher::DecideUpdate("2.5a", other_case), launcher::UpdateVerdict::Offer);
 }
 
 TEST(UpdateDescription, TextsAndUpdaterArguments)
 {
-    const TUpdateInfo info{"2.6", "--mode", "full", "<b>bold</b> teams"};
-    EXPECT_EQ(UpdateOfferText(info), "New update found: 2.6\rUpdate Info: <b>bold</b> teams\r\r"
-                                     "Are you sure to download and install this version?");
-    EXPECT_EQ(UpdateFailedText(),
+    const launcher::TUpdateInfo info{"2.6", "--mode", "full", "<b>bold</b> teams"};
+    EXPECT_EQ(launcher::UpdateOfferText(info),
+              "New update found: 2.6\rUpdate Info: <b>bold</b> teams\r\r"
+              "Are you sure to download and install this version?");
+    EXPECT_EQ(launcher::UpdateFailedText(),
               "Checking new version failed.\rNo internet connection or update server error.");
-    EXPECT_EQ(UpdaterArguments(info, "/packs/my pack/launcher"),
+    EXPECT_EQ(launcher::UpdaterArguments(info, "/packs/my pack/launcher"),
               (QStringList{"--mode", "full", "/packs/my pack/launcher"}));
-    EXPECT_EQ(UpdateWaitText("updates.example.org"), "Checking version via updates.example.org...");
+    EXPECT_EQ(launcher::UpdateWaitText("updates.example.org"),
+              "Checking version via updates.example.org...");
 }
 
 TEST(UpdateVersionFile, CurrentVersionIsTrimmedAndAMissingFileRaises)
 {
     TempDir dir;
     const QString root = dir.WithBackslash();
-    EXPECT_THROW(ReadCurrentVersion(root), platform::EInOutError);
+    EXPECT_THROW(launcher::ReadCurrentVersion(root), platform::EInOutError);
     dir.Write("updater/current_ver_2.ini", "  2.5.1 \r\nignored\r\n");
-    EXPECT_EQ(ReadCurrentVersion(root), "2.5.1");
-    EXPECT_EQ(UpdateTitle("2.5.1"), "PC VEZE-Zelvatine 2.5.1");
+    EXPECT_EQ(launcher::ReadCurrentVersion(root), "2.5.1");
+    EXPECT_EQ(launcher::UpdateTitle("2.5.1"), "PC VEZE-Zelvatine 2.5.1");
 }
 
 TEST(UpdateServerFile, NamesTheServerOrNone)
@@ -122,7 +124,7 @@ TEST(UpdateServerFile, NamesTheServerOrNone)
         TempDir dir;
         if (c.content)
             dir.Write("updater/update_server.ini", c.content);
-        const UpdateServer server = ReadUpdateServer(dir.WithBackslash());
+        const launcher::UpdateServer server = launcher::ReadUpdateServer(dir.WithBackslash());
         EXPECT_EQ(server.configured, c.configured) << "row: " << c.name;
         EXPECT_EQ(server.url.toString(), QString(c.url)) << "row: " << c.name;
     }
@@ -148,7 +150,8 @@ TEST(UpdateRedirects, OnlySafeOnesAreFollowed)
         {"http://127.0.0.1:1/x", "file:///etc/passwd", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsSafeRedirect(QUrl(c.from), QUrl(c.to)), c.safe) << c.from << " -> " << c.to;
+        EXPECT_EQ(launcher::IsSafeRedirect(QUrl(c.from), QUrl(c.to)), c.safe)
+            << c.from << " -> " << c.to;
 }
 
 class UpdateDownload : public ::testing::Test
@@ -164,9 +167,9 @@ protected:
 TEST_F(UpdateDownload, WritesTheFileForASuccessfulAnswer)
 {
     server.Serve("/amigazelvatine/pc/update_ver_2.ini", 200, kFourLines);
-    ASSERT_TRUE(DownloadFile(At("/amigazelvatine/pc/update_ver_2.ini"), Target(), 5000));
+    ASSERT_TRUE(launcher::DownloadFile(At("/amigazelvatine/pc/update_ver_2.ini"), Target(), 5000));
     EXPECT_EQ(dir.Read("update_ver_2.ini"), kFourLines);
-    const auto info = ReadUpdateInfo(Target());
+    const auto info = launcher::ReadUpdateInfo(Target());
     ASSERT_TRUE(info);
     EXPECT_EQ(info->UpdaterArg2, "full_2.5.1");
 }
@@ -175,7 +178,7 @@ TEST_F(UpdateDownload, FollowsARedirectOnTheSameServer)
 {
     server.Serve("/old", 302, "", {"Location: /new"});
     server.Serve("/new", 200, kFourLines);
-    ASSERT_TRUE(DownloadFile(At("/old"), Target(), 5000));
+    ASSERT_TRUE(launcher::DownloadFile(At("/old"), Target(), 5000));
     EXPECT_EQ(dir.Read("update_ver_2.ini"), kFourLines);
 }
 
@@ -201,7 +204,7 @@ TEST_F(UpdateDownload, WritesNothingForFailedOrRefusedAnswers)
     for (const Case& c : cases)
     {
         server.Serve("/x", c.status, "2.6\r\na\r\nb\r\ninfo\r\n", c.headers);
-        EXPECT_FALSE(DownloadFile(At("/x"), Target(), 5000)) << "row: " << c.name;
+        EXPECT_FALSE(launcher::DownloadFile(At("/x"), Target(), 5000)) << "row: " << c.name;
         EXPECT_FALSE(dir.Exists("update_ver_2.ini")) << "row: " << c.name;
     }
     EXPECT_FALSE(server.RequestedPaths().contains("/followed"));
@@ -210,7 +213,7 @@ TEST_F(UpdateDownload, WritesNothingForFailedOrRefusedAnswers)
 TEST_F(UpdateDownload, GivesUpAfterTheTimeout)
 {
     server.Hang("/slow");
-    EXPECT_FALSE(DownloadFile(At("/slow"), Target(), 300));
+    EXPECT_FALSE(launcher::DownloadFile(At("/slow"), Target(), 300));
     EXPECT_FALSE(dir.Exists("update_ver_2.ini"));
     EXPECT_EQ(server.RequestedPaths(), QStringList{"/slow"});
 }
@@ -218,14 +221,14 @@ TEST_F(UpdateDownload, GivesUpAfterTheTimeout)
 TEST_F(UpdateDownload, AClosedPortFails)
 {
     const QUrl url(QString("http://127.0.0.1:%1/x").arg(ClosedLoopbackPort()));
-    EXPECT_FALSE(DownloadFile(url, Target(), 5000));
+    EXPECT_FALSE(launcher::DownloadFile(url, Target(), 5000));
     EXPECT_FALSE(dir.Exists("update_ver_2.ini"));
 }
 
 TEST_F(UpdateDownload, RefusesPlainHttpBeyondLoopbackWithoutConnecting)
 {
     // Rejected before any request is made, so this never reaches the network.
-    EXPECT_FALSE(DownloadFile(QUrl("http://updates.example.org/x"), Target(), 5000));
+    EXPECT_FALSE(launcher::DownloadFile(QUrl("http://updates.example.org/x"), Target(), 5000));
     EXPECT_FALSE(dir.Exists("update_ver_2.ini"));
 }
 
@@ -234,7 +237,8 @@ TEST_F(UpdateDownload, AnHtmlPageIsSavedButIsNoDescription)
     server.Serve("/portal", 200,
                  "<!DOCTYPE html>\n<html>\n<head><title>Login</title></head>\n<body>x</body>\n"
                  "</html>\n");
-    ASSERT_TRUE(DownloadFile(At("/portal"), Target(), 5000));
-    EXPECT_FALSE(ReadUpdateInfo(Target()));
-    EXPECT_EQ(DecideUpdate("2.5", ReadUpdateInfo(Target())), UpdateVerdict::Failed);
+    ASSERT_TRUE(launcher::DownloadFile(At("/portal"), Target(), 5000));
+    EXPECT_FALSE(launcher::ReadUpdateInfo(Target()));
+    EXPECT_EQ(launcher::DecideUpdate("2.5", launcher::ReadUpdateInfo(Target())),
+              launcher::UpdateVerdict::Failed);
 }

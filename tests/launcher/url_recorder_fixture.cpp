@@ -1,4 +1,4 @@
-#include "url_recorder_fixture.h"
+#include "tests/launcher/url_recorder_fixture.h"
 
 #include <QDesktopServices>
 

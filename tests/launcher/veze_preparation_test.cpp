@@ -16,13 +16,13 @@ namespace {
 struct PlanCase
 {
     const char* name;
-    TVezeOptions options;
+    state::TVezeOptions options;
     bool light_edition;
-    std::vector<TVezeSyncStep> steps;
+    std::vector<launcher::TVezeSyncStep> steps;
     QString copy_back_target;
 };
 
-std::string Describe(const TVezeSyncStep& step)
+std::string Describe(const launcher::TVezeSyncStep& step)
 {
     return (step.Info + " | " + step.Source + " -> " + step.Target + " | " +
             QString::number(step.BarAfter))
@@ -67,7 +67,8 @@ TEST(VezeCopyPlan, NamesTheChosenSetFoldersAndTheBarPositions)
     };
     for (const PlanCase& c : cases)
     {
-        const TVezeCopyPlan plan = MakeVezeCopyPlan(l, g, c.options, c.light_edition);
+        const launcher::TVezeCopyPlan plan =
+            launcher::MakeVezeCopyPlan(l, g, c.options, c.light_edition);
         ASSERT_EQ(plan.Steps.size(), c.steps.size()) << c.name;
         for (size_t i = 0; i < c.steps.size(); ++i)
             EXPECT_EQ(Describe(plan.Steps[i]), Describe(c.steps[i])) << c.name << ", step " << i;
@@ -78,11 +79,11 @@ TEST(VezeCopyPlan, NamesTheChosenSetFoldersAndTheBarPositions)
 
 TEST(VezeCopyPlan, GameDirFollowsTheCurrentGame)
 {
-    SharedState state;
+    state::SharedState state;
     state.LIni.PackDir = "/pack\\";
     state.LIni.GameFolder = {"first", "veze"};
     state.GameIndex = 1;
-    EXPECT_EQ(VezeGameDir(state), "/pack\\run\\veze\\");
+    EXPECT_EQ(launcher::VezeGameDir(state), "/pack\\run\\veze\\");
 }
 
 QDateTime Stamp(int day)
@@ -118,12 +119,12 @@ protected:
         m_dir.MakeDir("run/veze/sfx/merrow");
     }
 
-    TVezeCopyPlan Plan() const
+    launcher::TVezeCopyPlan Plan() const
     {
-        TVezeOptions options;
+        state::TVezeOptions options;
         options.TeamSet = 1;
-        return MakeVezeCopyPlan(m_dir.Path() + "/launcher\\", m_dir.Path() + "/run\\veze\\",
-                                options, false);
+        return launcher::MakeVezeCopyPlan(m_dir.Path() + "/launcher\\",
+                                          m_dir.Path() + "/run\\veze\\", options, false);
     }
 
     TempDir m_dir;
@@ -133,7 +134,7 @@ TEST_F(VezeCopyTest, CopiesEverySetWithItsDatesAndReportsProgress)
 {
     QStringList infos;
     std::vector<int> bars;
-    RunVezeCopyPlan(
+    launcher::RunVezeCopyPlan(
         Plan(), [&](const QString& info) { infos << info; }, [&](int bar) { bars.push_back(bar); });
 
     const struct
@@ -160,22 +161,22 @@ TEST_F(VezeCopyTest, CopiesEverySetWithItsDatesAndReportsProgress)
 
 TEST_F(VezeCopyTest, ASecondCopyCopiesNothing)
 {
-    RunVezeCopyPlan(Plan(), {}, {});
+    launcher::RunVezeCopyPlan(Plan(), {}, {});
     // Same date, other content: only a copy could bring the set's bytes back.
     WriteDated(m_dir, "run/veze/sws.exe", "played and saved", 2);
     WriteDated(m_dir, "run/veze/sfx/fx/KICK.RAW", "kick changed", 5);
-    RunVezeCopyPlan(Plan(), {}, {});
+    launcher::RunVezeCopyPlan(Plan(), {}, {});
     EXPECT_EQ(m_dir.Read("run/veze/sws.exe"), QByteArray("played and saved"));
     EXPECT_EQ(m_dir.Read("run/veze/sfx/fx/KICK.RAW"), QByteArray("kick changed"));
 }
 
 TEST_F(VezeCopyTest, CopyBackBringsGameMadeAndChangedFilesIntoTheTeamSet)
 {
-    const TVezeCopyPlan plan = Plan();
-    RunVezeCopyPlan(plan, {}, {});
+    const launcher::TVezeCopyPlan plan = Plan();
+    launcher::RunVezeCopyPlan(plan, {}, {});
     WriteDated(m_dir, "run/veze/CAREER.SAV", "career", 9);
     WriteDated(m_dir, "run/veze/players.cfg", "players edited", 9);
-    SyncCopyBackPair(plan.CopyBack);
+    launcher::SyncCopyBackPair(plan.CopyBack);
 
     EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/02/exe/CAREER.SAV"), QByteArray("career"));
     EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/02/exe/players.cfg"), QByteArray("players edited"));
@@ -188,14 +189,14 @@ TEST_F(VezeCopyTest, CopyBackBringsGameMadeAndChangedFilesIntoTheTeamSet)
 
     // Unchanged files are not copied again.
     WriteDated(m_dir, "launcher/TEAM_SETS/02/exe/CAREER.SAV", "kept in the set", 9);
-    SyncCopyBackPair(plan.CopyBack);
+    launcher::SyncCopyBackPair(plan.CopyBack);
     EXPECT_EQ(m_dir.Read("launcher/TEAM_SETS/02/exe/CAREER.SAV"), QByteArray("kept in the set"));
 }
 
 TEST_F(VezeCopyTest, CopyBackWithoutAnEarlierCopyDoesNothing)
 {
     WriteDated(m_dir, "run/veze/CAREER.SAV", "career", 9);
-    SyncCopyBackPair(TCopyBackPair{});
+    launcher::SyncCopyBackPair(launcher::TCopyBackPair{});
     EXPECT_FALSE(m_dir.Exists("launcher/TEAM_SETS/02/exe/CAREER.SAV"));
 }
 
@@ -213,15 +214,17 @@ class TacticsPatchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_original = Pattern(TacticsTargetMinSize + 300, 1);
+        m_original = Pattern(launcher::TacticsTargetMinSize + 300, 1);
         WriteDated(m_dir, "run/veze/sws.exe", m_original, 7);
-        m_dir.Write("launcher/TACTICS/PC_normal_tactics.part", Pattern(TacticsBlockSize, 3));
-        m_dir.Write("launcher/TACTICS/PC_new_tactics.part", Pattern(TacticsBlockSize, 5));
+        m_dir.Write("launcher/TACTICS/PC_normal_tactics.part",
+                    Pattern(launcher::TacticsBlockSize, 3));
+        m_dir.Write("launcher/TACTICS/PC_new_tactics.part", Pattern(launcher::TacticsBlockSize, 5));
     }
 
-    TTacticsPatchResult Patch(int tactics) const
+    launcher::TTacticsPatchResult Patch(int tactics) const
     {
-        return PatchPcTactics(m_dir.Path() + "/launcher\\", m_dir.Path() + "/run\\veze\\", tactics);
+        return launcher::PatchPcTactics(m_dir.Path() + "/launcher\\", m_dir.Path() + "/run\\veze\\",
+                                        tactics);
     }
 
     // Byte numbers (from 1) that cmp -l lists between the original and the patched program.
@@ -250,8 +253,9 @@ TEST_F(TacticsPatchTest, WritesTheChosenBlockAndNothingElse)
     for (int tactics : {0, 1})
     {
         WriteDated(m_dir, "run/veze/sws.exe", m_original, 7);
-        const TTacticsPatchResult result = Patch(tactics);
-        ASSERT_EQ(result.Outcome, TTacticsPatchOutcome::Patched) << result.Message.toStdString();
+        const launcher::TTacticsPatchResult result = Patch(tactics);
+        ASSERT_EQ(result.Outcome, launcher::TTacticsPatchOutcome::Patched)
+            << result.Message.toStdString();
 
         const std::vector<qint64> differing = DifferingBytes();
         ASSERT_FALSE(differing.empty()) << "tactics " << tactics;
@@ -262,24 +266,25 @@ TEST_F(TacticsPatchTest, WritesTheChosenBlockAndNothingElse)
         }
         const QByteArray patched = m_dir.Read("run/veze/sws.exe");
         EXPECT_EQ(patched.size(), m_original.size());
-        EXPECT_EQ(patched.mid(TacticsOffset, TacticsBlockSize),
-                  Pattern(TacticsBlockSize, tactics == 1 ? 5 : 3))
+        EXPECT_EQ(patched.mid(launcher::TacticsOffset, launcher::TacticsBlockSize),
+                  Pattern(launcher::TacticsBlockSize, tactics == 1 ? 5 : 3))
             << "tactics " << tactics;
     }
 }
 
 TEST_F(TacticsPatchTest, ABlockAlreadyInPlaceLeavesTheProgramAndItsDateAlone)
 {
-    ASSERT_EQ(Patch(0).Outcome, TTacticsPatchOutcome::Patched);
+    ASSERT_EQ(Patch(0).Outcome, launcher::TTacticsPatchOutcome::Patched);
     ASSERT_TRUE(platform::fs::SetModificationTime(m_dir.Native("run/veze/sws.exe"), Stamp(8)));
-    EXPECT_EQ(Patch(0).Outcome, TTacticsPatchOutcome::AlreadyInPlace);
+    EXPECT_EQ(Patch(0).Outcome, launcher::TTacticsPatchOutcome::AlreadyInPlace);
     EXPECT_EQ(platform::fs::ModificationTime(m_dir.Native("run/veze/sws.exe")), Stamp(8));
 }
 
 TEST_F(TacticsPatchTest, ALongerBlockGivesItsFirst4512Bytes)
 {
-    m_dir.Write("launcher/TACTICS/PC_normal_tactics.part", Pattern(TacticsBlockSize + 50, 3));
-    ASSERT_EQ(Patch(0).Outcome, TTacticsPatchOutcome::Patched);
+    m_dir.Write("launcher/TACTICS/PC_normal_tactics.part",
+                Pattern(launcher::TacticsBlockSize + 50, 3));
+    ASSERT_EQ(Patch(0).Outcome, launcher::TTacticsPatchOutcome::Patched);
     EXPECT_EQ(m_dir.Read("run/veze/sws.exe").size(), m_original.size());
     for (qint64 number : DifferingBytes())
         EXPECT_LE(number, 1715208);
@@ -295,16 +300,16 @@ TEST_F(TacticsPatchTest, RefusesShortOrMissingFilesWithAMessageAndWritesNothing)
         qint64 target_size;
         const char* message_part;
     } cases[] = {
-        {"block one byte short", "launcher/TACTICS/PC_normal_tactics.part", TacticsBlockSize - 1,
-         TacticsTargetMinSize + 300, "4511 bytes"},
-        {"empty block", "launcher/TACTICS/PC_normal_tactics.part", 0, TacticsTargetMinSize + 300,
-         "0 bytes"},
-        {"missing block", "launcher/TACTICS/PC_normal_tactics.part", -1, TacticsTargetMinSize + 300,
-         "cannot be read"},
-        {"target one byte short", "launcher/TACTICS/PC_normal_tactics.part", TacticsBlockSize,
-         TacticsTargetMinSize - 1, "1715207 bytes"},
+        {"block one byte short", "launcher/TACTICS/PC_normal_tactics.part",
+         launcher::TacticsBlockSize - 1, launcher::TacticsTargetMinSize + 300, "4511 bytes"},
+        {"empty block", "launcher/TACTICS/PC_normal_tactics.part", 0,
+         launcher::TacticsTargetMinSize + 300, "0 bytes"},
+        {"missing block", "launcher/TACTICS/PC_normal_tactics.part", -1,
+         launcher::TacticsTargetMinSize + 300, "cannot be read"},
+        {"target one byte short", "launcher/TACTICS/PC_normal_tactics.part",
+         launcher::TacticsBlockSize, launcher::TacticsTargetMinSize - 1, "1715207 bytes"},
         {"target ending before the offset", "launcher/TACTICS/PC_normal_tactics.part",
-         TacticsBlockSize, 1000, "1000 bytes"},
+         launcher::TacticsBlockSize, 1000, "1000 bytes"},
     };
     for (const auto& c : cases)
     {
@@ -315,8 +320,8 @@ TEST_F(TacticsPatchTest, RefusesShortOrMissingFilesWithAMessageAndWritesNothing)
         else
             m_dir.Write(c.block_rel, Pattern(c.block_size, 3));
 
-        const TTacticsPatchResult result = Patch(0);
-        EXPECT_EQ(result.Outcome, TTacticsPatchOutcome::Refused) << c.name;
+        const launcher::TTacticsPatchResult result = Patch(0);
+        EXPECT_EQ(result.Outcome, launcher::TTacticsPatchOutcome::Refused) << c.name;
         EXPECT_TRUE(result.Message.contains(c.message_part))
             << c.name << ": " << result.Message.toStdString();
         EXPECT_EQ(m_dir.Read("run/veze/sws.exe"), original) << c.name;
@@ -328,8 +333,8 @@ TEST_F(TacticsPatchTest, RefusesShortOrMissingFilesWithAMessageAndWritesNothing)
 TEST_F(TacticsPatchTest, AGameWithoutSwsExeIsSkippedSilently)
 {
     QFile::remove(m_dir.Native("run/veze/sws.exe"));
-    const TTacticsPatchResult result = Patch(0);
-    EXPECT_EQ(result.Outcome, TTacticsPatchOutcome::Skipped);
+    const launcher::TTacticsPatchResult result = Patch(0);
+    EXPECT_EQ(result.Outcome, launcher::TTacticsPatchOutcome::Skipped);
     EXPECT_TRUE(result.Message.isEmpty());
     EXPECT_FALSE(m_dir.Exists("run/veze/sws.exe"));
 }
@@ -338,8 +343,9 @@ TEST_F(TacticsPatchTest, AReadOnlyBlockIsEnough)
 {
     const QString block = m_dir.Native("launcher/TACTICS/PC_normal_tactics.part");
     ASSERT_TRUE(QFile::setPermissions(block, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-    EXPECT_EQ(Patch(0).Outcome, TTacticsPatchOutcome::Patched);
-    EXPECT_EQ(m_dir.Read("launcher/TACTICS/PC_normal_tactics.part"), Pattern(TacticsBlockSize, 3));
+    EXPECT_EQ(Patch(0).Outcome, launcher::TTacticsPatchOutcome::Patched);
+    EXPECT_EQ(m_dir.Read("launcher/TACTICS/PC_normal_tactics.part"),
+              Pattern(launcher::TacticsBlockSize, 3));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "launcher/state/shared_state.h"
 #include "levels/custom_levels.h"
+#include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 
 #include <QDir>
@@ -16,18 +16,18 @@ TEST(CustomLevelList, ListsOnlyLevelFilesOfTheTwoSizes)
     pack.WriteCustomLevel("x.dat", 37040);
     pack.WriteCustomLevel("LEVELS.DAT");
     pack.WriteCustomLevel("notes.txt");
-    EXPECT_EQ(ListCustomLevels(), QStringList({"A four d.DAT", "b.dat"}));
+    EXPECT_EQ(levels::ListCustomLevels(), QStringList({"A four d.DAT", "b.dat"}));
 }
 
 TEST(CustomLevelList, AnEmptyFolderShowsTheRestoredDefault)
 {
     poptest::PopPack pack;
     pack.WriteCustomLevel("x.dat", 100);
-    EXPECT_EQ(RefreshCustomLevelList(), QStringList({"Default.dat"}));
+    EXPECT_EQ(levels::RefreshCustomLevelList(), QStringList({"Default.dat"}));
     EXPECT_EQ(pack.Read("custom\\Default.dat"), pack.Read("launcher\\levels.default"));
     // A Default.dat that is already there is left as it is.
     pack.Write("custom\\Default.dat", "mine");
-    EXPECT_TRUE(RestoreDefaultLevel());
+    EXPECT_TRUE(levels::RestoreDefaultLevel());
     EXPECT_EQ(pack.Read("custom\\Default.dat"), "mine");
 }
 
@@ -37,24 +37,25 @@ TEST(CustomLevelNames, TypedNamesArePlainDatFileNames)
     {
         const char* name;
         const char* old_name;
-        LevelNameCheck expected;
+        levels::LevelNameCheck expected;
     } cases[] = {
-        {"x.dat", "", LevelNameCheck::Accepted},
-        {"My Level.DAT", "", LevelNameCheck::Accepted},
-        {".dat", "", LevelNameCheck::Ignored},
-        {"abc.dat.dat", "", LevelNameCheck::Ignored},
-        {"abc.datx", "", LevelNameCheck::Ignored},
-        {"abc", "", LevelNameCheck::Ignored},
-        {"../x.dat", "", LevelNameCheck::Ignored},
-        {"..\\..\\x.dat", "", LevelNameCheck::Ignored},
-        {"sub/x.dat", "", LevelNameCheck::Ignored},
-        {"c:x.dat", "", LevelNameCheck::Ignored},
-        {"a\tb.dat", "", LevelNameCheck::Ignored},
-        {"A.DAT", "a.dat", LevelNameCheck::Unchanged},
-        {"b.dat", "a.dat", LevelNameCheck::Accepted},
+        {"x.dat", "", levels::LevelNameCheck::Accepted},
+        {"My Level.DAT", "", levels::LevelNameCheck::Accepted},
+        {".dat", "", levels::LevelNameCheck::Ignored},
+        {"abc.dat.dat", "", levels::LevelNameCheck::Ignored},
+        {"abc.datx", "", levels::LevelNameCheck::Ignored},
+        {"abc", "", levels::LevelNameCheck::Ignored},
+        {"../x.dat", "", levels::LevelNameCheck::Ignored},
+        {"..\\..\\x.dat", "", levels::LevelNameCheck::Ignored},
+        {"sub/x.dat", "", levels::LevelNameCheck::Ignored},
+        {"c:x.dat", "", levels::LevelNameCheck::Ignored},
+        {"a\tb.dat", "", levels::LevelNameCheck::Ignored},
+        {"A.DAT", "a.dat", levels::LevelNameCheck::Unchanged},
+        {"b.dat", "a.dat", levels::LevelNameCheck::Accepted},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckLevelName(c.name, c.old_name), c.expected) << "name=\"" << c.name << "\"";
+        EXPECT_EQ(levels::CheckLevelName(c.name, c.old_name), c.expected)
+            << "name=\"" << c.name << "\"";
 }
 
 TEST(CustomLevelFiles, RenameIsARealRenameThatReplacesAnAcceptedTarget)
@@ -62,11 +63,11 @@ TEST(CustomLevelFiles, RenameIsARealRenameThatReplacesAnAcceptedTarget)
     poptest::PopPack pack;
     pack.Write("custom\\a.dat", "level a");
     pack.Write("custom\\B.DAT", "level b");
-    ASSERT_TRUE(RenameLevel("a.dat", "b.dat"));
+    ASSERT_TRUE(levels::RenameLevel("a.dat", "b.dat"));
     EXPECT_FALSE(pack.Exists("custom\\a.dat"));
     EXPECT_FALSE(pack.Exists("custom\\B.DAT"));
     EXPECT_EQ(pack.Read("custom\\b.dat"), "level a");
-    EXPECT_FALSE(RenameLevel("gone.dat", "c.dat"));
+    EXPECT_FALSE(levels::RenameLevel("gone.dat", "c.dat"));
     EXPECT_EQ(pack.Read("custom\\b.dat"), "level a");
 }
 
@@ -75,8 +76,8 @@ TEST(CustomLevelFiles, CopyOntoANameInAnotherCaseReplacesThatFile)
     poptest::PopPack pack;
     pack.Write("custom\\a.dat", "level a");
     pack.Write("custom\\b.dat", "level b");
-    EXPECT_TRUE(CustomLevelExists("B.DAT"));
-    ASSERT_TRUE(CopyLevel("a.dat", "B.DAT"));
+    EXPECT_TRUE(levels::CustomLevelExists("B.DAT"));
+    ASSERT_TRUE(levels::CopyLevel("a.dat", "B.DAT"));
     EXPECT_EQ(pack.Read("custom\\b.dat"), "level a");
     EXPECT_EQ(QDir(pack.Native("custom")).entryList({"b.dat", "B.DAT"}, QDir::Files).size(), 1);
 }
@@ -84,14 +85,14 @@ TEST(CustomLevelFiles, CopyOntoANameInAnotherCaseReplacesThatFile)
 TEST(CustomLevelFiles, CopyFromUsesTheUntweakedFileAndTheShortName)
 {
     poptest::PopPack pack({{"Abcd", "p05_abcd"}, {"Custom", "pxx_custom"}});
-    CopyFromPlan plan = CopyFromPlanFor(0);
+    levels::CopyFromPlan plan = levels::CopyFromPlanFor(0);
     EXPECT_EQ(plan.target_name, "COPY_abcd.dat");
     // Before the first run there is no levels.org: levels.dat is still untweaked.
-    EXPECT_EQ(plan.source, shared().PackDir + "run\\p05_abcd\\levels.dat");
+    EXPECT_EQ(plan.source, state::shared().PackDir + "run\\p05_abcd\\levels.dat");
     pack.Write("run\\p05_abcd\\levels.org", "pristine");
-    plan = CopyFromPlanFor(0);
-    EXPECT_EQ(plan.source, shared().PackDir + "run\\p05_abcd\\levels.org");
-    EXPECT_EQ(CopyFromItems(), QStringList({"1; Abcd"}));
+    plan = levels::CopyFromPlanFor(0);
+    EXPECT_EQ(plan.source, state::shared().PackDir + "run\\p05_abcd\\levels.org");
+    EXPECT_EQ(levels::CopyFromItems(), QStringList({"1; Abcd"}));
 }
 
 TEST(CustomLevelFiles, RoomShakerThatCannotStartCopiesNothingBack)
@@ -101,7 +102,7 @@ TEST(CustomLevelFiles, RoomShakerThatCannotStartCopiesNothingBack)
     const QByteArray before = pack.Read("custom\\a.dat");
     pack.Write("launcher\\roomshaker\\roomshaker.exe", "not a program");
     pack.Write("launcher\\roomshaker\\roomshaker.in_", "[settings]\r\n");
-    EXPECT_EQ(RunRoomShaker("a.dat"), RoomShakerOutcome::NotStarted);
+    EXPECT_EQ(levels::RunRoomShaker("a.dat"), levels::RoomShakerOutcome::NotStarted);
     EXPECT_EQ(pack.Read("custom\\a.dat"), before);
     EXPECT_EQ(pack.Read("launcher\\roomshaker\\roomshaker.ini"), "[settings]\r\n");
     EXPECT_EQ(QDir::current().absolutePath(), QDir(pack.Native("launcher")).absolutePath());
@@ -117,12 +118,12 @@ TEST(CustomLevelFiles, RoomShakerResultIsCopiedBackOnlyWithALevelFileSize)
         pack.Dir().WriteScript("launcher\\roomshaker\\roomshaker", body);
     };
     write_editor("printf 'x' > ../../custom/levels.rs");
-    EXPECT_EQ(RunRoomShaker("a.dat"), RoomShakerOutcome::BrokenResult);
+    EXPECT_EQ(levels::RunRoomShaker("a.dat"), levels::RoomShakerOutcome::BrokenResult);
     EXPECT_EQ(pack.Read("custom\\a.dat"), before);
 
     write_editor(
         "printf 'E' | dd of=../../custom/levels.rs bs=1 seek=100 conv=notrunc 2>/dev/null");
-    EXPECT_EQ(RunRoomShaker("a.dat"), RoomShakerOutcome::Edited);
+    EXPECT_EQ(levels::RunRoomShaker("a.dat"), levels::RoomShakerOutcome::Edited);
     const QByteArray after = pack.Read("custom\\a.dat");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after[100], 'E');

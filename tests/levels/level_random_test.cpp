@@ -48,7 +48,8 @@ TEST(RandomBetween, DrawsEveryIntRangeWithOneStep)
     for (const Case& c : cases)
     {
         platform::RandSeed = c.seed;
-        EXPECT_EQ(RandomBetween(c.lo, c.hi), c.value) << c.seed << " " << c.lo << ".." << c.hi;
+        EXPECT_EQ(levels::RandomBetween(c.lo, c.hi), c.value)
+            << c.seed << " " << c.lo << ".." << c.hi;
         EXPECT_EQ(platform::RandSeed, c.seed * 134775813u + 1u) << "one step for " << c.lo;
     }
 }
@@ -58,8 +59,8 @@ TEST(RandomBetween, FullSeedRangeMatchesTheSeedDialogsDraw)
     for (std::uint32_t seed : {0u, 1u, 77u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
     {
         platform::RandSeed = seed;
-        const int dialog = DrawFullRangeSeed();
+        const int dialog = levels::DrawFullRangeSeed();
         platform::RandSeed = seed;
-        EXPECT_EQ(RandomBetween(0, INT_MAX), dialog) << seed;
+        EXPECT_EQ(levels::RandomBetween(0, INT_MAX), dialog) << seed;
     }
 }

@@ -1,9 +1,8 @@
 #include "tests/levels/pop_pack_fixture.h"
 
-#include "launcher/state/shared_state.h"
 #include "levels/demo_levels.h"
 #include "levels/prince_options.h"
-#include "platform/dialogs.h"
+#include "state/shared_state.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -38,8 +37,7 @@ PopPack::PopPack(std::vector<testsupport::FixtureGame> games) : m_pack(PopOption
 {
     m_cwd = std::make_unique<testsupport::CurrentDirGuard>(m_pack.Root());
     m_pack.LoadIntoSharedState();
-    ResetPrinceOptions();
-    platform::dialogs::ApplicationTitle() = shared().LIni.PackTitle;
+    levels::ResetPrinceOptions();
     const QByteArray level_file = DemoLevelFile();
     for (const testsupport::FixtureGame& game : games)
         Write("run\\" + game.folder + "\\levels.dat", level_file);
@@ -51,7 +49,7 @@ PopPack::PopPack(std::vector<testsupport::FixtureGame> games) : m_pack(PopOption
 
 int PopPack::CustomSlot() const
 {
-    return shared().LIni.GameCount - 1;
+    return state::shared().LIni.GameCount - 1;
 }
 
 void PopPack::WriteCustomLevel(const QString& name, qint64 size) const

@@ -1,7 +1,7 @@
-#include "launcher/state/shared_state.h"
 #include "levels/prince_options.h"
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
+#include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 
 #include <set>
@@ -16,9 +16,9 @@ TEST(ModGraphics, HintAndYesFollowTheGameRowOrTheBrokenDungeons)
     const struct
     {
         int game_number;
-        TGfxSelection chosen;
+        levels::TGfxSelection chosen;
         int hint;
-        TGfxSelection after_yes;
+        levels::TGfxSelection after_yes;
     } cases[] = {
         {9, {9, 4, 7}, 0, {9, 4, 7}}, // character is "any" for game 9
         {9, {0, 4, 7}, 18, {9, 4, 7}},
@@ -33,16 +33,16 @@ TEST(ModGraphics, HintAndYesFollowTheGameRowOrTheBrokenDungeons)
     };
     for (const auto& c : cases)
     {
-        const ModGraphicsHint hint = CheckModGraphics(c.game_number, c.chosen);
+        const levels::ModGraphicsHint hint = levels::CheckModGraphics(c.game_number, c.chosen);
         EXPECT_EQ(hint.message, c.hint) << "game " << c.game_number;
         EXPECT_EQ(hint.show_yes, c.hint != 0) << "game " << c.game_number;
-        const TGfxSelection applied = ApplyModGraphics(c.game_number, c.chosen);
+        const levels::TGfxSelection applied = levels::ApplyModGraphics(c.game_number, c.chosen);
         EXPECT_EQ(applied.DungeonSet, c.after_yes.DungeonSet) << "game " << c.game_number;
         EXPECT_EQ(applied.PalaceSet, c.after_yes.PalaceSet) << "game " << c.game_number;
         EXPECT_EQ(applied.CharacterSet, c.after_yes.CharacterSet) << "game " << c.game_number;
-        if (FindModGraphicsRow(c.game_number))
+        if (levels::FindModGraphicsRow(c.game_number))
         {
-            EXPECT_EQ(CheckModGraphics(c.game_number, applied).message, 0)
+            EXPECT_EQ(levels::CheckModGraphics(c.game_number, applied).message, 0)
                 << "game " << c.game_number;
         }
     }
@@ -62,7 +62,7 @@ TEST(ModGraphics, EveryRowOfTheTable)
         {24, {11, any, any}}, {34, {12, 6, any}}, {35, {13, 7, 2}}, {43, {1, 8, 8}},
         {46, {5, 1, 3}},      {47, {16, 0, 9}},   {48, {2, 2, 0}},
     };
-    const auto column = [](TGfxSelection& s, int i) -> int& {
+    const auto column = [](levels::TGfxSelection& s, int i) -> int& {
         return i == 0 ? s.DungeonSet : (i == 1 ? s.PalaceSet : s.CharacterSet);
     };
     std::set<int> with_rows;
@@ -70,19 +70,19 @@ TEST(ModGraphics, EveryRowOfTheTable)
     {
         with_rows.insert(row.game_number);
         const std::string name = "game " + std::to_string(row.game_number);
-        ASSERT_NE(FindModGraphicsRow(row.game_number), nullptr) << name;
-        const TGfxSelection chosen{30, 30, 30};
-        EXPECT_EQ(CheckModGraphics(row.game_number, chosen).message, 18) << name;
-        TGfxSelection applied = ApplyModGraphics(row.game_number, chosen);
+        ASSERT_NE(levels::FindModGraphicsRow(row.game_number), nullptr) << name;
+        const levels::TGfxSelection chosen{30, 30, 30};
+        EXPECT_EQ(levels::CheckModGraphics(row.game_number, chosen).message, 18) << name;
+        levels::TGfxSelection applied = levels::ApplyModGraphics(row.game_number, chosen);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(column(applied, i), row.sets[i] == any ? 30 : row.sets[i]) << name;
-        EXPECT_EQ(CheckModGraphics(row.game_number, applied).message, 0) << name;
-        EXPECT_FALSE(CheckModGraphics(row.game_number, applied).show_yes) << name;
+        EXPECT_EQ(levels::CheckModGraphics(row.game_number, applied).message, 0) << name;
+        EXPECT_FALSE(levels::CheckModGraphics(row.game_number, applied).show_yes) << name;
         for (int i = 0; i < 3; ++i)
         {
-            TGfxSelection changed = applied;
+            levels::TGfxSelection changed = applied;
             column(changed, i) += 1;
-            const ModGraphicsHint hint = CheckModGraphics(row.game_number, changed);
+            const levels::ModGraphicsHint hint = levels::CheckModGraphics(row.game_number, changed);
             EXPECT_EQ(hint.message, row.sets[i] == any ? 0 : 18) << name << " column " << i;
             EXPECT_EQ(hint.show_yes, row.sets[i] != any) << name << " column " << i;
         }
@@ -91,10 +91,10 @@ TEST(ModGraphics, EveryRowOfTheTable)
     {
         if (with_rows.count(game))
             continue;
-        EXPECT_EQ(FindModGraphicsRow(game), nullptr) << "game " << game;
-        EXPECT_EQ(CheckModGraphics(game, {6, 30, 30}).message, 17) << "game " << game;
-        EXPECT_EQ(CheckModGraphics(game, {16, 30, 30}).message, 0) << "game " << game;
-        const TGfxSelection applied = ApplyModGraphics(game, {16, 4, 5});
+        EXPECT_EQ(levels::FindModGraphicsRow(game), nullptr) << "game " << game;
+        EXPECT_EQ(levels::CheckModGraphics(game, {6, 30, 30}).message, 17) << "game " << game;
+        EXPECT_EQ(levels::CheckModGraphics(game, {16, 30, 30}).message, 0) << "game " << game;
+        const levels::TGfxSelection applied = levels::ApplyModGraphics(game, {16, 4, 5});
         EXPECT_EQ(applied.DungeonSet, 0) << "game " << game;
         EXPECT_EQ(applied.PalaceSet, 4) << "game " << game;
         EXPECT_EQ(applied.CharacterSet, 5) << "game " << game;
@@ -119,7 +119,7 @@ TEST(ModeTabs, EnvironmentAndGraphicsCardDecideTheTabs)
     };
     for (const auto& c : cases)
     {
-        const ModeTabs tabs = ModeTabsFor(c.environment, c.card);
+        const levels::ModeTabs tabs = levels::ModeTabsFor(c.environment, c.card);
         const std::string row =
             "environment " + std::to_string(c.environment) + ", card " + std::to_string(c.card);
         EXPECT_EQ(tabs.graphics, c.graphics) << row;
@@ -133,17 +133,17 @@ TEST(ModeTabs, EnvironmentAndGraphicsCardDecideTheTabs)
 TEST(PrinceOptionFiles, MissingFilesGetTheirDefaultsWritten)
 {
     poptest::PopPack pack;
-    ReadTweakOptionsFile();
+    levels::ReadTweakOptionsFile();
     EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_EQ(TweakOptions().Deco, 1);
-    EXPECT_EQ(TweakOptions().Confuser, 1);
+    EXPECT_EQ(levels::TweakOptions().Deco, 1);
+    EXPECT_EQ(levels::TweakOptions().Confuser, 1);
 
-    const TGfxSelection selection = ReadGfxSelection(1);
+    const levels::TGfxSelection selection = levels::ReadGfxSelection(1);
     EXPECT_EQ(selection.DungeonSet, 0);
     EXPECT_EQ(pack.Read("launcher\\dpc\\p06_tourna.dpc"), "0\r\n0\r\n0\r\n");
-    EXPECT_EQ(ReadCheatModeFlag(1), 0);
+    EXPECT_EQ(levels::ReadCheatModeFlag(1), 0);
     EXPECT_EQ(pack.Read("launcher\\cmodec\\p06_tourna.cmc"), "0\r\n");
-    EXPECT_EQ(ReadCustomLevelIndex(), 0);
+    EXPECT_EQ(levels::ReadCustomLevelIndex(), 0);
     EXPECT_EQ(pack.Read("launcher\\custom.ini"), "0\r\n");
 }
 
@@ -151,12 +151,12 @@ TEST(PrinceOptionFiles, StoredIndexesOutsideTheirListsFallBackToZero)
 {
     poptest::PopPack pack;
     pack.Write("launcher\\dpc\\p01_first.dpc", "17\r\n-1\r\n9\r\n");
-    TGfxSelection selection = ReadGfxSelection(0);
+    levels::TGfxSelection selection = levels::ReadGfxSelection(0);
     EXPECT_EQ(selection.DungeonSet, 0);
     EXPECT_EQ(selection.PalaceSet, 0);
     EXPECT_EQ(selection.CharacterSet, 9);
     pack.Write("launcher\\dpc\\p01_first.dpc", "16\r\n8\r\n10\r\n");
-    selection = ReadGfxSelection(0);
+    selection = levels::ReadGfxSelection(0);
     EXPECT_EQ(selection.DungeonSet, 16);
     EXPECT_EQ(selection.PalaceSet, 8);
     EXPECT_EQ(selection.CharacterSet, 0);
@@ -165,25 +165,25 @@ TEST(PrinceOptionFiles, StoredIndexesOutsideTheirListsFallBackToZero)
 TEST(PrinceOptionFiles, AGarbledFileIsReportedAndKeepsTheOptions)
 {
     poptest::PopPack pack;
-    TweakOptions() = TTweakOptions{0, 0, 1, 1, 1, 1, 1};
+    levels::TweakOptions() = levels::TTweakOptions{0, 0, 1, 1, 1, 1, 1};
     pack.Write("launcher\\tweak.ini", "1\r\n1\r\n0\r\n"); // short
-    EXPECT_THROW(ReadTweakOptionsFile(), platform::EInOutError);
-    EXPECT_EQ(TweakOptions().Deco, 0);
-    EXPECT_EQ(TweakOptions().Potion, 1);
+    EXPECT_THROW(levels::ReadTweakOptionsFile(), platform::EInOutError);
+    EXPECT_EQ(levels::TweakOptions().Deco, 0);
+    EXPECT_EQ(levels::TweakOptions().Potion, 1);
     EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n");
-    TweakOptions() = TTweakOptions{};
+    levels::TweakOptions() = levels::TTweakOptions{};
 }
 
 TEST(PrinceOptionFiles, PreviewPicturesAreNumberedFromOne)
 {
     poptest::PopPack pack;
-    EXPECT_EQ(PreviewPicturePath(GfxList::Dungeon, 0),
-              shared().LauncherDir + "gfx_option\\dungeon\\01.jpg");
-    EXPECT_EQ(PreviewPicturePath(GfxList::Character, 9),
-              shared().LauncherDir + "gfx_option\\character\\10.jpg");
-    EXPECT_EQ(GraphicsListTexts(GfxList::Dungeon).size(), 17);
-    EXPECT_EQ(GraphicsListTexts(GfxList::Palace).size(), 9);
-    EXPECT_EQ(GraphicsListTexts(GfxList::Character).size(), 10);
+    EXPECT_EQ(levels::PreviewPicturePath(levels::GfxList::Dungeon, 0),
+              state::shared().LauncherDir + "gfx_option\\dungeon\\01.jpg");
+    EXPECT_EQ(levels::PreviewPicturePath(levels::GfxList::Character, 9),
+              state::shared().LauncherDir + "gfx_option\\character\\10.jpg");
+    EXPECT_EQ(levels::GraphicsListTexts(levels::GfxList::Dungeon).size(), 17);
+    EXPECT_EQ(levels::GraphicsListTexts(levels::GfxList::Palace).size(), 9);
+    EXPECT_EQ(levels::GraphicsListTexts(levels::GfxList::Character).size(), 10);
 }
 
 } // namespace

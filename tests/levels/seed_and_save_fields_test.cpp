@@ -37,7 +37,8 @@ TEST(SeedText, AcceptsDigitStringsUpToTheLargestSeed)
         {"\xd9\xa3", std::nullopt}, // an Arabic-Indic digit is no ASCII digit
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseSeedText(QString::fromUtf8(c.text)), c.seed) << "text=\"" << c.text << "\"";
+        EXPECT_EQ(levels::ParseSeedText(QString::fromUtf8(c.text)), c.seed)
+            << "text=\"" << c.text << "\"";
 }
 
 TEST(SeedText, GeneratedSeedsCoverTheWholeRangeFromOneGeneratorStep)
@@ -49,9 +50,9 @@ TEST(SeedText, GeneratedSeedsCoverTheWholeRangeFromOneGeneratorStep)
         platform::RandSeed = seed;
         const std::uint32_t next = seed * 134775813u + 1u;
         const int expected = static_cast<int>((std::uint64_t{1} << 31) * next >> 32);
-        EXPECT_EQ(DrawFullRangeSeed(), expected) << "seed=" << seed;
+        EXPECT_EQ(levels::DrawFullRangeSeed(), expected) << "seed=" << seed;
         EXPECT_EQ(platform::RandSeed, next) << "seed=" << seed;
-        EXPECT_TRUE(ParseSeedText(QString::number(expected)).has_value());
+        EXPECT_TRUE(levels::ParseSeedText(QString::number(expected)).has_value());
     }
 }
 
@@ -61,21 +62,22 @@ TEST(SaveFields, TicksShowAsWholeSecondsWithHalvesToEven)
     for (int ticks = 0; ticks <= 3000; ++ticks)
     {
         const int expected = static_cast<int>(std::nearbyint(ticks / 12.0));
-        ASSERT_EQ(TicksToSeconds(static_cast<quint16>(ticks)), expected) << "ticks=" << ticks;
+        ASSERT_EQ(levels::TicksToSeconds(static_cast<quint16>(ticks)), expected)
+            << "ticks=" << ticks;
     }
-    EXPECT_EQ(TicksToSeconds(125), 10);
-    EXPECT_EQ(TicksToSeconds(126), 10);
-    EXPECT_EQ(TicksToSeconds(138), 12);
-    EXPECT_EQ(TicksToSeconds(719), 60); // the game's fresh level shows 60 seconds
+    EXPECT_EQ(levels::TicksToSeconds(125), 10);
+    EXPECT_EQ(levels::TicksToSeconds(126), 10);
+    EXPECT_EQ(levels::TicksToSeconds(138), 12);
+    EXPECT_EQ(levels::TicksToSeconds(719), 60); // the game's fresh level shows 60 seconds
 }
 
 TEST(SaveFields, OnlyDigitsThatFitTheFileMakeARecord)
 {
     const struct
     {
-        SaveFields fields;
+        levels::SaveFields fields;
         bool valid;
-        TSaveRecord record;
+        state::TSaveRecord record;
     } cases[] = {
         {{"60", "60", "1", "3"}, true, {60, 720, 1, 3}},
         {{"60", "50", "1", "3"}, true, {60, 600, 1, 3}},
@@ -94,7 +96,7 @@ TEST(SaveFields, OnlyDigitsThatFitTheFileMakeARecord)
     };
     for (const auto& c : cases)
     {
-        const auto record = RecordFromFields(c.fields);
+        const auto record = levels::RecordFromFields(c.fields);
         const std::string row = (c.fields.minutes + "/" + c.fields.seconds + "/" + c.fields.level +
                                  "/" + c.fields.energy)
                                     .toStdString();
@@ -110,9 +112,9 @@ TEST(SaveFields, OnlyDigitsThatFitTheFileMakeARecord)
 
 TEST(SaveFields, CustomLevelSaveSlotIsTheLowerCaseNameUpToItsFirstDat)
 {
-    EXPECT_EQ(CustomSaveBase("My Level.DAT"), "my level");
-    EXPECT_EQ(CustomSaveBase("a.dat.dat"), "a");
-    EXPECT_EQ(CustomSaveBase("COPY_abcd.dat"), "copy_abcd");
+    EXPECT_EQ(levels::CustomSaveBase("My Level.DAT"), "my level");
+    EXPECT_EQ(levels::CustomSaveBase("a.dat.dat"), "a");
+    EXPECT_EQ(levels::CustomSaveBase("COPY_abcd.dat"), "copy_abcd");
 }
 
 } // namespace

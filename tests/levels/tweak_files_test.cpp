@@ -87,7 +87,7 @@ TEST_F(TweakFiles, InactiveApplyCopiesTheSourceByteForByte)
     TTweakSetup setup = NormalSetup();
     setup.Spikes = 1; // acts only with the confuser
     m_tweak.Setup(setup);
-    m_tweak.Apply(TMirrorOptions{});
+    m_tweak.Apply(state::TMirrorOptions{});
     EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), pristine);
 }
 
@@ -103,7 +103,7 @@ TEST_F(TweakFiles, FailedCopiesAndLoadsRaiseAndLeaveTheTarget)
     m_tweak.Setup(custom);
     try
     {
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         FAIL() << "a missing custom set must not pass as success";
     }
     catch (const platform::EInOutError& error)
@@ -117,7 +117,7 @@ TEST_F(TweakFiles, FailedCopiesAndLoadsRaiseAndLeaveTheTarget)
     custom.CustomFile = "short.dat";
     custom.Guard = 1;
     m_tweak.Setup(custom);
-    EXPECT_THROW(m_tweak.Apply(TMirrorOptions{}), platform::EInOutError);
+    EXPECT_THROW(m_tweak.Apply(state::TMirrorOptions{}), platform::EInOutError);
     EXPECT_EQ(m_dir.Read("run/p10/levels.dat"), QByteArray("previous set"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(TweakFiles, ALevelFileKeepsItsOwnSize)
         setup.Is4D = c.is_4d;
         setup.Mirroring = 1;
         m_tweak.Setup(setup);
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray written = m_dir.Read("run/p10/levels.dat");
         const std::string row =
             std::to_string(c.source_size) + " bytes, Is4D " + std::to_string(c.is_4d);
@@ -183,13 +183,13 @@ TEST_F(TweakFiles, ActiveApplyWritesAValidSetAndIsRepeatable)
         m_tweak.Setup(setup);
 
         platform::RandSeed = 4242;
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray first = m_dir.Read("run/p10/levels.dat");
         platform::RandSeed = 4242;
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray second = m_dir.Read("run/p10/levels.dat");
         platform::RandSeed = 4243;
-        m_tweak.Apply(TMirrorOptions{});
+        m_tweak.Apply(state::TMirrorOptions{});
         const QByteArray other = m_dir.Read("run/p10/levels.dat");
 
         ASSERT_EQ(first.size(), source.size());
@@ -223,8 +223,9 @@ TEST_F(TweakFiles, TweakedSetsAreSoundForManySeeds)
         setup.Kid = seed % 2 == 1 ? 1 : 0;
         setup.Guard = seed % 3 == 0 ? 1 : 0;
         setup.Potion = 1;
-        const TMirrorOptions mirror{static_cast<int>(seed & 1), static_cast<int>((seed >> 1) & 1),
-                                    static_cast<int>((seed >> 2) & 1)};
+        const state::TMirrorOptions mirror{static_cast<int>(seed & 1),
+                                           static_cast<int>((seed >> 1) & 1),
+                                           static_cast<int>((seed >> 2) & 1)};
         m_tweak.Setup(setup);
         platform::RandSeed = seed * 2654435761u;
         m_tweak.Apply(mirror);

@@ -50,7 +50,7 @@ protected:
         setup.CustomFile = "x.dat";
         setup.Mirroring = 1;
         m_tweak.Setup(setup);
-        m_tweak.SetMirrorOptions(TMirrorOptions{});
+        m_tweak.SetMirrorOptions(state::TMirrorOptions{});
     }
 
     const TLevelSetImage& Mirror(const TLevelSetImage& image, int level)
@@ -467,7 +467,7 @@ TEST_F(TweakMirror, LevelFixesAndPerLevelChoices)
         EXPECT_EQ(result.ReadForeTile(12, 13, t), ttFloor) << t;
 
     // A level whose mirror choice is off stays as loaded, checksum included.
-    m_tweak.SetMirrorOptions(TMirrorOptions{1, 0, 1});
+    m_tweak.SetMirrorOptions(state::TMirrorOptions{1, 0, 1});
     result = Mirror(source, 8);
     EXPECT_EQ(result.Bytes(), source.Bytes());
 }

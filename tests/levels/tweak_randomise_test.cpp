@@ -329,7 +329,7 @@ TEST(TweakApply, MirrorsThenConfusesEachLevelInOrder)
     TTweak tweak;
     tweak.Setup(setup);
     platform::RandSeed = 271828;
-    tweak.Apply(TMirrorOptions{1, 1, 1});
+    tweak.Apply(state::TMirrorOptions{1, 1, 1});
     const std::uint32_t seed_after = platform::RandSeed;
     const QByteArray result = dir.Read("run/p10/levels.dat");
 

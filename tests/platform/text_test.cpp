@@ -5,7 +5,7 @@
 
 #include <limits>
 
-TEST(DelphiTrim, TakesOnlyControlsAndBlanksAtBothEnds)
+TEST(TrimBlanksAndControls, TakesOnlyControlsAndBlanksAtBothEnds)
 {
     struct Case
     {
@@ -21,10 +21,11 @@ TEST(DelphiTrim, TakesOnlyControlsAndBlanksAtBothEnds)
         {QString::fromUtf8(" \u2003x\u3000 "), QString::fromUtf8("\u2003x\u3000")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::DelphiTrim(c.text), c.expected) << '"' << c.text.toStdString() << '"';
+        EXPECT_EQ(platform::TrimBlanksAndControls(c.text), c.expected)
+            << '"' << c.text.toStdString() << '"';
     // The reason the helper exists: Qt's trimming takes the no-break space too.
     EXPECT_NE(QString::fromUtf8("\u00A0x").trimmed(),
-              platform::DelphiTrim(QString::fromUtf8("\u00A0x")));
+              platform::TrimBlanksAndControls(QString::fromUtf8("\u00A0x")));
 }
 
 TEST(RoundHalfEven, MatchesPythonsRound)

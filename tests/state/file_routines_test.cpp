@@ -1,5 +1,5 @@
-#include "launcher/state/file_routines.h"
-#include "launcher/state/shared_state.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ TEST(SyncFolder, CopiesMissingAndRedatedFilesOnly)
     Touch(dir.Native("src/missing.txt"), "2007-03-05 14:08:09");
     Touch(dir.Native("src/case.txt"), "2011-01-01 10:00:00");
 
-    SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
+    state::SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
 
     EXPECT_EQ(dir.Read("dst\\same.txt"), "old") << "equal dates: no copy";
     EXPECT_EQ(dir.Read("dst\\newer.txt"), "new");
@@ -58,8 +58,8 @@ class DeleteFolderFilesTest : public ::testing::Test
 protected:
     DeleteFolderFilesTest()
     {
-        ResetSharedState();
-        shared().RootDir = m_root.WithBackslash();
+        state::ResetSharedState();
+        state::shared().RootDir = m_root.WithBackslash();
         m_root.Write("launcher\\temp\\a.png", "a");
         m_root.Write("launcher\\temp\\b.html", "b");
         m_root.Write("launcher\\temp\\sub\\c.png", "c");
@@ -89,7 +89,7 @@ TEST_F(DeleteFolderFilesTest, RefusesFoldersOutsideThePack)
     };
     for (const Case& c : cases)
     {
-        EXPECT_FALSE(DeleteFolderFiles(c.folder)) << c.name;
+        EXPECT_FALSE(state::DeleteFolderFiles(c.folder)) << c.name;
         EXPECT_TRUE(m_outside.Exists("keep.txt")) << c.name;
         EXPECT_TRUE(m_root.Exists("launcher\\temp\\a.png")) << c.name;
     }
@@ -97,7 +97,7 @@ TEST_F(DeleteFolderFilesTest, RefusesFoldersOutsideThePack)
 
 TEST_F(DeleteFolderFilesTest, DeletesFilesButKeepsSubFolders)
 {
-    EXPECT_TRUE(DeleteFolderFiles(m_root.WithBackslash() + "launcher\\temp\\"));
+    EXPECT_TRUE(state::DeleteFolderFiles(m_root.WithBackslash() + "launcher\\temp\\"));
     EXPECT_FALSE(m_root.Exists("launcher\\temp\\a.png"));
     EXPECT_FALSE(m_root.Exists("launcher\\temp\\b.html"));
     EXPECT_TRUE(m_root.Exists("launcher\\temp\\sub\\c.png"));
@@ -108,14 +108,12 @@ TEST(RunAndWait, ReportsExitCodesAndFailedStarts)
     TempDir dir;
     CurrentDirGuard cwd(dir.Path());
     dir.WriteScript("tool", "exit 7\n");
-    const auto result = RunAndWait(dir.Native("tool"), "", 0);
+    const auto result = state::RunAndWait(dir.Native("tool"), "", 0);
     EXPECT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 7);
-    EXPECT_EQ(ExecAndWait(dir.Native("tool"), "", 0), 7);
 
-    const auto missing = RunAndWait(dir.Native("nothing.exe"), " -x", 1);
+    const auto missing = state::RunAndWait(dir.Native("nothing.exe"), " -x", 1);
     EXPECT_FALSE(missing.started) << "not started is not exit code 0";
-    EXPECT_EQ(ExecAndWait(dir.Native("nothing.exe"), " -x", 1), 0);
 }
 
 TEST(RunAndWait, PassesArgumentsAndRunsInTheCurrentFolder)
@@ -128,8 +126,8 @@ TEST(RunAndWait, PassesArgumentsAndRunsInTheCurrentFolder)
         "bin\\tool",
         "pwd > args.txt\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> args.txt; done\n");
     CurrentDirGuard cwd(dir.Native("work"));
-    const auto result = RunAndWait(dir.WithBackslash() + "bin\\tool.exe",
-                                   " -conf \"my game.conf\" C:\\pack\\ x", 0);
+    const auto result = state::RunAndWait(dir.WithBackslash() + "bin\\tool.exe",
+                                          " -conf \"my game.conf\" C:\\pack\\ x", 0);
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(dir.Read("work\\args.txt"),
@@ -140,24 +138,24 @@ TEST(InstallZmbvCodec, RunsANativeInstallerInTheLauncherFolder)
 {
     TempDir dir;
     CurrentDirGuard cwd(dir.Path());
-    ResetSharedState();
-    shared().RootDir = dir.WithBackslash();
-    shared().LauncherDir = dir.WithBackslash() + "launcher\\";
+    state::ResetSharedState();
+    state::shared().RootDir = dir.WithBackslash();
+    state::shared().LauncherDir = dir.WithBackslash() + "launcher\\";
     dir.MakeDir("launcher");
 
-    InstallZmbvCodec(); // no installer: silent
+    state::InstallZmbvCodec(); // no installer: silent
     EXPECT_EQ(QDir::currentPath(), dir.Path());
 
     dir.WriteScript("launcher\\zmbv_install_p", "pwd > ran.txt\necho \"$@\" >> ran.txt\nexit 3\n");
-    InstallZmbvCodec();
+    state::InstallZmbvCodec();
     EXPECT_EQ(dir.Read("launcher\\ran.txt"), (dir.Native("launcher") + "\n-noverbose\n").toUtf8());
     EXPECT_EQ(QDir::currentPath(), dir.Path()) << "back in the root folder";
 }
 
 TEST(ShortPathName, IsTheIdentity)
 {
-    EXPECT_EQ(ShortPathName("\"C:\\Long Folder\\x.exe\""), "\"C:\\Long Folder\\x.exe\"");
-    EXPECT_EQ(ShortPathName("/tmp/a b/c"), "/tmp/a b/c");
+    EXPECT_EQ(state::ShortPathName("\"C:\\Long Folder\\x.exe\""), "\"C:\\Long Folder\\x.exe\"");
+    EXPECT_EQ(state::ShortPathName("/tmp/a b/c"), "/tmp/a b/c");
 }
 
 } // namespace

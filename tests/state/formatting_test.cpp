@@ -1,5 +1,5 @@
-#include "launcher/state/formatting.h"
-#include "launcher/state/shared_state.h"
+#include "state/formatting.h"
+#include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
 #include <QProcess>
@@ -35,10 +35,10 @@ TEST(FileDateText, MatchesGnuDate)
         const QString path = dir.Native("f.txt");
         RunC("touch", {"-d", stamp, path});
         const QString expected = RunC("date", {"-r", path, "+%Y-%m-%d %a %H:%M:%S"});
-        EXPECT_EQ(FileDateText(path), expected) << "stamp=" << stamp;
+        EXPECT_EQ(state::FileDateText(path), expected) << "stamp=" << stamp;
     }
-    EXPECT_EQ(FileDateText(dir.Native("missing.txt")), "");
-    EXPECT_EQ(FileDateText(dir.Path()), "") << "a folder is not a file";
+    EXPECT_EQ(state::FileDateText(dir.Native("missing.txt")), "");
+    EXPECT_EQ(state::FileDateText(dir.Path()), "") << "a folder is not a file";
 }
 
 TEST(FileDateText, DesignExampleIsMonday)
@@ -46,7 +46,7 @@ TEST(FileDateText, DesignExampleIsMonday)
     testsupport::TempDir dir;
     dir.Write("f.txt", "x");
     RunC("touch", {"-d", "2007-03-05 14:08:09", dir.Native("f.txt")});
-    EXPECT_EQ(FileDateText(dir.Native("f.txt")), "2007-03-05 Mon 14:08:09");
+    EXPECT_EQ(state::FileDateText(dir.Native("f.txt")), "2007-03-05 Mon 14:08:09");
 }
 
 TEST(IntToWidth3, MatchesPrintf)
@@ -54,7 +54,7 @@ TEST(IntToWidth3, MatchesPrintf)
     for (int n : {0, 7, 12, 99, 100, 999, 1000, 123456, -5, -12, -100})
     {
         const QString expected = RunC("printf", {"%3d", QString::number(n)});
-        EXPECT_EQ(IntToWidth3(n), expected) << "n=" << n;
+        EXPECT_EQ(state::IntToWidth3(n), expected) << "n=" << n;
     }
 }
 
@@ -69,8 +69,8 @@ TEST(TwoDigits, PadsBelowTen)
                           {12, "12"}, {123, "123"}, {-5, "0-5"}};
     for (const Case& c : cases)
     {
-        EXPECT_EQ(TwoDigits(c.n), c.expected) << "n=" << c.n;
-        EXPECT_EQ(IntToTwoDigits(c.n), c.expected) << "n=" << c.n;
+        EXPECT_EQ(state::TwoDigits(c.n), c.expected) << "n=" << c.n;
+        EXPECT_EQ(state::IntToTwoDigits(c.n), c.expected) << "n=" << c.n;
     }
 }
 
@@ -89,8 +89,8 @@ TEST(DurationText, SplitsDaysHoursMinutesSeconds)
         {100LL * 86400 + 5, "100d 00h 00m 05s"}, // days have no upper limit
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DurationText(c.seconds), c.expected) << "seconds=" << c.seconds;
-    const TDuration d = SecondsToDuration(90061);
+        EXPECT_EQ(state::DurationText(c.seconds), c.expected) << "seconds=" << c.seconds;
+    const state::TDuration d = state::SecondsToDuration(90061);
     EXPECT_EQ(d.Days, 1);
     EXPECT_EQ(d.Hours, 1);
     EXPECT_EQ(d.Minutes, 1);
@@ -112,53 +112,54 @@ TEST(FileSizeText, RoundsKilobytesHalfToEven)
     for (const Case& c : cases)
     {
         dir.Write("f.bin", QByteArray(c.size, 'x'));
-        EXPECT_EQ(FileSizeText(dir.Native("f.bin")), c.expected) << "size=" << c.size;
-        EXPECT_EQ(FileSizeOf(dir.Native("f.bin")), c.size) << "size=" << c.size;
+        EXPECT_EQ(state::FileSizeText(dir.Native("f.bin")), c.expected) << "size=" << c.size;
+        EXPECT_EQ(state::FileSizeOf(dir.Native("f.bin")), c.size) << "size=" << c.size;
     }
     dir.Write("f.bin", QByteArray(100, 'x'));
-    EXPECT_EQ(FileSizeText(dir.Native("f.bin"), 2), "") << "another flag";
-    EXPECT_EQ(FileSizeOf(dir.Native("missing.bin")), -1);
-    EXPECT_EQ(FileSizeText(dir.Native("missing.bin")), "") << "a missing file is not 1 kByte";
+    EXPECT_EQ(state::FileSizeText(dir.Native("f.bin"), 2), "") << "another flag";
+    EXPECT_EQ(state::FileSizeOf(dir.Native("missing.bin")), -1);
+    EXPECT_EQ(state::FileSizeText(dir.Native("missing.bin")), "")
+        << "a missing file is not 1 kByte";
 }
 
 TEST(Padding, TrimsThenPadsOrCuts)
 {
-    EXPECT_EQ(Blanks(3), "   ");
-    EXPECT_EQ(Blanks(0), "");
-    EXPECT_EQ(Blanks(-2), "");
-    EXPECT_EQ(CenterText("  ab ", 7), "  ab"); // (7 - 2) / 2 truncates to 2
-    EXPECT_EQ(CenterText("abcdef", 4), "abcdef") << "longer text is not cut";
-    EXPECT_EQ(PadRight(" abc ", 6), "abc   ");
-    EXPECT_EQ(PadRight("abcdef", 4), "abcd");
-    EXPECT_EQ(PadLeft(" abc ", 6), "   abc");
-    EXPECT_EQ(PadLeft("abcdef", 4), "abcd");
-    EXPECT_EQ(PadRight("abc", 0), "");
+    EXPECT_EQ(state::Blanks(3), "   ");
+    EXPECT_EQ(state::Blanks(0), "");
+    EXPECT_EQ(state::Blanks(-2), "");
+    EXPECT_EQ(state::CenterText("  ab ", 7), "  ab"); // (7 - 2) / 2 truncates to 2
+    EXPECT_EQ(state::CenterText("abcdef", 4), "abcdef") << "longer text is not cut";
+    EXPECT_EQ(state::PadRight(" abc ", 6), "abc   ");
+    EXPECT_EQ(state::PadRight("abcdef", 4), "abcd");
+    EXPECT_EQ(state::PadLeft(" abc ", 6), "   abc");
+    EXPECT_EQ(state::PadLeft("abcdef", 4), "abcd");
+    EXPECT_EQ(state::PadRight("abc", 0), "");
     // Only characters up to U+0020 are trimmed: a no-break space stays.
-    EXPECT_EQ(PadRight(QString(QChar(0xA0)) + "ab", 4), QString(QChar(0xA0)) + "ab ");
+    EXPECT_EQ(state::PadRight(QString(QChar(0xA0)) + "ab", 4), QString(QChar(0xA0)) + "ab ");
 }
 
 TEST(IsAllDigits, EmptyCounts)
 {
-    EXPECT_TRUE(IsAllDigits(""));
-    EXPECT_TRUE(IsAllDigits("0123456789"));
-    EXPECT_FALSE(IsAllDigits("12a"));
-    EXPECT_FALSE(IsAllDigits(" 12"));
-    EXPECT_FALSE(IsAllDigits("-1"));
+    EXPECT_TRUE(state::IsAllDigits(""));
+    EXPECT_TRUE(state::IsAllDigits("0123456789"));
+    EXPECT_FALSE(state::IsAllDigits("12a"));
+    EXPECT_FALSE(state::IsAllDigits(" 12"));
+    EXPECT_FALSE(state::IsAllDigits("-1"));
 }
 
 TEST(WeekdayName, MondayFirst)
 {
     const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     for (int day = 1; day <= 7; ++day)
-        EXPECT_EQ(WeekdayName(day), names[day - 1]) << "day=" << day;
-    EXPECT_EQ(WeekdayName(0), "");
+        EXPECT_EQ(state::WeekdayName(day), names[day - 1]) << "day=" << day;
+    EXPECT_EQ(state::WeekdayName(0), "");
 }
 
 TEST(WindowsVersionCode, OtherVersionWithMajorTen)
 {
-    ResetSharedState();
-    EXPECT_EQ(WindowsVersionCode(), -1);
-    EXPECT_EQ(shared().WindowsMajorVersion, 10);
+    state::ResetSharedState();
+    EXPECT_EQ(state::WindowsVersionCode(), -1);
+    EXPECT_EQ(state::shared().WindowsMajorVersion, 10);
 }
 
 } // namespace

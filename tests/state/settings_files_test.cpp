@@ -1,6 +1,6 @@
-#include "launcher/state/settings_files.h"
-#include "launcher/state/shared_state.h"
 #include "platform/errors.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +25,17 @@ protected:
 
 TEST_F(SettingsFilesTest, DefaultsWrittenAsTwelveCrLfLines)
 {
-    EXPECT_FALSE(ReadLauncherSettingsFile());
-    shared().Settings.Status = 1; // kept by the defaults
-    SetDefaultSettings();
-    WriteLauncherSettingsFile();
+    EXPECT_FALSE(state::ReadLauncherSettingsFile());
+    state::shared().Settings.Status = 1; // kept by the defaults
+    state::SetDefaultSettings();
+    state::WriteLauncherSettingsFile();
     EXPECT_EQ(Read("launcher\\launcher_p.dat"),
               "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(SettingsFilesTest, FileOrderPutsSoundLast)
 {
-    SharedState& s = shared();
+    state::SharedState& s = state::shared();
     s.GameIndex = 1;
     s.Settings = {.ScreenSize = 2,
                   .WideScreen = 3,
@@ -48,13 +48,13 @@ TEST_F(SettingsFilesTest, FileOrderPutsSoundLast)
                   .Status = 9,
                   .EnvironmentIndex = 10,
                   .GraphicsCard = 2};
-    WriteLauncherSettingsFile();
+    state::WriteLauncherSettingsFile();
     EXPECT_EQ(Read("launcher\\launcher_p.dat"),
               "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n2\r\n12\r\n");
 
     s.Settings = {};
     s.GameIndex = 0;
-    ASSERT_TRUE(ReadLauncherSettingsFile());
+    ASSERT_TRUE(state::ReadLauncherSettingsFile());
     EXPECT_EQ(s.GameIndex, 1);
     EXPECT_EQ(s.Settings.DIntro, 8);
     EXPECT_EQ(s.Settings.EnvironmentIndex, 10);
@@ -85,9 +85,9 @@ TEST_F(SettingsFilesTest, EnvironmentAndGraphicsCardAreReadWhole)
         m_pack.Dir().Write("launcher\\launcher_p.dat",
                            QByteArray("0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n") +
                                c.environment + "\r\n" + c.card + "\r\n0\r\n");
-        ASSERT_TRUE(ReadLauncherSettingsFile());
-        EXPECT_EQ(shared().Settings.EnvironmentIndex, c.environment_read) << c.environment;
-        EXPECT_EQ(shared().Settings.GraphicsCard, c.card_read) << c.card;
+        ASSERT_TRUE(state::ReadLauncherSettingsFile());
+        EXPECT_EQ(state::shared().Settings.EnvironmentIndex, c.environment_read) << c.environment;
+        EXPECT_EQ(state::shared().Settings.GraphicsCard, c.card_read) << c.card;
     }
 }
 
@@ -101,9 +101,10 @@ TEST_F(SettingsFilesTest, ShortOrGarbledSettingsRaiseAndChangeNothing)
     for (const QByteArray& bytes : cases)
     {
         m_pack.Dir().Write("launcher\\launcher_p.dat", bytes);
-        shared().Settings.ScreenSize = 42;
-        EXPECT_THROW(ReadLauncherSettingsFile(), platform::EInOutError) << bytes.toStdString();
-        EXPECT_EQ(shared().Settings.ScreenSize, 42) << bytes.toStdString();
+        state::shared().Settings.ScreenSize = 42;
+        EXPECT_THROW(state::ReadLauncherSettingsFile(), platform::EInOutError)
+            << bytes.toStdString();
+        EXPECT_EQ(state::shared().Settings.ScreenSize, 42) << bytes.toStdString();
     }
 }
 
@@ -117,27 +118,27 @@ TEST_F(SettingsFilesTest, OptionFilesGetDefaultsWhenMissing)
         std::function<QList<int>()> values;
         QByteArray defaults;
     };
-    SharedState& s = shared();
+    state::SharedState& s = state::shared();
     const Case cases[] = {
-        {"mirror.ini", LoadMirrorOptions, SaveMirrorOptions,
+        {"mirror.ini", state::LoadMirrorOptions, state::SaveMirrorOptions,
          [&s] {
              return QList<int>{s.MirrorOptions.Level4, s.MirrorOptions.Level8,
                                s.MirrorOptions.Level12};
          },
          "1\r\n1\r\n1\r\n"},
-        {"omf_option.ini", LoadOmfOptions, SaveOmfOptions,
+        {"omf_option.ini", state::LoadOmfOptions, state::SaveOmfOptions,
          [&s] {
              return QList<int>{s.OmfOptions.TurnOffIntro, s.OmfOptions.NewMusic,
                                s.OmfOptions.AdvancedMenu};
          },
          "0\r\n0\r\n1\r\n"},
-        {"veze_option_2.ini", LoadVezeOptions, SaveVezeOptions,
+        {"veze_option_2.ini", state::LoadVezeOptions, state::SaveVezeOptions,
          [&s] {
-             const TVezeOptions& o = s.VezeOptions;
+             const state::TVezeOptions& o = s.VezeOptions;
              return QList<int>{o.TeamSet, o.GfxSet, o.SoundSet, o.PlusPlus, o.Tactics};
          },
          "0\r\n0\r\n0\r\n0\r\n0\r\n"},
-        {"random.ini", LoadRandomOptions, SaveRandomOptions,
+        {"random.ini", state::LoadRandomOptions, state::SaveRandomOptions,
          [&s] {
              return QList<int>{s.RandomOptions.Randomize, s.RandomOptions.Seed};
          },
@@ -172,16 +173,16 @@ TEST_F(SettingsFilesTest, OptionFilesGetDefaultsWhenMissing)
 
 TEST_F(SettingsFilesTest, OperatingEnvironmentsAndLanguage)
 {
-    EXPECT_EQ(ReadOperatingEnvironments(), (QStringList{"DOSBox", "WinUAE (Amiga)"}));
+    EXPECT_EQ(state::ReadOperatingEnvironments(), (QStringList{"DOSBox", "WinUAE (Amiga)"}));
     m_pack.Dir().WriteLines("launcher\\os.ini", {"3", "A", "B"});
-    EXPECT_THROW(ReadOperatingEnvironments(), platform::EInOutError) << "a short os.ini";
+    EXPECT_THROW(state::ReadOperatingEnvironments(), platform::EInOutError) << "a short os.ini";
     m_pack.Dir().WriteLines("launcher\\os.ini", {"0"});
-    EXPECT_TRUE(ReadOperatingEnvironments().isEmpty());
+    EXPECT_TRUE(state::ReadOperatingEnvironments().isEmpty());
 
-    EXPECT_EQ(LoadLanguageNameFile(), "English");
-    EXPECT_EQ(shared().LanguageName, "English");
+    EXPECT_EQ(state::LoadLanguageNameFile(), "English");
+    EXPECT_EQ(state::shared().LanguageName, "English");
     QFile::remove(m_pack.Native("launcher\\oe.ini"));
-    EXPECT_THROW(LoadLanguageNameFile(), platform::EInOutError);
+    EXPECT_THROW(state::LoadLanguageNameFile(), platform::EInOutError);
 }
 
 // A run count is 0..int's largest value and a playing time 0..qint64's; anything else is the
@@ -205,7 +206,7 @@ TEST_F(SettingsFilesTest, StatisticsOutsideTheirRangeAreTheFilesError)
         {"alpha.tim", "9223372036854775808", false, 0},
         {"alpha.tim", "-5", false, 0},
     };
-    SharedState& state = shared();
+    state::SharedState& state = state::shared();
     for (const auto& c : cases)
     {
         const QString rel = QString("launcher\\stat\\") + c.file;
@@ -213,7 +214,7 @@ TEST_F(SettingsFilesTest, StatisticsOutsideTheirRangeAreTheFilesError)
         const bool run_file = QString(c.file).endsWith(".run");
         state.RunCount = 42;
         state.PlayTimeSeconds = 42;
-        const auto load = [&] { run_file ? LoadRunCount(0) : LoadPlayTime(0); };
+        const auto load = [&] { run_file ? state::LoadRunCount(0) : state::LoadPlayTime(0); };
         if (!c.valid)
         {
             EXPECT_THROW(load(), platform::EInOutError) << c.file << " " << c.text.constData();
@@ -229,78 +230,79 @@ TEST_F(SettingsFilesTest, StatisticsOutsideTheirRangeAreTheFilesError)
 TEST_F(SettingsFilesTest, StatisticsStartAtZeroInANewFolder)
 {
     ASSERT_FALSE(m_pack.Dir().Exists("launcher\\stat"));
-    shared().RunCount = 99;
-    LoadRunCount(1);
-    EXPECT_EQ(shared().RunCount, 0);
+    state::shared().RunCount = 99;
+    state::LoadRunCount(1);
+    EXPECT_EQ(state::shared().RunCount, 0);
     EXPECT_EQ(Read("launcher\\stat\\beta.run"), "0\r\n");
 
-    shared().RunCount = 5;
-    SaveRunCount(1);
+    state::shared().RunCount = 5;
+    state::SaveRunCount(1);
     EXPECT_EQ(Read("launcher\\stat\\beta.run"), "5\r\n");
-    shared().RunCount = 0;
-    LoadRunCount(1);
-    EXPECT_EQ(shared().RunCount, 5);
+    state::shared().RunCount = 0;
+    state::LoadRunCount(1);
+    EXPECT_EQ(state::shared().RunCount, 5);
 
-    LoadPlayTime(2);
-    EXPECT_EQ(shared().PlayTimeSeconds, 0);
+    state::LoadPlayTime(2);
+    EXPECT_EQ(state::shared().PlayTimeSeconds, 0);
     EXPECT_EQ(Read("launcher\\stat\\gamma.tim"), "0\r\n");
-    shared().PlayTimeSeconds = 90061;
-    SavePlayTime(2);
+    state::shared().PlayTimeSeconds = 90061;
+    state::SavePlayTime(2);
     EXPECT_EQ(Read("launcher\\stat\\gamma.tim"), "90061\r\n");
 
     m_pack.Dir().Write("launcher\\stat\\alpha.tim", "soon\r\n");
-    EXPECT_THROW(LoadPlayTime(0), platform::EInOutError);
-    EXPECT_THROW(LoadRunCount(3), platform::EInOutError) << "no game 3";
+    EXPECT_THROW(state::LoadPlayTime(0), platform::EInOutError);
+    EXPECT_THROW(state::LoadRunCount(3), platform::EInOutError) << "no game 3";
 }
 
 TEST_F(SettingsFilesTest, SaveRecordIsFourLittleEndianWords)
 {
-    shared().SaveFilePath = m_pack.Native("run\\alpha\\PRINCE.SAV");
+    state::shared().SaveFilePath = m_pack.Native("run\\alpha\\PRINCE.SAV");
     m_pack.Dir().Write("run\\alpha\\PRINCE.SAV", QByteArray::fromHex("3c00d00201000300"));
-    LoadSaveRecord();
-    EXPECT_EQ(shared().SaveFileFound, 1);
-    EXPECT_EQ(shared().SaveRecord.RemainingMinutes, 60);
-    EXPECT_EQ(shared().SaveRecord.RemainingTicks, 720);
-    EXPECT_EQ(shared().SaveRecord.Level, 1);
-    EXPECT_EQ(shared().SaveRecord.Energy, 3);
+    state::LoadSaveRecord();
+    EXPECT_EQ(state::shared().SaveFileFound, 1);
+    EXPECT_EQ(state::shared().SaveRecord.RemainingMinutes, 60);
+    EXPECT_EQ(state::shared().SaveRecord.RemainingTicks, 720);
+    EXPECT_EQ(state::shared().SaveRecord.Level, 1);
+    EXPECT_EQ(state::shared().SaveRecord.Energy, 3);
 
-    shared().SaveRecord = {
+    state::shared().SaveRecord = {
         .RemainingMinutes = 0x1234, .RemainingTicks = 12, .Level = 14, .Energy = 0xFFFF};
-    StoreSaveRecord();
+    state::StoreSaveRecord();
     EXPECT_EQ(Read("run\\alpha\\PRINCE.SAV"), QByteArray::fromHex("34120c000e00ffff"));
 }
 
 TEST_F(SettingsFilesTest, ShortSaveIsNoSave)
 {
-    shared().SaveFilePath = m_pack.Native("run\\alpha\\prince.sav");
-    shared().SaveRecord = {.RemainingMinutes = 9, .RemainingTicks = 9, .Level = 9, .Energy = 9};
-    shared().SaveFileFound = 1;
+    state::shared().SaveFilePath = m_pack.Native("run\\alpha\\prince.sav");
+    state::shared().SaveRecord = {
+        .RemainingMinutes = 9, .RemainingTicks = 9, .Level = 9, .Energy = 9};
+    state::shared().SaveFileFound = 1;
     m_pack.Dir().Write("run\\alpha\\prince.sav", QByteArray::fromHex("3c00d00201"));
-    LoadSaveRecord();
-    EXPECT_EQ(shared().SaveFileFound, 0);
-    EXPECT_EQ(shared().SaveRecord.RemainingMinutes, 0);
-    EXPECT_EQ(shared().SaveRecord.Energy, 0);
+    state::LoadSaveRecord();
+    EXPECT_EQ(state::shared().SaveFileFound, 0);
+    EXPECT_EQ(state::shared().SaveRecord.RemainingMinutes, 0);
+    EXPECT_EQ(state::shared().SaveRecord.Energy, 0);
 
-    shared().SaveFileFound = 1;
-    shared().SaveFilePath = m_pack.Native("run\\alpha\\missing.sav");
-    LoadSaveRecord();
-    EXPECT_EQ(shared().SaveFileFound, 0);
+    state::shared().SaveFileFound = 1;
+    state::shared().SaveFilePath = m_pack.Native("run\\alpha\\missing.sav");
+    state::LoadSaveRecord();
+    EXPECT_EQ(state::shared().SaveFileFound, 0);
 }
 
 TEST_F(SettingsFilesTest, CustomLevelSaveCopiedOnlyForTheLastGame)
 {
     m_pack.Dir().Write("run\\pxx_custom\\prince.sav", QByteArray::fromHex("0500000007000200"));
     m_pack.Dir().Write("run\\gamma\\prince.sav", QByteArray::fromHex("3c00d00201000300"));
-    shared().SaveFilePath = m_pack.Native("run\\gamma\\prince.sav");
+    state::shared().SaveFilePath = m_pack.Native("run\\gamma\\prince.sav");
 
-    shared().GameIndex = 0;
-    CopyCustomLevelSave();
-    EXPECT_EQ(shared().SaveRecord.Level, 1) << "not the custom slot: the save stays";
+    state::shared().GameIndex = 0;
+    state::CopyCustomLevelSave();
+    EXPECT_EQ(state::shared().SaveRecord.Level, 1) << "not the custom slot: the save stays";
 
-    shared().GameIndex = 2;
-    CopyCustomLevelSave();
-    EXPECT_EQ(shared().SaveFileFound, 1);
-    EXPECT_EQ(shared().SaveRecord.Level, 7);
+    state::shared().GameIndex = 2;
+    state::CopyCustomLevelSave();
+    EXPECT_EQ(state::shared().SaveFileFound, 1);
+    EXPECT_EQ(state::shared().SaveRecord.Level, 7);
     EXPECT_EQ(Read("run\\gamma\\prince.sav"), QByteArray::fromHex("0500000007000200"));
 }
 

@@ -1,4 +1,4 @@
-#include "launcher/state/file_routines.h"
+#include "state/file_routines.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDateTime>
@@ -236,7 +236,7 @@ TEST(SyncFolder, DecisionTable)
         Lay(dir, "src", c.source);
         Lay(dir, "dst", c.target);
 
-        SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
+        state::SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
 
         const auto expected = Expected(c.expected);
         const auto actual = Listing(dir.Native("dst"));
@@ -256,7 +256,8 @@ TEST(SyncFolder, TakesPackPathsAndKeepsTheFileMode)
     dir.MakeDir("Run/Game");
 
     // Folders as a pack names them: backslashes, another case, a trailing dot, no final separator.
-    SyncFolder(dir.WithBackslash() + "sets\\TEAM\\01.\\exe", dir.WithBackslash() + "run\\game\\");
+    state::SyncFolder(dir.WithBackslash() + "sets\\TEAM\\01.\\exe",
+                      dir.WithBackslash() + "run\\game\\");
 
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(dir.Native("Run/Game/GAME")).constData(), &st), 0);
@@ -272,15 +273,15 @@ TEST(SyncFolder, MissingFoldersAndTheSameFolderChangeNothing)
     dir.Write("src/a.txt", "a");
     Touch(dir.Native("src/a.txt"), D1);
 
-    SyncFolder(dir.Native("src") + "\\", dir.Native("nowhere") + "\\");
+    state::SyncFolder(dir.Native("src") + "\\", dir.Native("nowhere") + "\\");
     EXPECT_FALSE(dir.Exists("nowhere"));
-    SyncFolder(dir.Native("nowhere") + "\\", dir.Native("src") + "\\");
-    SyncFolder(dir.Native("src") + "\\", dir.WithBackslash() + "SRC\\");
+    state::SyncFolder(dir.Native("nowhere") + "\\", dir.Native("src") + "\\");
+    state::SyncFolder(dir.Native("src") + "\\", dir.WithBackslash() + "SRC\\");
     EXPECT_EQ(Listing(dir.Native("src")), Expected({F("a.txt", "a", D1)}));
 
     // A target that is a file, not a folder.
     dir.Write("plain", "p");
-    SyncFolder(dir.Native("src") + "\\", dir.Native("plain") + "\\");
+    state::SyncFolder(dir.Native("src") + "\\", dir.Native("plain") + "\\");
     EXPECT_EQ(dir.Read("plain"), "p");
 }
 
@@ -297,7 +298,7 @@ TEST(SyncFolder, AnUnreadableSourceFileIsSkippedAndTheOthersAreCopied)
     if (QFile(dir.Native("src/locked.txt")).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "this user reads every file";
 
-    SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
+    state::SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
 
     EXPECT_EQ(Listing(dir.Native("dst")),
               Expected({F("locked.txt", "old", D1), F("open.txt", "new", D2)}));

@@ -1,8 +1,8 @@
 #include "tests/support/fixture_pack.h"
 
-#include "launcher/state/messages.h"
-#include "launcher/state/pack_definition.h"
-#include "launcher/state/shared_state.h"
+#include "state/messages.h"
+#include "state/pack_definition.h"
+#include "state/shared_state.h"
 
 #include <QFile>
 
@@ -152,11 +152,11 @@ FixturePack::FixturePack(FixturePackOptions options) : m_options(std::move(optio
 
 void FixturePack::LoadIntoSharedState() const
 {
-    ResetSharedState();
-    LoadMessageTable();
-    SetFolderRoots();
-    const PackDefinitionResult result = ReadPackDefinition();
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    state::ResetSharedState();
+    state::LoadMessageTable();
+    state::SetFolderRoots();
+    const platform::Result result = state::ReadPackDefinition();
+    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
 }
 
 } // namespace testsupport

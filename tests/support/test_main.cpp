@@ -1,9 +1,19 @@
+#ifdef QUORVID_TEST_WIDGETS
 #include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+#ifdef QUORVID_TEST_WIDGETS
+using TestApplication = QApplication;
+#else
+using TestApplication = QGuiApplication;
+#endif
 
 // QCoreApplication::exit() called while no event loop runs (a quit sequence or an accepted update
 // in a test) leaves Qt's "quit now" flag set, and every later QEventLoop::exec(), a modal dialog's
@@ -20,13 +30,14 @@ class ResetApplicationQuit : public ::testing::EmptyTestEventListener
 
 } // namespace
 
-// Every test program starts a QApplication first: the windows, QPixmap and the cursor loader need
-// it, and the logic tests do not mind it. Tests run on Qt's offscreen platform.
+// Every test program starts its application object first: windows need a QApplication (the
+// window tests are built with QUORVID_TEST_WIDGETS), pictures, colours and the desktop opener a
+// QGuiApplication. Tests run on Qt's offscreen platform.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetApplicationQuit);
     return RUN_ALL_TESTS();

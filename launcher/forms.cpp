@@ -1,7 +1,0 @@
-#include "launcher/forms.h"
-
-Forms& forms()
-{
-    static Forms s_forms;
-    return s_forms;
-}

@@ -1,0 +1,92 @@
+#include "launcher/ui/amiga_road.h"
+
+#include "launcher/amiga_options.h"
+#include "launcher/ui/frm_amiga.h"
+#include "platform/fs.h"
+#include "platform/process.h"
+#include "platform/ui/dialogs.h"
+#include "state/main_window.h"
+#include "state/shared_state.h"
+#include "state/ui/hidden_application_window.h"
+#include "state/ui/window_registry.h"
+
+#include <QWidget>
+
+namespace launcher {
+
+namespace {
+
+QString NotStartedText(const QString& program)
+{
+    return "\"" + platform::fs::Resolve(program) + "\" could not be started.";
+}
+
+} // namespace
+
+void RunAmigaRoad()
+{
+    AmigaConfirmed = 0;
+    LoadAmigaOptions();
+    state::windows().frmAmiga->exec();
+    SaveAmigaOptions();
+    if (AmigaConfirmed == 1)
+        RunAmigaEmulator();
+}
+
+void RunAmigaEmulator()
+{
+    state::MainWindow& main = *state::mainWindow();
+    main.Widget()->repaint();
+    main.ReadSetupControls();
+    const state::SharedState& state = state::shared();
+    const QString winuae = state.PackDir + "winuae\\";
+    QString program;
+    QStringList args;
+    if (AmigaOptions.NetplayMode == 0)
+    {
+        SyncAmigaSets(AmigaOptions, winuae);
+        RewriteUaeConfig(winuae);
+        if (!InstallAmigaTactics(AmigaOptions, state.LauncherDir, winuae))
+        {
+            const QString source = AmigaTacticsSource(AmigaOptions, state.LauncherDir);
+            const QString reason = platform::fs::FileExists(source)
+                                       ? "could not be copied into the game image"
+                                       : "was not found";
+            platform::dialogs::ShowMessage("The tactics file \"" + platform::fs::Resolve(source) +
+                                           "\" " + reason +
+                                           ".\rThe game image keeps its tactics; the emulator "
+                                           "was not started.");
+            return;
+        }
+        program = winuae + "winuae.exe";
+        args = AmigaArguments(AmigaOptions);
+    }
+    else if (AmigaOptions.NetplayMode == 1 || AmigaOptions.NetplayMode == 2)
+    {
+        const QString library =
+            AmigaOptions.NetplayMode == 1 ? "kailleraclient_server.dll" : "kailleraclient_p2p.dll";
+        platform::fs::CopyFile(winuae + library, winuae + "kailleraclient.dll", false);
+        program = winuae + "WinUAEXP-Kaillera.exe";
+    }
+    else
+    {
+        return;
+    }
+
+    const auto resolved = platform::process::ResolveProgram(program);
+    if (!resolved)
+    {
+        platform::dialogs::ShowMessage(NotStartedText(program));
+        return;
+    }
+    platform::process::RunResult result;
+    {
+        const state::HiddenApplicationWindow hidden(main);
+        result =
+            platform::process::RunAndWait(resolved->program, resolved->leading_args + args, winuae);
+    }
+    if (!result.started)
+        platform::dialogs::ShowMessage(NotStartedText(program));
+}
+
+} // namespace launcher

@@ -1,0 +1,168 @@
+#include "launcher/ui/frm_amiga.h"
+
+#include "launcher/amiga_options.h"
+#include "launcher/info_documents.h"
+#include "launcher/ui/frm_tactics.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "state/list_index.h"
+#include "state/shared_state.h"
+#include "state/ui/hand_cursor.h"
+#include "state/ui/widget_factory.h"
+#include "state/ui/window_registry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace launcher {
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+namespace {
+
+// The lists of the pages share one place.
+const QRect kListGeometry(8, 8, 329, 110);
+
+void SelectRow(QListWidget* list, int row)
+{
+    // A stored index the list does not have leaves no row selected, as before.
+    list->setCurrentRow(state::IndexInRangeOr(row, list->count(), -1));
+}
+
+} // namespace
+
+TfrmAmiga::TfrmAmiga(QWidget* parent)
+    : state::ActivatedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("frmAmiga");
+    setWindowTitle("Start-up Option for Amiga Emulation");
+    setFixedSize(369, 330);
+
+    auto* game_type = state::MakeGroup(this, nullptr, "Game Type", {8, 8, 353, 56});
+    cmbGameType = new QComboBox(game_type);
+    cmbGameType->setObjectName("cmbGameType");
+    cmbGameType->setGeometry(8, 22, 337, 24);
+    cmbGameType->addItems({"Single Play", "Multi Play (Client & Server)", "Multi Play (P2P)"});
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(8, 72, 353, 170);
+    tabTeam = state::MakePage(PageControl1, "tabTeam", "Team DB");
+    tabGfx = state::MakePage(PageControl1, "tabGfx", "Graphics");
+    tabSound = state::MakePage(PageControl1, "tabSound", "Sound");
+    tabTactics = state::MakePage(PageControl1, "tabTactics", "Tactics");
+    lstTeam = state::MakeListBox(tabTeam, "lstTeam",
+                                 {"Original", "Synchronated VEZE 10-11 Update v2.2",
+                                  "Synchronated VEZE Legends v1.0", "World Cup 98 Edition",
+                                  "World Cup 2010"},
+                                 kListGeometry);
+    lstGfx = state::MakeListBox(tabGfx, "lstGfx",
+                                {"Original", "Community Ball Colours (Red)",
+                                 "Community Ball Colours (Blue)", "World Cup 98 Edition"},
+                                kListGeometry);
+    lstSound = state::MakeListBox(tabSound, "lstSound", {}, kListGeometry);
+    lstTactics =
+        state::MakeListBox(tabTactics, "lstTactics",
+                           {"Original Computer Tactics", NewTacticsTitle()}, {8, 8, 329, 80});
+    btnViewTactics =
+        state::MakeButton(tabTactics, "btnViewTactics", "View Tactics", {8, 96, 120, 26});
+    PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
+
+    btnRun = state::MakeButton(this, "btnRun", "Okay", {104, 250, 120, 28});
+    btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {236, 250, 120, 28});
+
+    Panel3 = new TClickLabel("Please install DirectX runtime for running WinUAE.", this);
+    Panel3->setObjectName("Panel3");
+    Panel3->setTextFormat(Qt::PlainText);
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setFrameShape(QFrame::Panel);
+    state::MarkHandPointCursor(Panel3);
+    Panel3->setGeometry(8, 290, 353, 30);
+
+    connect(cmbGameType, &QComboBox::activated, this,
+            platform::GuardedSlot(this, &TfrmAmiga::cmbGameTypeChange));
+    connect(btnRun, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::btnRunClick));
+    connect(btnDefault, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::btnDefaultClick));
+    connect(btnViewTactics, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::btnViewTacticsClick));
+    connect(Panel3, &TClickLabel::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::Panel3Click));
+}
+
+void TfrmAmiga::FormActivate()
+{
+    cmbGameType->setCurrentIndex(
+        state::IndexInRangeOr(AmigaOptions.NetplayMode, cmbGameType->count(), -1));
+    SelectRow(lstTeam, AmigaOptions.TeamSet);
+    SelectRow(lstGfx, AmigaOptions.GfxSet);
+    SelectRow(lstTactics, AmigaOptions.Tactics);
+    ApplyAmigaTabs();
+    cmbGameTypeClick();
+}
+
+void TfrmAmiga::ApplyAmigaTabs()
+{
+    if (cmbGameType->currentIndex() < 0)
+        return;
+    PageControl1->setTabVisible(PageControl1->indexOf(tabTeam), true);
+    PageControl1->setTabVisible(PageControl1->indexOf(tabGfx), true);
+    PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
+}
+
+void TfrmAmiga::cmbGameTypeClick()
+{
+    const bool single_play = cmbGameType->currentIndex() == 0;
+    PageControl1->setEnabled(single_play);
+    for (QListWidget* list : {lstTeam, lstGfx, lstSound, lstTactics})
+        list->setEnabled(single_play);
+}
+
+void TfrmAmiga::cmbGameTypeChange()
+{
+    ApplyAmigaTabs();
+    cmbGameTypeClick();
+}
+
+void TfrmAmiga::btnRunClick()
+{
+    AmigaOptions.NetplayMode = cmbGameType->currentIndex();
+    AmigaOptions.TeamSet = lstTeam->currentRow();
+    AmigaOptions.GfxSet = lstGfx->currentRow();
+    AmigaOptions.Tactics = lstTactics->currentRow();
+    AmigaConfirmed = 1;
+    accept();
+}
+
+void TfrmAmiga::btnDefaultClick()
+{
+    reject();
+}
+
+void TfrmAmiga::btnViewTacticsClick()
+{
+    state::windows().frmTactics->exec();
+}
+
+void TfrmAmiga::Panel3Click()
+{
+    const auto answer = platform::dialogs::AskYesNo(
+        platform::dialogs::ApplicationTitle(),
+        "Are you sure to open a web page for DirectX runtime installation?");
+    if (answer != platform::dialogs::Answer::Yes)
+        return;
+    OpenWebShortcut(state::shared().LauncherDir +
+                    "Download details DirectX End-User Runtime Web Installer.url");
+}
+
+} // namespace launcher

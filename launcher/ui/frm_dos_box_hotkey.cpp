@@ -1,0 +1,115 @@
+#include "launcher/ui/frm_dos_box_hotkey.h"
+
+#include "platform/ui/guard.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace launcher {
+
+const QStringList& TfrmDOSBoxHotkey::ListItems()
+{
+    static const QStringList items = {
+        " ALT-ENTER; Switch to full screen and back",
+        " ALT-PAUSE; Pause emulation",
+        " CTRL-F1; Start the keymapper",
+        " CTRL-F4; Change between mounted disk-images. Update directory cache for all drives!",
+        " ALT-F5; Save a screenshot (png)",
+        " ALT-F6; Start/Stop creating a video of the screen (avi video capturing)",
+        " CTRL-F6; Start/Stop recording sound output to a wave file",
+        " CTRL-ALT-F7; Start/Stop recording of OPL commands",
+        " CTRL-ALT-F8; Start/Stop the recording of raw MIDI commands",
+        " CTRL-F7; Decrease frameskip",
+        " CTRL-F8; Increase frameskip",
+        " CTRL-F9; Kill DOSBox",
+        " CTRL-F10; Capture/Release the mouse",
+        " CTRL-F11; Slow down emulation (Decrease DOSBox Cycles)",
+        " CTRL-F12; Speed up emulation (Increase DOSBox Cycles)",
+        " ALT-F12; Unlock speed (turbo button)",
+    };
+    return items;
+}
+
+const QStringList& TfrmDOSBoxHotkey::MemoLines()
+{
+    static const QStringList lines = {
+        "1. Keybindings",
+        "These are the default keybindings. They can be changed in the keymapper.",
+        "",
+        "2. Directory for Saved/recorded files",
+        "Saved/recorded files can be found in current_directory/capture (can be changed in the ",
+        "configfile). ",
+        "The directory has to exist prior to starting DOSBox, otherwise nothing gets "
+        "saved/recorded!",
+        "",
+        "3. CPU Cycles",
+        "Once you increase your DOSBox cycles beyond your computer's maximum capacity, it will ",
+        "produce the same effect as slowing down the emulation.",
+        "This maximum will vary from computer to computer.",
+    };
+    return lines;
+}
+
+void AddHotkeyListItem(QTreeWidget* list, const QString& stored)
+{
+    const qsizetype separator = stored.indexOf(';');
+    const QString hotkey = separator < 0 ? stored : stored.left(separator);
+    const QString description = separator < 0 ? QString() : stored.mid(separator + 1);
+    list->addTopLevelItem(new QTreeWidgetItem(QStringList{hotkey, description}));
+}
+
+TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmDOSBoxHotkey");
+    setWindowTitle("DOSBox Hotkeys");
+
+    lblSource = new QLabel("From DOSBox Official Documentation", this);
+    lblSource->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // A plain two-column list until the kit's multi-column list box takes its place.
+    lstList = new QTreeWidget(this);
+    lstList->setObjectName("lstList");
+    lstList->setColumnCount(2);
+    lstList->setHeaderLabels({"Hotkey", "Description"});
+    lstList->header()->resizeSection(0, 85);
+    lstList->header()->resizeSection(1, 481);
+    lstList->setRootIsDecorated(false);
+    lstList->setItemsExpandable(false);
+    lstList->setStyleSheet("QTreeView::item { border-right: 1px solid #c8c8c8;"
+                           " border-bottom: 1px solid #c8c8c8; }");
+    for (const QString& stored : ListItems())
+        AddHotkeyListItem(lstList, stored);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(MemoLines().join('\n'));
+
+    btnRun = new QPushButton("OK", this);
+    btnRun->setObjectName("btnRun");
+    btnRun->setAutoDefault(false);
+    connect(btnRun, &QPushButton::clicked, this,
+            platform::GuardedSlot(this, &TfrmDOSBoxHotkey::btnRunClick));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnRun);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSource);
+    layout->addWidget(lstList, 3);
+    layout->addWidget(Memo1, 2);
+    layout->addLayout(buttons);
+    resize(620, 560);
+}
+
+void TfrmDOSBoxHotkey::btnRunClick()
+{
+    accept();
+}
+
+} // namespace launcher

@@ -1,0 +1,15 @@
+#include "levels/ui/frm_custom_list.h"
+
+#include "levels/custom_levels.h"
+
+namespace levels {
+
+TfrmCustomList::TfrmCustomList(QWidget* parent)
+    : TListPicker({"frmCustomList", "Browse Custom Games", "fileCustomLevel",
+                   Rule::SelectionOnEveryClose, [] { return NumberedItems(ListCustomLevels()); }},
+                  parent),
+      fileCustomLevel(list)
+{
+}
+
+} // namespace levels

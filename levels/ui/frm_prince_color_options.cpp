@@ -1,0 +1,362 @@
+#include "levels/custom_levels.h"
+#include "levels/save_editing.h"
+#include "levels/tweak_options.h"
+#include "levels/ui/frm_options_for_level_mirroring.h"
+#include "levels/ui/frm_prince_color.h"
+#include "platform/fs.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/picture_view.h"
+#include "state/list_index.h"
+#include "state/messages.h"
+#include "state/settings_files.h"
+#include "state/shared_state.h"
+#include "state/ui/dialog_frame.h"
+#include "state/ui/enter_key.h"
+#include "state/ui/window_registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace levels {
+
+namespace {
+
+// Pack paths are kept with "\"; the caption shows the folder the way this system writes paths.
+QString CustomPathCaption()
+{
+    const state::SharedState& state = state::shared();
+    return QString(state.PackDir + state.Msg[state::kCustom]).replace('\\', '/');
+}
+
+} // namespace
+
+void TfrmPrinceColor::FormCreate()
+{
+    panCustomPath->setText(CustomPathCaption());
+    btnRefreshFolderClick();
+    LoadTweakOptions();
+}
+
+void TfrmPrinceColor::FormActivate()
+{
+    state::SharedState& state = state::shared();
+    activateWindow();
+    setFocus();
+
+    const bool custom_slot = state.GameIndex == state.LIni.GameCount - 1;
+    tabModes->setTabVisible(tabModes->indexOf(tshCustom), custom_slot);
+    tabModes->setCurrentWidget(custom_slot ? tshCustom : tshCheats);
+    UpdateModeTabs();
+
+    const QString game_name = state::EntryOrEmpty(state.LIni.GameName, state.GameIndex);
+    setWindowTitle(state.Msg[state::kStartUpOptionFor] + " '" + game_name + "'");
+    // The pack folder may have been read after creation; the caption follows it.
+    panCustomPath->setText(CustomPathCaption());
+
+    LoadGfxSelection(state.GameIndex);
+    GfxListClick(GfxList::Dungeon);
+    GfxListClick(GfxList::Palace);
+    GfxListClick(GfxList::Character);
+
+    btnRefreshFolderClick();
+    RefreshSaveFileInfo();
+
+    LoadCheatModeFlag(state.GameIndex);
+    ShowCheatState();
+    UpdateCheatControls();
+}
+
+void TfrmPrinceColor::LoadGfxSelection(int game_index)
+{
+    TGfxSelection& selection = princeOptions().GfxSelection;
+    selection = ReadGfxSelection(game_index);
+    lstDungeon->setCurrentRow(selection.DungeonSet);
+    lstPalace->setCurrentRow(selection.PalaceSet);
+    lstCharacter->setCurrentRow(selection.CharacterSet);
+}
+
+void TfrmPrinceColor::SaveGfxSelection(int game_index)
+{
+    WriteGfxSelection(game_index, princeOptions().GfxSelection);
+}
+
+void TfrmPrinceColor::LoadCheatModeFlag(int game_index)
+{
+    state::shared().CheatModeActive = ReadCheatModeFlag(game_index);
+}
+
+void TfrmPrinceColor::SaveCheatModeFlag(int game_index)
+{
+    WriteCheatModeFlag(game_index, state::shared().CheatModeActive);
+}
+
+void TfrmPrinceColor::LoadTweakOptions()
+{
+    ReadTweakOptionsFile();
+    const TTweakOptions& options = TweakOptions();
+    chkDeco->setChecked(options.Deco != 0);
+    chkConfuser->setChecked(options.Confuser != 0);
+    cmbSpikes->setCurrentIndex(options.Spikes == 1 ? 1 : 0);
+    chkMirroring->setChecked(options.Mirroring != 0);
+    chkKid->setChecked(options.Kid != 0);
+    chkGuard->setChecked(options.Guard != 0);
+    chkPotion->setChecked(options.Potion != 0);
+    cmbSpikes->setEnabled(options.Confuser == 1);
+}
+
+void TfrmPrinceColor::SaveTweakOptions()
+{
+    TTweakOptions& options = TweakOptions();
+    options.Deco = chkDeco->isChecked() ? 1 : 0;
+    options.Confuser = chkConfuser->isChecked() ? 1 : 0;
+    options.Spikes = cmbSpikes->currentIndex();
+    options.Mirroring = chkMirroring->isChecked() ? 1 : 0;
+    options.Kid = chkKid->isChecked() ? 1 : 0;
+    options.Guard = chkGuard->isChecked() ? 1 : 0;
+    options.Potion = chkPotion->isChecked() ? 1 : 0;
+    WriteTweakOptionsFile();
+}
+
+void TfrmPrinceColor::LoadCustomLevelIndex()
+{
+    int& index = princeOptions().CustomLevelIndex;
+    index = ReadCustomLevelIndex();
+    if (index < 0)
+        return;
+    index = state::IndexInRangeOr(index, fileCustomLevel->count(), 0);
+    fileCustomLevel->setCurrentRow(index);
+}
+
+void TfrmPrinceColor::SaveCustomLevelIndex()
+{
+    princeOptions().CustomLevelIndex = fileCustomLevel->currentRow();
+    WriteCustomLevelIndex(princeOptions().CustomLevelIndex);
+}
+
+TGfxSelection TfrmPrinceColor::ListSelection() const
+{
+    return {lstDungeon->currentRow(), lstPalace->currentRow(), lstCharacter->currentRow()};
+}
+
+void TfrmPrinceColor::CheckModGraphics()
+{
+    const ModGraphicsHint hint =
+        levels::CheckModGraphics(state::shared().GameIndex + 1, ListSelection());
+    panGfxHint->setText(hint.message != 0 ? state::shared().Msg[hint.message] : QString());
+    btnGfxSet->setVisible(hint.show_yes);
+}
+
+void TfrmPrinceColor::UpdateModeTabs()
+{
+    const state::TLauncherSettings& settings = state::shared().Settings;
+    const ModeTabs tabs = ModeTabsFor(settings.EnvironmentIndex, settings.GraphicsCard);
+    tabGraphics->setTabVisible(tabGraphics->indexOf(tshDungeon), tabs.graphics);
+    tabGraphics->setTabVisible(tabGraphics->indexOf(tshPalace), tabs.graphics);
+    tabGraphics->setTabVisible(tabGraphics->indexOf(tshCharacter), tabs.graphics);
+    tabModes->setTabVisible(tabModes->indexOf(tshCheats), tabs.cheats);
+    tabModes->setTabVisible(tabModes->indexOf(tshSaveFileEdit), tabs.save_edit);
+    tabModes->setTabVisible(tabModes->indexOf(tshMac), tabs.mac);
+    if (tabs.mac_active)
+        tabModes->setCurrentWidget(tshMac);
+}
+
+void TfrmPrinceColor::UpdateCheatControls()
+{
+    const bool active = state::shared().CheatModeActive != 0;
+    const bool has_save = !state::shared().SaveFilePath.isEmpty();
+    chkCheatEnabled->setEnabled(active);
+    cmbCheatLevel->setEnabled(active);
+    for (QComboBox* combo : {cmbMinutes, cmbSeconds, cmbLevel, cmbEnergy})
+        combo->setEnabled(active);
+    btnSaveUpdate->setEnabled(active && has_save);
+    btnSaveDelete->setEnabled(active && has_save);
+}
+
+void TfrmPrinceColor::ShowCheatState()
+{
+    const bool active = state::shared().CheatModeActive != 0;
+    SetStatus(panCheatStatus,
+              state::shared()
+                  .Msg[active ? state::kHallOfFameCannotBeUpdated : state::kHallOfFameCanBeUpdated],
+              !active);
+    btnStartCheat->setEnabled(!active);
+    btnStopCheat->setEnabled(active);
+}
+
+void TfrmPrinceColor::SetStatus(QLabel* panel, const QString& text, bool ok)
+{
+    panel->setText(text);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, ok ? Qt::blue : Qt::red);
+    panel->setPalette(palette);
+}
+
+void TfrmPrinceColor::GfxListClick(GfxList list)
+{
+    const int row = ListOf(list)->currentRow();
+    if (row < 0)
+        return;
+    platform::picture::ShowFile(PreviewOf(list), PreviewPicturePath(list, row));
+    CheckModGraphics();
+}
+
+void TfrmPrinceColor::btnGfxSetClick()
+{
+    const TGfxSelection applied = ApplyModGraphics(state::shared().GameIndex + 1, ListSelection());
+    lstDungeon->setCurrentRow(state::IndexInRangeOr(applied.DungeonSet, lstDungeon->count(), 0));
+    lstPalace->setCurrentRow(state::IndexInRangeOr(applied.PalaceSet, lstPalace->count(), 0));
+    lstCharacter->setCurrentRow(
+        state::IndexInRangeOr(applied.CharacterSet, lstCharacter->count(), 0));
+    GfxListClick(GfxList::Dungeon);
+    GfxListClick(GfxList::Palace);
+    GfxListClick(GfxList::Character);
+    CheckModGraphics();
+}
+
+void TfrmPrinceColor::chkConfuserClick()
+{
+    cmbSpikes->setEnabled(chkConfuser->isChecked());
+}
+
+void TfrmPrinceColor::btnMirroringOptionClick()
+{
+    state::windows().frmOptionsForLevelMirroring->exec();
+}
+
+void TfrmPrinceColor::btnStartCheatClick()
+{
+    const state::SharedState& state = state::shared();
+    if (platform::dialogs::AskYesNo(state.Msg[state::kCheatModeControl],
+                                    state.Msg[state::kStartCheatModeQuestion] + "\r" +
+                                        state.Msg[state::kHallOfFameCannotBeUpdated]) !=
+        platform::dialogs::Answer::Yes)
+        return;
+    state::shared().CheatModeActive = 1;
+    ShowCheatState();
+    UpdateCheatControls();
+}
+
+void TfrmPrinceColor::btnStopCheatClick()
+{
+    const state::SharedState& state = state::shared();
+    if (platform::dialogs::AskYesNo(state.Msg[state::kCheatModeControl],
+                                    state.Msg[state::kStopCheatModeQuestion] + "\r" +
+                                        state.Msg[state::kHallOfFameCanBeUpdated] + "\r\r" +
+                                        state.Msg[state::kCheatModePenalty]) !=
+        platform::dialogs::Answer::Yes)
+        return;
+    state::shared().CheatModeActive = 0;
+    ShowCheatState();
+    UpdateCheatControls();
+    // The penalty: the save made while cheating goes. With no save chosen there is nothing to
+    // delete.
+    if (!state::shared().SaveFilePath.isEmpty())
+        platform::fs::DeleteFile(state::shared().SaveFilePath);
+    ResetSaveFileFields();
+    RefreshSaveFileInfo();
+}
+
+void TfrmPrinceColor::btnRunClick()
+{
+    state::SharedState& state = state::shared();
+    SaveCustomLevelIndex();
+    SaveTweakOptions();
+    princeOptions().GfxSelection = ListSelection();
+    SaveGfxSelection(state.GameIndex);
+
+    // The custom slot needs a level file before the window may answer "OK".
+    if (state::IsCustomSlot(state.GameIndex))
+    {
+        const QString name = SelectedCustomLevel();
+        if (name.isEmpty())
+        {
+            state.CustomLevelName.clear();
+            platform::dialogs::ShowMessage(state.Msg[state::kInvalidCustomLevelData]);
+            return;
+        }
+        state.CustomLevelName = name;
+    }
+
+    state.DialogResult = "OK";
+    state.DialogValue1 = princeOptions().GfxSelection.DungeonSet;
+    state.DialogValue2 = princeOptions().GfxSelection.PalaceSet;
+    state.DialogValue3 = princeOptions().GfxSelection.CharacterSet;
+    state.CheatSettings.Enabled = chkCheatEnabled->isChecked() ? 1 : 0;
+    state.CheatSettings.Level = cmbCheatLevel->currentIndex();
+
+    state::LoadMirrorOptions();
+    const bool save_ready = PrepareCustomSaveFile();
+    SaveCheatModeFlag(state.GameIndex);
+    if (!save_ready)
+    {
+        // The level would start from another level's save; the run does not go ahead.
+        state.DialogResult = "CANCEL";
+        platform::dialogs::ShowMessage("The save file of '" + state.CustomLevelName +
+                                       "' could not be prepared.");
+        return;
+    }
+    accept();
+}
+
+void TfrmPrinceColor::btnDefaultClick()
+{
+    state::SharedState& state = state::shared();
+    // Choices are kept on disk even when the run is cancelled. A file that cannot be written is
+    // reported, and the window closes all the same.
+    platform::Guarded([this] {
+        SaveCustomLevelIndex();
+        SaveTweakOptions();
+    });
+    state.DialogResult = "CANCEL";
+    platform::Guarded([this] {
+        princeOptions().GfxSelection = ListSelection();
+        SaveGfxSelection(state::shared().GameIndex);
+        SaveCheatModeFlag(state::shared().GameIndex);
+    });
+    QDialog::reject();
+}
+
+void TfrmPrinceColor::reject()
+{
+    // Esc and the close box take the Cancel path.
+    if (state::shared().DialogResult != "OK")
+    {
+        btnDefaultClick();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TfrmPrinceColor::keyPressEvent(QKeyEvent* event)
+{
+    if (state::IsEnterKeyPress(event))
+    {
+        // Enter on the window itself plays; Enter in a control does what the control does.
+        if (focusWidget() == nullptr || focusWidget() == this)
+            platform::Guarded([this] { btnRunClick(); });
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmPrinceColor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (state::IsEnterKeyPress(event))
+    {
+        if (watched == lstDungeon || watched == lstPalace || watched == lstCharacter)
+        {
+            platform::Guarded([this] { btnRunClick(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace levels

@@ -1,0 +1,278 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace platform::dialogs {
+
+namespace {
+
+// Design texts break lines with CR; Qt breaks them with LF.
+QString LineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// A file-dialog filter as the design writes it ("Pictures|*.png;*.jpg|All|*.*") in Qt's form
+// ("Pictures (*.png *.jpg);;All (*)"); a filter without "|" is taken as Qt's form already.
+QString QtFilter(const QString& filter)
+{
+    if (!filter.contains(u'|'))
+        return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    {
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+        {
+            pattern = pattern.trimmed();
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' ')));
+    }
+    return entries.join(QLatin1String(";;"));
+}
+
+QWidget* Parent()
+{
+    return QApplication::activeWindow();
+}
+
+// The real boxes: Qt's message, input and file dialogs, always plain text.
+class QtDialogs : public Dialogs
+{
+public:
+    void ShowMessage(const QString& text) override
+    {
+        ShowCaptionedMessage(ApplicationTitle(), text);
+    }
+
+    void ShowCaptionedMessage(const QString& caption, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok, Parent());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    Answer AskYesNo(const QString& caption, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, LineBreaks(caption), LineBreaks(text),
+                        QMessageBox::Yes | QMessageBox::No, Parent());
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString& initial) override
+    {
+        QInputDialog dialog(Parent());
+        dialog.setWindowTitle(LineBreaks(caption));
+        dialog.setLabelText(LineBreaks(prompt));
+        dialog.setTextValue(initial);
+        dialog.setInputMode(QInputDialog::TextInput);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+    std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
+                                        const QString& filter) override
+    {
+        const QString chosen =
+            QFileDialog::getOpenFileName(Parent(), caption, dir, QtFilter(filter));
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(chosen);
+    }
+};
+
+// The boxes of a program run without anyone to answer them (QUORVID_DIALOGS=stderr): each box is
+// written to stderr as one line, "<kind>: <caption>: <text>" with line breaks as "\n", and
+// answered at once: OK, No, cancelled.
+class StderrDialogs : public Dialogs
+{
+public:
+    void ShowMessage(const QString& text) override
+    {
+        ShowCaptionedMessage(ApplicationTitle(), text);
+    }
+
+    void ShowCaptionedMessage(const QString& caption, const QString& text) override
+    {
+        Write("message", caption, text);
+    }
+
+    Answer AskYesNo(const QString& caption, const QString& text) override
+    {
+        Write("yesno", caption, text);
+        return Answer::No;
+    }
+
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString&) override
+    {
+        Write("input", caption, prompt);
+        return std::nullopt;
+    }
+
+    std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
+                                        const QString&) override
+    {
+        Write("open", caption, dir);
+        return std::nullopt;
+    }
+
+private:
+    static void Write(const char* kind, const QString& caption, const QString& text)
+    {
+        const QString shown = LineBreaks(text).replace(u'\n', QLatin1String("\\n"));
+        const QString line = QString("%1: %2: %3\n").arg(QLatin1String(kind), caption, shown);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+};
+
+// The dialogs when no test installed others: the real boxes, or the stderr ones.
+Dialogs& Default()
+{
+    static QtDialogs s_real;
+    static StderrDialogs s_stderr;
+    static const bool s_to_stderr = qEnvironmentVariable("QUORVID_DIALOGS") == "stderr";
+    if (s_to_stderr)
+        return s_stderr;
+    return s_real;
+}
+
+std::unique_ptr<Dialogs>& Installed()
+{
+    static std::unique_ptr<Dialogs> s_installed;
+    return s_installed;
+}
+
+// The next scripted answer; the caller has checked that one is queued.
+template <typename Item> Item TakeFirst(std::deque<Item>& answers)
+{
+    Item answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+Dialogs& Current()
+{
+    if (Installed())
+        return *Installed();
+    return Default();
+}
+
+void Install(std::unique_ptr<Dialogs> dialogs)
+{
+    Installed() = std::move(dialogs);
+}
+
+void ShowMessage(const QString& text)
+{
+    Current().ShowMessage(text);
+}
+
+void ShowCaptionedMessage(const QString& caption, const QString& text)
+{
+    Current().ShowCaptionedMessage(caption, text);
+}
+
+Answer AskYesNo(const QString& caption, const QString& text)
+{
+    return Current().AskYesNo(caption, text);
+}
+
+std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                const QString& initial)
+{
+    return Current().InputBox(caption, prompt, initial);
+}
+
+std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
+                                    const QString& filter)
+{
+    return Current().OpenFileName(caption, dir, filter);
+}
+
+QString& ApplicationTitle()
+{
+    static QString s_title;
+    return s_title;
+}
+
+void ScriptedDialogs::ShowMessage(const QString& text)
+{
+    ShowCaptionedMessage(ApplicationTitle(), text);
+}
+
+// A captioned notice is recorded as a "message" like a plain one: only its caption differs.
+void ScriptedDialogs::ShowCaptionedMessage(const QString& caption, const QString& text)
+{
+    shown.push_back({QStringLiteral("message"), caption, text});
+}
+
+Answer ScriptedDialogs::AskYesNo(const QString& caption, const QString& text)
+{
+    shown.push_back({QStringLiteral("yesno"), caption, text});
+    if (yes_no_answers.empty())
+        return Answer::No;
+    return TakeFirst(yes_no_answers);
+}
+
+std::optional<QString> ScriptedDialogs::InputBox(const QString& caption, const QString& prompt,
+                                                 const QString& initial)
+{
+    Q_UNUSED(initial);
+    shown.push_back({QStringLiteral("input"), caption, prompt});
+    if (input_answers.empty())
+        return std::nullopt;
+    return TakeFirst(input_answers);
+}
+
+std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, const QString& dir,
+                                                     const QString& filter)
+{
+    Q_UNUSED(filter);
+    shown.push_back({QStringLiteral("open"), caption, dir});
+    if (open_answers.empty())
+        return std::nullopt;
+    return TakeFirst(open_answers);
+}
+
+QStringList ScriptedDialogs::Messages() const
+{
+    QStringList texts;
+    for (const Shown& box : shown)
+    {
+        if (box.kind == QLatin1String("message"))
+            texts.append(box.text);
+    }
+    return texts;
+}
+
+ScriptedDialogsScope::ScriptedDialogsScope()
+{
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    m_dialogs = dialogs.get();
+    Install(std::move(dialogs));
+}
+
+ScriptedDialogsScope::~ScriptedDialogsScope()
+{
+    Install(nullptr);
+}
+
+} // namespace platform::dialogs

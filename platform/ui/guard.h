@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/errors.h"
+#include "platform/ui/dialogs.h"
+
+#include <exception>
+#include <utility>
+
+// The one guard around every slot: the design's run-time errors are shown in a message box and
+// the rest of the handler is skipped. Exceptions never cross Qt's event loop.
+namespace platform {
+
+// Runs handler; returns false when it ended in an error that was shown.
+template <typename Handler> bool Guarded(Handler&& handler)
+{
+    try
+    {
+        std::forward<Handler>(handler)();
+        return true;
+    }
+    catch (const EInOutError& error)
+    {
+        dialogs::ShowMessage(error.Message());
+    }
+    catch (const EConvertError& error)
+    {
+        dialogs::ShowMessage(error.Message());
+    }
+    catch (const std::exception& error)
+    {
+        // Anything else (an index out of range, memory exhausted) must not cross the event loop
+        // either: it is shown like a run-time error and the handler ends.
+        dialogs::ShowMessage(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+// A slot that runs object's member handler inside Guarded: the one connector the windows use for
+// their controls' events.
+template <typename Object> auto GuardedSlot(Object* object, void (Object::*handler)())
+{
+    return [object, handler] { Guarded([object, handler] { (object->*handler)(); }); };
+}
+
+} // namespace platform

@@ -1,0 +1,140 @@
+#include "state/file_routines.h"
+
+#include "platform/current_dir_guard.h"
+#include "platform/folder_sync.h"
+#include "platform/fs.h"
+#include "state/shared_state.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace state {
+
+namespace {
+
+// The window titles of the pack tools that are closed by title after a run.
+QString KnownWindowTitle(const QString& file)
+{
+    const QString name = QFileInfo(QString(file).replace('\\', '/')).fileName();
+    if (name.compare("desc_p.exe", Qt::CaseInsensitive) == 0)
+        return "Enter description for this screenshot";
+    return {};
+}
+
+bool IsWindowsProgramName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "exe" || suffix == "com" || suffix == "bat" || suffix == "cmd";
+}
+
+QString WithSeparator(const QString& folder)
+{
+    if (folder.endsWith('\\') || folder.endsWith('/'))
+        return folder;
+    return folder + "\\";
+}
+
+// The resolved folder with symbolic links and ".." taken out, so the pack-root test cannot be
+// talked around.
+QString CanonicalFolder(const QString& folder)
+{
+    const QString resolved = platform::fs::Resolve(folder);
+    const QString canonical = QFileInfo(resolved).canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? resolved : canonical);
+}
+
+} // namespace
+
+platform::process::RunResult RunAndWait(const QString& program, const QString& args, int show)
+{
+    // show has no equivalent for X11/Wayland clients, and the high priority class needs privileges
+    // we do not have; both are ignored.
+    Q_UNUSED(show);
+    return platform::process::RunAndWait(ShortPathName(program),
+                                         platform::process::SplitArgs(args));
+}
+
+QString ShortPathName(const QString& path)
+{
+    return path;
+}
+
+void ShellOpen(const QString& path)
+{
+    const QString resolved = platform::fs::Resolve(path);
+    if (QFileInfo(resolved).suffix().compare("url", Qt::CaseInsensitive) == 0)
+    {
+        if (const auto address = platform::process::ReadWebShortcut(resolved))
+            platform::process::OpenWebAddress(*address); // refuses every scheme but http(s)
+        return;
+    }
+    const QFileInfo info(resolved);
+    // A desktop's opener may run what it is given (scripts, launchers): programs, whatever their
+    // name, start only through the program resolver, and desktop launcher files not at all.
+    if (info.suffix().compare("desktop", Qt::CaseInsensitive) == 0)
+        return;
+    const bool native_program = info.isFile() && info.isExecutable();
+    if (IsWindowsProgramName(resolved) || native_program)
+    {
+        platform::process::StartDetached(resolved, {});
+        return;
+    }
+    platform::process::OpenDocument(resolved);
+}
+
+bool OpenMinimized(const QString& file, const QString& params)
+{
+    return OpenMinimized(file, params, KnownWindowTitle(file));
+}
+
+bool OpenMinimized(const QString& file, const QString& params, const QString& window_title)
+{
+    // The program resolver takes file against the current folder, as the design means it.
+    const auto pid = platform::process::StartDetached(file, platform::process::SplitArgs(params));
+    if (!pid)
+        return false;
+    if (!window_title.isEmpty())
+        platform::process::RememberWindow(window_title, *pid);
+    return true;
+}
+
+void CloseWindowByTitle(const QString& title)
+{
+    platform::process::CloseWindowByTitle(title);
+}
+
+void SyncFolder(const QString& src, const QString& dst)
+{
+    platform::fs::SyncFolderFiles(src, dst); // failures are ignored
+}
+
+bool DeleteFolderFiles(const QString& folder)
+{
+    const QString root_dir = shared().RootDir;
+    if (folder.trimmed().isEmpty() || root_dir.isEmpty())
+        return false;
+    if (!folder.startsWith('/'))
+        return false; // relative: it would be taken against whatever folder is current
+    const QString root = CanonicalFolder(root_dir);
+    const QString target = CanonicalFolder(folder);
+    if (target != root && !target.startsWith(root + "/"))
+        return false;
+    const QString base = WithSeparator(folder);
+    for (const QString& name : platform::fs::ListFiles(base, "*.*"))
+        platform::fs::DeleteFile(base + name); // failures are ignored
+    return true;
+}
+
+void InstallZmbvCodec()
+{
+    const SharedState& state = shared();
+    const QString installer = state.LauncherDir + "zmbv_install_p.exe";
+    // A Windows tool of the pack: without a native or Wine-runnable program there is nothing to do.
+    if (!platform::process::ResolveProgram(installer))
+        return;
+    platform::fs::SetCurrentDir(state.LauncherDir);
+    const platform::fs::CurrentDirGuard back(state.RootDir);
+    RunAndWait(installer, " -noverbose", 0);
+}
+
+} // namespace state

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/process.h"
+
+#include <QString>
+
+namespace state {
+
+// The main window's routines for running programs, opening documents and syncing folders, which
+// every window calls.
+
+// Starts program (a pack path such as DosBoxDir + "dosbox.exe", resolved by the program resolver)
+// with a design argument string (" -conf run_game.conf") in the current folder and waits for it.
+// show is the design's show command (0 hidden, 1 normal); Linux has no equivalent and ignores it.
+platform::process::RunResult RunAndWait(const QString& program, const QString& args, int show);
+QString ShortPathName(const QString& path); // the identity: Linux has no short names
+
+// Opens a document or folder with the desktop's opener; a ".url" shortcut only for http/https;
+// executables only through the program resolver.
+void ShellOpen(const QString& path);
+// Starts a pack tool without waiting (file relative to the current folder); remembers its process
+// so CloseWindowByTitle can end it. False when it could not be started.
+bool OpenMinimized(const QString& file, const QString& params);
+// The same, remembering the tool under the title of the window it shows. The two-argument form
+// knows the title of the pack's screenshot-description tool ("desc_p.exe").
+bool OpenMinimized(const QString& file, const QString& params, const QString& window_title);
+void CloseWindowByTitle(const QString& title);
+
+// Copies every ordinary file of src (ending in "\") into dst that is missing there or has another
+// modification time (platform::fs::SyncFolderFiles). Failed copies are ignored.
+void SyncFolder(const QString& src, const QString& dst);
+// Deletes the files of folder (sub-folders stay). Refuses an empty or relative folder and any
+// folder outside the pack root (false).
+bool DeleteFolderFiles(const QString& folder);
+// Runs the pack's video codec installer when the resolver finds a runnable one; silent otherwise.
+void InstallZmbvCodec();
+
+} // namespace state

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace state {
+
+// The settings, option, statistics and save files in the launcher folder, read into and written
+// from shared(). Text files are one decimal value a line, CR LF; readers throw EInOutError.
+
+// "launcher_p.dat": GameIndex and Settings (12 lines). ReadLauncherSettingsFile returns false when
+// the file is missing.
+bool ReadLauncherSettingsFile();
+void WriteLauncherSettingsFile();
+void SetDefaultSettings();
+
+// Whether writing an option file's defaults first makes the folders on its path.
+enum class OptionFolder
+{
+    MustExist,
+    MadeWhenMissing,
+};
+
+// An option file of one value a line: a missing file gets defaults written first, then as many
+// values as defaults are read from it. The values come back only when the whole file read well.
+std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& defaults,
+                                OptionFolder folder);
+
+// Option files: a missing file gets its defaults written first, then it is read.
+void LoadMirrorOptions();
+void SaveMirrorOptions();
+void LoadOmfOptions();
+void SaveOmfOptions();
+void LoadVezeOptions();
+void SaveVezeOptions();
+void LoadRandomOptions();
+void SaveRandomOptions();
+
+// "os.ini" item texts and "oe.ini" language name (stores shared().LanguageName).
+QStringList ReadOperatingEnvironments();
+QString LoadLanguageNameFile();
+
+// Run statistics in PackDir + "launcher\stat\": a missing file gives 0 and is created with 0. A
+// count outside 0..int's largest value, or a time outside 0..qint64's, raises EInOutError.
+void LoadRunCount(int game_index);
+void SaveRunCount(int game_index);
+void LoadPlayTime(int game_index);
+void SavePlayTime(int game_index);
+
+// The custom slot is the pack's last game.
+bool IsCustomSlot(int game_index);
+QString CustomSlotSavePath(); // PackDir + "run\pxx_custom\prince.sav", the file the game uses
+
+// The 8-byte save at shared().SaveFilePath. A file shorter than 8 bytes is no save.
+void LoadSaveRecord();
+void StoreSaveRecord();
+void CopyCustomLevelSave();
+
+} // namespace state

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace state {
+
+// The controls the windows build, made the same way everywhere: named as the design names them
+// (name may be null for a control nobody reaches by name), placed at geometry when one is given
+// (a control in a layout gets none), and with the settings the windows share: plain-text labels,
+// buttons that Enter does not press.
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry = {});
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
+                  const QRect& geometry = {});
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
+                     const QRect& geometry = {});
+// The caption shows "&&" as one "&", as the design's captions expect.
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption,
+                     const QRect& geometry = {});
+// A drop-down list that shows all of its items up to 10 at once without scrolling.
+QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items,
+                        const QRect& geometry = {});
+QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& rows,
+                         const QRect& geometry = {});
+// A read-only text of lines.
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QStringList& lines,
+                         const QRect& geometry = {});
+// A page added to pages under caption.
+QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption);
+
+} // namespace state

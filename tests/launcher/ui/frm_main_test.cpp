@@ -1,0 +1,359 @@
+#include "app/program_windows.h"
+#include "launcher/ui/frm_amiga.h"
+#include "launcher/ui/frm_main.h"
+#include "platform/ui/dialogs.h"
+#include "state/command_line.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "state/ui/hand_cursor.h"
+#include "tests/support/fixture_pack.h"
+#include "tests/support/ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::dialogs::ScriptedDialogsScope;
+using testsupport::CurrentDirGuard;
+using testsupport::FixturePack;
+using testsupport::FixturePackOptions;
+using testsupport::Items;
+
+// A 16 x 16 cursor file with the given hotspot (32-bit pixels, all opaque black).
+QByteArray CursorFile(int hot_x, int hot_y)
+{
+    QByteArray image(40, '\0');
+    auto put32 = [](QByteArray& bytes, int at, quint32 v) {
+        qToLittleEndian<quint32>(v, reinterpret_cast<uchar*>(bytes.data()) + at);
+    };
+    put32(image, 0, 40);
+    put32(image, 4, 16);
+    put32(image, 8, 32);
+    qToLittleEndian<quint16>(1, reinterpret_cast<uchar*>(image.data()) + 12);
+    qToLittleEndian<quint16>(32, reinterpret_cast<uchar*>(image.data()) + 14);
+    for (int i = 0; i < 16 * 16; ++i)
+        image += QByteArray::fromHex("000000ff");
+    image += QByteArray(16 * 4, '\0'); // AND mask: every pixel shown
+
+    QByteArray file = QByteArray::fromHex("000002000100") + QByteArray::fromHex("10100000");
+    QByteArray tail(12, '\0');
+    qToLittleEndian<quint16>(hot_x, reinterpret_cast<uchar*>(tail.data()));
+    qToLittleEndian<quint16>(hot_y, reinterpret_cast<uchar*>(tail.data()) + 2);
+    put32(tail, 4, static_cast<quint32>(image.size()));
+    put32(tail, 8, 22);
+    return file + tail + image;
+}
+
+// The real main window started on a fixture pack, as main() starts it.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void Start(FixturePackOptions options = {}, const QStringList& args = {})
+    {
+        m_pack = std::make_unique<FixturePack>(std::move(options));
+        m_cwd = std::make_unique<CurrentDirGuard>(m_pack->Root());
+        state::ResetSharedState();
+        m_created = Restart(args);
+    }
+
+    // Starts the program's windows afresh on the pack as it is now; whether start-up went on.
+    bool Restart(const QStringList& args = {})
+    {
+        m_windows.reset();
+        m_windows = std::make_unique<app::ProgramWindows>();
+        const bool started = m_windows->Start(args);
+        m_window = m_windows->Registry().frmMain;
+        return started;
+    }
+
+    QByteArray Settings() const { return m_pack->Dir().Read("launcher\\launcher_p.dat"); }
+
+    ScriptedDialogsScope m_dialogs;
+    std::unique_ptr<FixturePack> m_pack;
+    std::unique_ptr<CurrentDirGuard> m_cwd;
+    std::unique_ptr<app::ProgramWindows> m_windows;
+    launcher::TfrmMain* m_window = nullptr;
+    bool m_created = false;
+};
+
+TEST_F(MainWindowTest, ShowsThePackWithNumberedGameLists)
+{
+    Start({.version = "PoP1 Test"});
+    ASSERT_TRUE(m_created) << m_dialogs->Messages().join("|").toStdString();
+    EXPECT_TRUE(m_dialogs->shown.empty());
+    EXPECT_EQ(m_window->windowTitle(), "PC VEZE-Zelvatine PoP1 Test");
+    EXPECT_EQ(platform::dialogs::ApplicationTitle(), "PC VEZE-Zelvatine PoP1 Test");
+
+    const QStringList expected = {"  1: Alpha", "  2: Beta", " xx: Gamma"};
+    for (const QComboBox* list :
+         {m_window->cmbName, m_window->cmbName2, m_window->cmbName3, m_window->cmbName4})
+    {
+        EXPECT_EQ(Items(list), expected) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
+    }
+
+    EXPECT_EQ(Items(m_window->cmbOS), (QStringList{"DOSBox", "WinUAE (Amiga)"}));
+    EXPECT_EQ(m_window->panLang->text(), "English");
+    EXPECT_EQ(state::shared().LanguageName, "English");
+    EXPECT_EQ(state::shared().WindowsMajorVersion, 10);
+    EXPECT_EQ(state::shared().ResamplerIndex, 6);
+    // No settings yet: the defaults are written at start-up.
+    EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
+TEST_F(MainWindowTest, PagesInTabOrderWithHelpHidden)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    EXPECT_EQ(m_window->size(), QSize(385, 477));
+    QTabWidget* pages = m_window->PageControl1;
+    const QStringList captions = {"Setup", "S'Shots", "Replays", "Help", "Videos", "Info", "About"};
+    const QWidget* widgets[] = {m_window->TabSheet1, m_window->tabScreenshot, m_window->tabMovie,
+                                m_window->TabSheet7, m_window->tabVideo,      m_window->TabSheet9,
+                                m_window->tabAbout};
+    ASSERT_EQ(pages->count(), 7);
+    for (int i = 0; i < 7; ++i)
+    {
+        EXPECT_EQ(pages->tabText(i), captions[i]) << "tab " << i;
+        EXPECT_EQ(pages->widget(i), widgets[i]) << "tab " << i;
+    }
+    // Replays shows only for one kind of pack; every other page of this pack shows but Help.
+    for (int i : {0, 1, 4, 5, 6})
+        EXPECT_TRUE(pages->isTabVisible(i)) << "tab " << i;
+    EXPECT_FALSE(pages->isTabVisible(3)) << "Help";
+    EXPECT_EQ(pages->currentWidget(), m_window->TabSheet1);
+    EXPECT_FALSE(m_window->btnDefault->isVisibleTo(m_window));
+    EXPECT_EQ(m_window->btnRun->text(), "Play");
+    EXPECT_EQ(m_window->btnQuit->text(), "Quit");
+}
+
+TEST_F(MainWindowTest, QuitSavesTheSettingsAndEnds)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    m_window->cmbOS->setCurrentIndex(1);
+    m_window->btnQuit->click();
+    EXPECT_TRUE(m_window->Ended());
+    EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n")
+        << "the chosen environment is saved";
+}
+
+TEST_F(MainWindowTest, CloseBoxQuitsLikeQuit)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    m_window->show();
+    m_window->cmbOS->setCurrentIndex(1);
+    EXPECT_TRUE(m_window->close());
+    EXPECT_TRUE(m_window->Ended());
+    EXPECT_TRUE(m_dialogs->shown.empty());
+    EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheWindowOpen)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    m_window->show();
+    // A folder where the settings file should be: writing it fails.
+    QFile::remove(m_pack->Native("launcher\\launcher_p.dat"));
+    m_pack->Dir().MakeDir("launcher\\launcher_p.dat");
+    EXPECT_FALSE(m_window->close());
+    EXPECT_FALSE(m_window->Ended());
+    EXPECT_TRUE(m_window->isVisible());
+    ASSERT_EQ(m_dialogs->Messages().size(), 1);
+    EXPECT_TRUE(m_dialogs->Messages()[0].contains("launcher_p.dat"))
+        << m_dialogs->Messages()[0].toStdString();
+}
+
+TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    m_pack->Dir().Write("launcher\\launcher_p.dat",
+                        "2\r\n5\r\n0\r\n4\r\n9\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(m_window->cmbOS->currentIndex(), 1);
+    EXPECT_EQ(state::shared().Settings.Cycles, 9);
+    EXPECT_EQ(state::shared().Settings.GraphicsCard, 3);
+    EXPECT_EQ(state::shared().GameIndex, 2);
+
+    // An environment or graphics card the list lacks falls back to the first one, also where a
+    // byte would have wrapped into the list (257, -255 as 1); the fallback is what is saved.
+    for (const char* environment : {"7", "257", "-255"})
+    {
+        m_pack->Dir().Write("launcher\\launcher_p.dat",
+                            QByteArray("0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n") +
+                                environment + "\r\n257\r\n0\r\n");
+        ASSERT_TRUE(Restart());
+        EXPECT_EQ(m_window->cmbOS->currentIndex(), 0) << environment;
+        EXPECT_EQ(m_window->cmbGCard->currentIndex(), 0) << environment;
+        m_window->SaveLauncherSettings();
+        EXPECT_EQ(Settings().split('\n').value(9), "0\r") << environment;
+    }
+}
+
+TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    state::shared().GameIndex = 2;
+    state::shared().Settings.ScreenSize = 7;
+    state::shared().Settings.Sound = 1;
+    m_window->btnDefault->click();
+    EXPECT_EQ(state::shared().GameIndex, 0);
+    EXPECT_EQ(state::shared().Settings.ScreenSize, 2);
+    EXPECT_EQ(state::shared().Settings.Cycles, 6);
+    EXPECT_EQ(state::shared().Settings.Sound, 1) << "Sound keeps its value";
+}
+
+TEST_F(MainWindowTest, MissingDefinitionEndsStartUp)
+{
+    Start({.with_definition = false});
+    EXPECT_FALSE(m_created);
+    EXPECT_EQ(m_dialogs->Messages(), QStringList{"INI Not Found."});
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher\\launcher_p.dat")) << "no settings are written";
+}
+
+TEST_F(MainWindowTest, InvalidDefinitionEndsStartUpNamingTheLine)
+{
+    Start();
+    m_pack->Dir().WriteLines("launcher\\launcher_p.ini", {"x", "y", "1001"});
+    m_dialogs->shown.clear();
+    EXPECT_FALSE(Restart());
+    ASSERT_EQ(m_dialogs->Messages().size(), 1);
+    EXPECT_TRUE(m_dialogs->Messages()[0].contains("launcher_p.ini, line 3"))
+        << m_dialogs->Messages()[0].toStdString();
+}
+
+TEST_F(MainWindowTest, MissingLanguageFileEndsStartUp)
+{
+    Start();
+    QFile::remove(m_pack->Native("launcher\\oe.ini"));
+    m_dialogs->shown.clear();
+    EXPECT_FALSE(Restart());
+    ASSERT_EQ(m_dialogs->Messages().size(), 1);
+    EXPECT_TRUE(m_dialogs->Messages()[0].contains("oe.ini"))
+        << m_dialogs->Messages()[0].toStdString();
+}
+
+TEST_F(MainWindowTest, ResamplerSwitchFromTheCommandLine)
+{
+    Start({}, {"/resampler", "3"});
+    ASSERT_TRUE(m_created);
+    EXPECT_EQ(state::shared().ResamplerIndex, 3);
+}
+
+TEST(ResamplerIndexFromArgs, AcceptsOnlyTheKernelRange)
+{
+    struct Case
+    {
+        QStringList args;
+        int expected;
+    };
+    const Case cases[] = {
+        {{"/resampler", "3"}, 3},
+        {{"/resampler", "0"}, 0},
+        {{"/resampler", "13"}, 13},
+        {{"/Resampler", "3"}, 6},
+        {{"/resampler", "14"}, 6},
+        {{"/resampler", "-1"}, 6},
+        {{"/resampler", "x"}, 6},
+        {{"/resampler"}, 6},
+        {{"/resampler", ""}, 6},
+        {{"3", "/resampler"}, 6},
+        {{}, 6},
+        {{"force_to_randomize"}, 6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(state::ResamplerIndexFromArgs(c.args), c.expected)
+            << c.args.join(' ').toStdString();
+}
+
+TEST_F(MainWindowTest, ActivationReloadsTheMessageTable)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    state::shared().Msg[35] = "changed";
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_window, &activate);
+    EXPECT_EQ(state::shared().Msg[35], "INI Not Found.");
+}
+
+TEST_F(MainWindowTest, SwitchingBackFromAnotherApplicationIsNoActivation)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_window, &activate); // the window appearing
+
+    // The application becomes active and the window activated in the same turn: Alt-Tab.
+    state::shared().Msg[35] = "changed";
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QCoreApplication::sendEvent(m_window, &activate);
+    EXPECT_EQ(state::shared().Msg[35], "changed");
+
+    // Later activations come from our own windows (a dialog closing).
+    QCoreApplication::processEvents();
+    QCoreApplication::sendEvent(m_window, &activate);
+    EXPECT_EQ(state::shared().Msg[35], "INI Not Found.");
+}
+
+TEST_F(MainWindowTest, HandCursorFromThePack)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray file; // empty: no file in cursors_v2
+        bool pack_cursor;
+    };
+    const Case cases[] = {
+        {"empty folder", {}, false},
+        {"undecodable file", "not a cursor", false},
+        {"cursor file", CursorFile(5, 3), true},
+    };
+    for (const Case& c : cases)
+    {
+        state::SetHandPointCursor(QCursor(Qt::PointingHandCursor));
+        m_windows.reset();
+        m_pack.reset();
+        m_pack = std::make_unique<FixturePack>();
+        m_pack->Dir().MakeDir("launcher\\cursors_v2");
+        if (!c.file.isEmpty())
+            m_pack->Dir().Write("launcher\\cursors_v2\\hand.cur", c.file);
+        CurrentDirGuard cwd(m_pack->Root());
+        state::ResetSharedState();
+        ASSERT_TRUE(Restart()) << c.name;
+        // The links drawn as pictures or labels show the buttons' hand, also in a window made
+        // after the main window.
+        const QWidget* widgets[] = {m_window->btnRun, m_window->btnQuit, m_window->imgUserBar,
+                                    m_windows->Registry().frmAmiga->Panel3};
+        for (const QWidget* widget : widgets)
+        {
+            const QCursor cursor = widget->cursor();
+            if (c.pack_cursor)
+            {
+                EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << c.name;
+                EXPECT_EQ(cursor.hotSpot(), QPoint(5, 3)) << c.name;
+            }
+            else
+            {
+                EXPECT_EQ(cursor.shape(), Qt::PointingHandCursor) << c.name;
+            }
+        }
+    }
+    state::SetHandPointCursor(QCursor(Qt::PointingHandCursor));
+}
+
+} // namespace

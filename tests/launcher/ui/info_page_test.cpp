@@ -1,0 +1,161 @@
+#include "app/program_windows.h"
+#include "launcher/ui/frm_main.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/fixture_pack.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/ui/widgets.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::dialogs::ScriptedDialogsScope;
+
+namespace {
+
+class InfoPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const testsupport::TempDir& dir = pack.Dir();
+        dir.Write("info/alpha/manual/Alpha manual.txt", "manual");
+        dir.Write("info/alpha/manual/keys.html", "<p>keys</p>");
+        dir.Write("info/alpha/review/review.txt", "review");
+        dir.Write("info/alpha/etc/setup.sh", "#!/bin/sh\n");
+        dir.Write("info/alpha/etc/web.url",
+                  "[InternetShortcut]\r\nURL=https://alpha.example.org/\r\n");
+        dir.Write("info/alpha/etc/local.url", "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n");
+        dir.Write("info/beta/review/beta review.txt", "beta review");
+        dir.Write("launcher/veze.url",
+                  "[InternetShortcut]\r\nURL=https://forum.example.org/en\r\n");
+        dir.Write("launcher/veze_polish.url",
+                  "[InternetShortcut]\r\nURL=https://forum.example.org/pl\r\n");
+        dir.Write("launcher/zarvel.url",
+                  "[InternetShortcut]\r\nURL=https://zarvel.example.org/\r\n");
+        state::ResetSharedState();
+        windows = std::make_unique<app::ProgramWindows>();
+        ASSERT_TRUE(windows->Start({})) << dialogs->Messages().join("|").toStdString();
+        window = windows->Registry().frmMain;
+    }
+
+    void SelectGame(int index)
+    {
+        window->cmbName3->setCurrentIndex(index);
+        window->cmbName3Change();
+    }
+
+    testsupport::FixturePack pack;
+    testsupport::CurrentDirGuard cwd{pack.Root()};
+    ScriptedDialogsScope dialogs;
+    OpenedUrls opened;
+    std::unique_ptr<app::ProgramWindows> windows;
+    launcher::TfrmMain* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(InfoPage, ListsTheGamesDocumentsOnTheVisibleInfoTab)
+{
+    EXPECT_EQ(window->cmbName3->parentWidget(), window->TabSheet9);
+    EXPECT_TRUE(
+        window->PageControl1->isTabVisible(window->PageControl1->indexOf(window->TabSheet9)));
+    EXPECT_EQ(testsupport::Rows(window->fileManual),
+              (QStringList{"Alpha manual.txt", "keys.html"}));
+    EXPECT_EQ(testsupport::Rows(window->fileReview), QStringList{"review.txt"});
+    EXPECT_EQ(testsupport::Rows(window->fileEtc),
+              (QStringList{"local.url", "setup.sh", "web.url"}));
+    for (const QWidget* list : {window->fileManual, window->fileReview, window->fileEtc})
+        EXPECT_EQ(testsupport::SelectedRow(list), 0) << list->objectName().toStdString();
+
+    SelectGame(1);
+    EXPECT_TRUE(testsupport::Rows(window->fileManual).isEmpty());
+    EXPECT_EQ(testsupport::Rows(window->fileReview), QStringList{"beta review.txt"});
+    SelectGame(2);
+    EXPECT_TRUE(testsupport::Rows(window->fileReview).isEmpty());
+}
+
+TEST_F(InfoPage, ViewOpensTheSelectedDocument)
+{
+    window->btnManualView->click();
+    testsupport::SelectRow(window->fileManual, 1);
+    window->show();
+    window->PageControl1->setCurrentWidget(window->TabSheet9);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Item views take a double click as a press followed by the double-click event.
+    const QPoint row = window->fileManual->visualItemRect(window->fileManual->item(1)).center();
+    QTest::mousePress(window->fileManual->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(window->fileManual->viewport(), Qt::LeftButton, {}, row);
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[0],
+              QUrl::fromLocalFile(pack.Native("info/alpha/manual/Alpha manual.txt")));
+    EXPECT_EQ(opened.urls[1], QUrl::fromLocalFile(pack.Native("info/alpha/manual/keys.html")));
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+TEST_F(InfoPage, ScriptsAndNonWebShortcutsAreNotOpened)
+{
+    struct Case
+    {
+        int row;
+        bool opened;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, true}}; // local.url, setup.sh, web.url
+    for (const Case& c : cases)
+    {
+        opened.urls.clear();
+        dialogs->shown.clear();
+        testsupport::SelectRow(window->fileEtc, c.row);
+        window->btnEtcView->click();
+        EXPECT_EQ(opened.urls.size(), c.opened ? 1 : 0) << "row " << c.row;
+        EXPECT_EQ(dialogs->Messages().size(), c.opened ? 0 : 1) << "row " << c.row;
+    }
+    EXPECT_EQ(opened.urls.value(0), QUrl("https://alpha.example.org/"));
+}
+
+TEST_F(InfoPage, ForumFollowsTheLanguageAndTheUserBarOpensItsShortcut)
+{
+    state::shared().LanguageName = "POLISH";
+    window->btnHomeClick();
+    state::shared().LanguageName = "English";
+    window->btnHomeClick();
+    window->imgUserBarClick();
+    EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl("https://forum.example.org/pl"),
+                                        QUrl("https://forum.example.org/en"),
+                                        QUrl("https://zarvel.example.org/")}));
+}
+
+TEST_F(InfoPage, YoutubeWithoutItsFolderIsAnInputOutputError)
+{
+    EXPECT_FALSE(platform::Guarded([this] { window->btnYoutubeClick(); }));
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("reelvane"));
+}
+
+TEST_F(InfoPage, YoutubeStartsTheSiblingToolInItsFolder)
+{
+    pack.Dir().Write("reelvane/reelvane.exe", "MZ placeholder");
+    // Stands in for the tool: records its arguments (there are none) and its working folder.
+    pack.Dir().WriteScript("reelvane/reelvane", "pwd > pwd.tmp\nmv pwd.tmp pwd\n"
+                                                "printf '%s\\n' \"$@\" > args.tmp\n"
+                                                "mv args.tmp args");
+    window->btnYoutubeClick();
+    EXPECT_EQ(QDir::currentPath(), pack.Native("launcher"));
+    ASSERT_TRUE(testsupport::WaitForFile(pack.Native("reelvane/args")));
+    EXPECT_EQ(pack.Dir().Read("reelvane/args"), "\n");
+    EXPECT_EQ(QString::fromUtf8(pack.Dir().Read("reelvane/pwd")).trimmed(),
+              pack.Native("reelvane"));
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}

@@ -1,0 +1,106 @@
+#include "launcher/ui/frm_omf_option.h"
+
+#include "app/program_windows.h"
+#include "platform/ui/dialogs.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/ui/modal_answers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testsupport::OnNextModal;
+using testsupport::TempDir;
+
+namespace {
+
+class OmfDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state::ResetSharedState();
+        state::LoadMessageTable();
+        state::SharedState& state = state::shared();
+        state.RootDir = dir.WithBackslash();
+        state.PackDir = dir.WithBackslash();
+        state.LauncherDir = dir.WithBackslash() + "launcher\\";
+        state.LIni.PackTitle = "PC VEZE-Zelvatine One Must Fall 2097";
+        state.LIni.GameFolder = {"omf"};
+        state.LIni.GameCount = 1;
+        dir.WriteLines("launcher/omf_option.ini", {"0", "1", "1"});
+        dir.Write("run/omf/intro.bk", "intro");
+        dir.Write("run/omf/credits.bk", "credits");
+        windows.CreateOtherWindows();
+    }
+
+    TempDir dir;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    app::ProgramWindows windows;
+};
+
+} // namespace
+
+TEST_F(OmfDialog, OkStoresTheBoxesAndPreparesTheGame)
+{
+    OnNextModal<launcher::TfrmOMFOption>([](launcher::TfrmOMFOption* dialog) {
+        EXPECT_FALSE(dialog->chkTurnOff->isChecked());
+        EXPECT_TRUE(dialog->chkNewMusic->isChecked());
+        EXPECT_TRUE(dialog->chkAdvOption->isChecked());
+        dialog->chkTurnOff->setChecked(true);
+        dialog->chkNewMusic->setChecked(false);
+        dialog->btnRun->click();
+    });
+    EXPECT_TRUE(launcher::RunOmfPreparation());
+    EXPECT_EQ(state::shared().DialogResult, "OK");
+    EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "1\r\n0\r\n1\r\n");
+    // The screens are gone from the game, and kept in "turn_off" for a later run.
+    EXPECT_FALSE(dir.Exists("run/omf/intro.bk"));
+    EXPECT_EQ(dir.Read("launcher/turn_off/intro.bk"), "intro");
+    EXPECT_EQ(dir.Read("launcher/turn_off/credits.bk"), "credits");
+}
+
+TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(launcher::TfrmOMFOption*)> close;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"cancel button", [](launcher::TfrmOMFOption* d) { d->btnDefault->click(); }, "Cancel"},
+        {"close box", [](launcher::TfrmOMFOption* d) { d->close(); }, "CANCEL"},
+        {"escape", [](launcher::TfrmOMFOption* d) { d->reject(); }, "CANCEL"},
+    };
+    for (const Case& c : cases)
+    {
+        // An "OK" left over from an earlier dialog must not count.
+        state::shared().DialogResult = "OK";
+        OnNextModal<launcher::TfrmOMFOption>([&c](launcher::TfrmOMFOption* dialog) {
+            dialog->chkTurnOff->setChecked(true);
+            c.close(dialog);
+        });
+        EXPECT_FALSE(launcher::RunOmfPreparation()) << c.name;
+        EXPECT_EQ(state::shared().DialogResult, c.result) << c.name;
+        EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "0\r\n1\r\n1\r\n") << c.name;
+        EXPECT_TRUE(dir.Exists("run/omf/intro.bk")) << c.name;
+    }
+}
+
+TEST_F(OmfDialog, OtherPacksAndReplaysSkipTheDialog)
+{
+    state::shared().ReplayMode = 1;
+    EXPECT_TRUE(launcher::RunOmfPreparation());
+    state::shared().ReplayMode = 0;
+    state::shared().LIni.PackTitle = "PC VEZE-Zelvatine 2.5";
+    EXPECT_TRUE(launcher::RunOmfPreparation());
+    EXPECT_TRUE(dir.Exists("run/omf/intro.bk"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

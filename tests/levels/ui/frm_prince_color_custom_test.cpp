@@ -1,0 +1,195 @@
+#include "levels/ui/frm_copy_from.h"
+#include "levels/ui/frm_custom_list.h"
+#include "levels/ui/frm_prince_color.h"
+#include "platform/ui/dialogs.h"
+#include "state/shared_state.h"
+#include "tests/levels/pop_pack_fixture.h"
+#include "tests/levels/ui/windows_fixture.h"
+#include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::dialogs::Answer;
+
+class CustomGamesTab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pack.WriteCustomLevel("a.dat");
+        pack.WriteCustomLevel("b.dat");
+        pack.Write("custom\\levels.default", poptest::DemoLevelFile());
+        Open();
+    }
+
+    void Open() { window = windows.ShowOptionsWindow(pack.CustomSlot()); }
+
+    QStringList Items() const { return testsupport::Rows(window->fileCustomLevel); }
+
+    QString Selected() const { return window->SelectedCustomLevel(); }
+
+    void Select(const QString& name)
+    {
+        testsupport::SelectRow(window->fileCustomLevel, static_cast<int>(Items().indexOf(name)));
+    }
+
+    QStringList CustomFiles() const
+    {
+        return QDir(pack.Native("custom")).entryList(QDir::Files, QDir::Name);
+    }
+
+    poptest::PopPack pack;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    poptest::WindowsOnPack windows;
+    levels::TfrmPrinceColor* window = nullptr;
+};
+
+TEST_F(CustomGamesTab, NewMakesALevelFromTheTemplate)
+{
+    dialogs->input_answers.push_back(QString("x.dat"));
+    window->btnNewLevel->click();
+    EXPECT_EQ(dialogs->shown.front().text, "Enter new level filename.");
+    EXPECT_EQ(dialogs->Messages(), QStringList({"'x.dat' has been created."}));
+    EXPECT_EQ(pack.Read("custom\\x.dat"), pack.Read("custom\\levels.default"));
+    EXPECT_EQ(Items(), QStringList({"a.dat", "b.dat", "x.dat"}));
+    EXPECT_EQ(Selected(), "x.dat");
+}
+
+TEST_F(CustomGamesTab, CancelledOrUnfitNamesStopSilently)
+{
+    const QStringList before = CustomFiles();
+    dialogs->input_answers.push_back(std::nullopt);
+    window->btnNewLevel->click();
+    for (const char* name : {"abc.dat.dat", ".dat", "../x.dat", "..\\x.dat", "sub/x.dat"})
+    {
+        dialogs->input_answers.push_back(QString(name));
+        window->btnNewLevel->click();
+    }
+    Select("a.dat");
+    dialogs->input_answers.push_back(std::nullopt);
+    window->btnCopyLevel->click();
+    dialogs->input_answers.push_back(std::nullopt);
+    window->btnRenamelevel->click();
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+    EXPECT_EQ(CustomFiles(), before);
+    EXPECT_FALSE(pack.Exists("x.dat"));
+    EXPECT_FALSE(QFile::exists(pack.Native("x.dat")));
+}
+
+TEST_F(CustomGamesTab, CopyAsksBeforeReplacingANameInAnotherCase)
+{
+    const QByteArray b_before = pack.Read("custom\\b.dat");
+    pack.Write("custom\\a.dat", pack.Read("custom\\levels.default").replace(10, 1, "A"));
+    window->btnRefreshFolderClick();
+    Select("a.dat");
+
+    dialogs->input_answers.push_back(QString("  B.DAT "));
+    dialogs->yes_no_answers.push_back(Answer::No);
+    window->btnCopyLevel->click();
+    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to overwrite B.DAT?");
+    EXPECT_EQ(pack.Read("custom\\b.dat"), b_before);
+
+    dialogs->input_answers.push_back(QString("B.DAT"));
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnCopyLevel->click();
+    EXPECT_EQ(dialogs->Messages(), QStringList({"'a.dat' has been copied to 'B.DAT'."}));
+    EXPECT_EQ(pack.Read("custom\\b.dat"), pack.Read("custom\\a.dat"));
+    EXPECT_EQ(CustomFiles(), QStringList({"a.dat", "b.dat", "levels.default"}));
+    EXPECT_EQ(Selected(), "b.dat");
+}
+
+TEST_F(CustomGamesTab, RenameToTheSameNameIsRefusedAndARealRenameRefreshes)
+{
+    Select("a.dat");
+    dialogs->input_answers.push_back(QString("A.DAT"));
+    window->btnRenamelevel->click();
+    EXPECT_EQ(dialogs->Messages(), QStringList({"Filename unchanged."}));
+
+    const QByteArray a_bytes = pack.Read("custom\\a.dat");
+    dialogs->shown.clear();
+    dialogs->input_answers.push_back(QString("b.dat"));
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnRenamelevel->click();
+    EXPECT_EQ(dialogs->Messages(), QStringList({"'a.dat' has been renamed to 'b.dat'."}));
+    EXPECT_EQ(Items(), QStringList({"b.dat"}));
+    EXPECT_EQ(Selected(), "b.dat");
+    EXPECT_EQ(pack.Read("custom\\b.dat"), a_bytes);
+    EXPECT_FALSE(pack.Exists("custom\\a.dat"));
+}
+
+TEST_F(CustomGamesTab, DeletingTheLastLevelBringsBackDefault)
+{
+    Select("a.dat");
+    dialogs->yes_no_answers.push_back(Answer::No);
+    window->btnDeletelevel->click();
+    EXPECT_EQ(dialogs->shown.back().text, "Are you sure to delete a.dat?");
+    EXPECT_TRUE(pack.Exists("custom\\a.dat"));
+
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnDeletelevel->click();
+    EXPECT_EQ(Items(), QStringList({"b.dat"}));
+    EXPECT_EQ(Selected(), "b.dat");
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnDeletelevel->click();
+    EXPECT_EQ(Items(), QStringList({"Default.dat"}));
+    EXPECT_EQ(Selected(), "Default.dat");
+    EXPECT_EQ(pack.Read("custom\\Default.dat"), pack.Read("launcher\\levels.default"));
+}
+
+TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
+{
+    testsupport::OnNextModal([](QWidget* modal) {
+        auto* picker = qobject_cast<levels::TfrmCopyFrom*>(modal);
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(testsupport::RowText(picker->lstList, 1), "2; Tournament");
+        testsupport::SelectRow(picker->lstList, 1);
+        picker->btnSelect->click();
+    });
+    window->btnCopyFromClick();
+    EXPECT_EQ(dialogs->Messages(), QStringList({"COPY_tourna.dat created."}));
+    EXPECT_EQ(pack.Read("custom\\COPY_tourna.dat"), pack.Read("run\\p06_tourna\\levels.dat"));
+    EXPECT_EQ(Selected(), "COPY_tourna.dat");
+    EXPECT_EQ(QDir::current().absolutePath(), QDir(pack.Native("launcher")).absolutePath());
+
+    // A game without any level file: the failure is reported, not "created.".
+    QFile::remove(pack.Native("run\\p01_first\\levels.dat"));
+    dialogs->shown.clear();
+    testsupport::OnNextModal([](QWidget* modal) {
+        modal->findChild<QPushButton*>("btnSelect")->click(); // row 0 is selected on show
+    });
+    window->btnCopyFromClick();
+    EXPECT_EQ(dialogs->Messages(), QStringList({"COPY_first.dat could not be created."}));
+    EXPECT_FALSE(pack.Exists("custom\\COPY_first.dat"));
+
+    testsupport::OnNextModal([](QWidget* modal) { modal->close(); });
+    dialogs->shown.clear();
+    window->btnCopyFromClick();
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(CustomGamesTab, BrowseSelectsWhatThePickerReturns)
+{
+    testsupport::OnNextModal([](QWidget* modal) {
+        auto* picker = qobject_cast<levels::TfrmCustomList*>(modal);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(testsupport::RowText(picker->fileCustomLevel, 0), "1; a.dat");
+        EXPECT_EQ(testsupport::SelectedRow(picker->fileCustomLevel), 0);
+        testsupport::SelectRow(picker->fileCustomLevel, 1);
+        picker->close(); // every way of closing returns the selection
+    });
+    testsupport::SelectRow(window->fileCustomLevel, -1);
+    window->btnBrowseClick();
+    EXPECT_EQ(Selected(), "b.dat");
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "tests/platform/qt_printers.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "tests/support/ui/modal_answers.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace dialogs = platform::dialogs;
+using testsupport::OnNextModal;
+
+TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromQueues)
+{
+    dialogs::ScriptedDialogsScope script;
+    dialogs::ApplicationTitle() = "Demo Pack";
+    script->yes_no_answers = {dialogs::Answer::Yes};
+    script->input_answers = {QString("typed"), std::nullopt};
+    script->open_answers = {QString("/tmp/x.png")};
+
+    dialogs::ShowMessage("INI Not Found.");
+    EXPECT_EQ(dialogs::AskYesNo("Demo Pack", "Overwrite?\rSure?"), dialogs::Answer::Yes);
+    EXPECT_EQ(dialogs::AskYesNo("Demo Pack", "Again?"), dialogs::Answer::No) << "unqueued: No";
+    EXPECT_EQ(dialogs::InputBox("Name", "Your name:", "x"), QString("typed"));
+    EXPECT_EQ(dialogs::InputBox("Name", "Your name:", "x"), std::nullopt);
+    EXPECT_EQ(dialogs::InputBox("Name", "Your name:", "x"), std::nullopt) << "unqueued: cancel";
+    EXPECT_EQ(dialogs::OpenFileName("Open", "/tmp", "Pictures|*.png"), QString("/tmp/x.png"));
+    EXPECT_EQ(dialogs::OpenFileName("Open", "/tmp", "Pictures|*.png"), std::nullopt);
+    dialogs::ShowMessage("Done.");
+
+    EXPECT_EQ(script->Messages(), (QStringList{"INI Not Found.", "Done."}));
+    ASSERT_EQ(script->shown.size(), 9u);
+    EXPECT_EQ(script->shown[0].caption, "Demo Pack");
+    EXPECT_EQ(script->shown[1].kind, "yesno");
+    EXPECT_EQ(script->shown[1].text, "Overwrite?\rSure?");
+    EXPECT_EQ(script->shown[3].kind, "input");
+    EXPECT_EQ(script->shown[3].text, "Your name:");
+    EXPECT_EQ(script->shown[6].kind, "open");
+    dialogs::ApplicationTitle().clear();
+}
+
+TEST(ScriptedDialogs, TheScopeEndsTheScript)
+{
+    {
+        dialogs::ScriptedDialogsScope script;
+        EXPECT_EQ(&dialogs::Current(), &*script);
+    }
+    EXPECT_EQ(dynamic_cast<dialogs::ScriptedDialogs*>(&dialogs::Current()), nullptr);
+}
+
+TEST(ScriptedDialogs, RecordsTheCaptionOfACaptionedNotice)
+{
+    dialogs::ScriptedDialogsScope script;
+    dialogs::ApplicationTitle() = "Demo Pack";
+    dialogs::ShowCaptionedMessage("Check new version", "Failed.\rTry later.");
+    EXPECT_EQ(script->Messages(), QStringList{"Failed.\rTry later."});
+    ASSERT_EQ(script->shown.size(), 1u);
+    EXPECT_EQ(script->shown[0].kind, "message");
+    EXPECT_EQ(script->shown[0].caption, "Check new version");
+    EXPECT_EQ(dialogs::ApplicationTitle(), "Demo Pack");
+    dialogs::ApplicationTitle().clear();
+}
+
+TEST(Guarded, ShowsTheRunTimeErrorAndSkipsTheRest)
+{
+    dialogs::ScriptedDialogsScope script;
+    bool rest_ran = false;
+    EXPECT_FALSE(platform::Guarded([&] {
+        throw platform::EInOutError("File not found: \"x.ini\".");
+        rest_ran = true;
+    }));
+    EXPECT_FALSE(rest_ran);
+    EXPECT_FALSE(platform::Guarded(
+        [] { throw platform::EConvertError("'x' is not a valid integer value"); }));
+    // Any other exception stops at the guard too instead of crossing the event loop.
+    EXPECT_FALSE(platform::Guarded([] { throw std::out_of_range("index out of range"); }));
+    EXPECT_TRUE(platform::Guarded([] {}));
+    EXPECT_EQ(script->Messages(),
+              (QStringList{"File not found: \"x.ini\".", "'x' is not a valid integer value",
+                           "index out of range"}));
+}
+
+TEST(QtDialogs, MessagesArePlainTextWithLineBreaks)
+{
+    ASSERT_EQ(dynamic_cast<dialogs::ScriptedDialogs*>(&dialogs::Current()), nullptr);
+    dialogs::ApplicationTitle() = "Caption";
+    QString text;
+    QString title;
+    Qt::TextFormat format = Qt::RichText;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs::ShowMessage("<b>New version</b>\rline two\r\nline three");
+    EXPECT_EQ(text, "<b>New version</b>\nline two\nline three");
+    EXPECT_EQ(title, "Caption");
+    EXPECT_EQ(format, Qt::PlainText);
+    dialogs::ApplicationTitle().clear();
+
+    OnNextModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Question caption");
+        EXPECT_NE(box->button(QMessageBox::No), nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(dialogs::AskYesNo("Question caption", "Sure?"), dialogs::Answer::Yes);
+    OnNextModal([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs::AskYesNo("Question caption", "Sure?"), dialogs::Answer::No);
+}
+
+TEST(QtDialogs, InputBoxGivesTheTextOrNothing)
+{
+    OnNextModal([](QWidget* modal) {
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->labelText(), "Name\nplease");
+        EXPECT_EQ(input->textValue(), "initial");
+        input->setTextValue("changed");
+        input->accept();
+    });
+    EXPECT_EQ(dialogs::InputBox("Caption", "Name\rplease", "initial"), QString("changed"));
+    OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs::InputBox("Caption", "Name", "initial"), std::nullopt);
+}

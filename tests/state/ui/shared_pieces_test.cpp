@@ -1,0 +1,114 @@
+#include "platform/errors.h"
+#include "platform/ui/dialogs.h"
+#include "state/ui/activated_dialog.h"
+#include "state/ui/hidden_application_window.h"
+#include "state/ui/shown_while_in_scope.h"
+#include "state/ui/widget_factory.h"
+#include "tests/support/ui/fake_main_window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HiddenApplicationWindow, RestoresOnEveryWayOutAndOnlyOnce)
+{
+    testsupport::FakeMainWindow main;
+    main.widget.show();
+    int timers_restarted = 0;
+    try
+    {
+        const state::HiddenApplicationWindow hidden(main,
+                                                    [&timers_restarted] { ++timers_restarted; });
+        EXPECT_FALSE(main.widget.isVisible());
+        throw platform::EInOutError("run failed");
+    }
+    catch (const platform::EInOutError&)
+    {
+    }
+    EXPECT_TRUE(main.widget.isVisible());
+    EXPECT_EQ(timers_restarted, 1);
+
+    main.calls.clear();
+    {
+        state::HiddenApplicationWindow hidden(main);
+        hidden.Restore(); // before a notice the user must see
+        EXPECT_TRUE(main.widget.isVisible());
+    }
+    EXPECT_EQ(main.calls, QStringList({"Hide", "Restore"}));
+}
+
+TEST(ShownWhileInScope, ShowsTheWindowAndHidesItOnEveryWayOut)
+{
+    QWidget progress;
+    try
+    {
+        const state::ShownWhileInScope shown(&progress);
+        EXPECT_TRUE(progress.isVisible());
+        throw platform::EInOutError("copy failed");
+    }
+    catch (const platform::EInOutError&)
+    {
+    }
+    EXPECT_FALSE(progress.isVisible());
+    const state::ShownWhileInScope nothing(nullptr); // a step without its window
+}
+
+// Counts its activations; the second one fails with a run-time error.
+class CountingDialog : public state::ActivatedDialog
+{
+public:
+    void FormActivate() override
+    {
+        ++activations;
+        if (activations == 2)
+            throw platform::EInOutError("activation failed");
+    }
+    int activations = 0;
+};
+
+TEST(ActivatedDialog, ActivatesOncePerShowingInsideTheGuard)
+{
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    CountingDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.activations, 1);
+    // A window over it and back: no new showing.
+    {
+        QWidget over;
+        over.show();
+        QApplication::processEvents();
+        over.close();
+        dialog.activateWindow();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(dialog.activations, 1);
+    dialog.hide();
+    dialog.show(); // the failing activation is shown, the dialog stays up
+    EXPECT_EQ(dialog.activations, 2);
+    EXPECT_EQ(dialogs->Messages(), QStringList{"activation failed"});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(WidgetFactory, ControlsAreNamedPlacedAndButtonsIgnoreEnter)
+{
+    QWidget parent;
+    QPushButton* button = state::MakeButton(&parent, "btnRun", "Play", {8, 8, 80, 24});
+    EXPECT_EQ(button->objectName(), "btnRun");
+    EXPECT_EQ(button->text(), "Play");
+    EXPECT_EQ(button->geometry(), QRect(8, 8, 80, 24));
+    EXPECT_FALSE(button->autoDefault());
+    QLabel* label = state::MakeLabel(&parent, nullptr, "<b>not bold</b>");
+    EXPECT_EQ(label->objectName(), "");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    QGroupBox* group = state::MakeGroup(&parent, "grpSpeed", " Speed && Sound ");
+    EXPECT_EQ(group->parentWidget(), &parent);
+    EXPECT_EQ(group->title(), " Speed && Sound ");
+}
+
+} // namespace

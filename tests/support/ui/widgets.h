@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QWidget;
+
+namespace testsupport {
+
+// The texts of a drop-down list's items, in their order, to compare a whole list in one assertion.
+QStringList Items(const QComboBox* list);
+
+// The windows' list controls (a list box, or the two-column hot-key list whose rows are read by
+// their first column) as the tests reach them: when the kit's list box takes their place, only
+// these change.
+int RowCount(const QWidget* list);
+// The text of a row; of the two-column list, column picks the column.
+QString RowText(const QWidget* list, int row, int column = 0);
+QStringList Rows(const QWidget* list);
+int SelectedRow(const QWidget* list);      // -1 when no row is selected
+QString SelectedText(const QWidget* list); // empty when no row is selected
+// Selects row as a click does: the list's selection handlers run (-1 clears the selection).
+void SelectRow(QWidget* list, int row);
+// Double-clicks row (selecting it first).
+void DoubleClickRow(QWidget* list, int row);
+
+} // namespace testsupport
