@@ -9,7 +9,11 @@ class KitControlLoading
 public:
     virtual ~KitControlLoading() = default;
 
-    void beginLoading() { m_loading = true; }
+    void beginLoading()
+    {
+        m_loading = true;
+        ReadState();
+    }
     void loaded()
     {
         m_loading = false;
@@ -19,6 +23,8 @@ public:
     bool IsDestroying() const { return m_destroying; }
 
 protected:
+    // Runs at the start of beginLoading(), before the stored properties are set.
+    virtual void ReadState() {}
     // Runs at the end of loaded(), after the loading flag is cleared.
     virtual void Loaded() {}
     // Destructors call this first, so that handlers and repaints see the control going.

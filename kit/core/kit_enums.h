@@ -359,6 +359,14 @@ enum THeaderStyle
 };
 Q_ENUM_NS(THeaderStyle)
 
+// Who draws a header section: the header (its text) or the OnDrawSection handler.
+enum THeaderSectionStyle
+{
+    hsText,
+    hsOwnerDraw,
+};
+Q_ENUM_NS(THeaderSectionStyle)
+
 // Which grid lines a multi-column list box draws.
 enum TKitLBGridLines
 {
