@@ -18,7 +18,7 @@ TKitCustomListBox::TKitCustomListBox(QWidget* parent)
     setFrameStyle(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
@@ -249,7 +249,7 @@ void TKitCustomListBox::UpdateScrollBars()
     while (max_top > 0 && height + RowHeight(max_top - 1) <= client)
         height += RowHeight(--max_top);
     QScrollBar* bar = verticalScrollBar();
-    const QSignalBlocker block(bar);
+    // Not blocked: the scroll area shows or hides the bar when its range changes.
     bar->setRange(0, max_top);
     int full_rows = 0;
     for (int i = m_top_index, top = 0; i < Count(); ++i)
@@ -260,6 +260,11 @@ void TKitCustomListBox::UpdateScrollBars()
         ++full_rows;
     }
     bar->setPageStep(std::max(1, full_rows));
+    // The bar shows exactly when rows lie out of view (decided here, as the platform does).
+    const Qt::ScrollBarPolicy vertical_policy =
+        m_vertical_scroll_bar && max_top > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != vertical_policy)
+        setVerticalScrollBarPolicy(vertical_policy);
     bar->setSingleStep(1);
     m_top_index = std::clamp(m_top_index, 0, max_top);
     bar->setValue(m_top_index);
@@ -270,6 +275,10 @@ void TKitCustomListBox::UpdateScrollBars()
                                 ? std::max(0, m_horizontal_extent + 2 * m_margin - width)
                                 : 0);
     horizontal->setPageStep(std::max(1, width));
+    const Qt::ScrollBarPolicy horizontal_policy =
+        horizontal->maximum() > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (horizontalScrollBarPolicy() != horizontal_policy)
+        setHorizontalScrollBarPolicy(horizontal_policy);
     horizontal->setSingleStep(std::max(1, m_item_height));
 }
 
@@ -647,10 +656,6 @@ void TKitCustomListBox::ReconfigureFrame()
     // What the platform does by recreating the window: scroll bars, frame and repaint.
     if (IsLoading())
         return;
-    setVerticalScrollBarPolicy(m_vertical_scroll_bar ? Qt::ScrollBarAsNeeded
-                                                     : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(m_large_text == Kit::lbltHorzScrollBar ? Qt::ScrollBarAsNeeded
-                                                                        : Qt::ScrollBarAlwaysOff);
     const int border = BorderWidth();
     setViewportMargins(border, border, border, border);
     UpdateScrollBars();
