@@ -213,7 +213,7 @@ KitRect TKitCustomListBox::ItemRect(int index) const
 
 int TKitCustomListBox::ItemAtPos(QPoint p) const
 {
-    if (p.x() < 0 || p.x() >= viewport()->width() || p.y() < 0)
+    if (p.x() < 0 || p.x() >= viewport()->width() || p.y() < 0 || p.y() >= viewport()->height())
         return -1;
     int top = 0;
     for (int i = m_top_index; i < Count(); ++i)

@@ -725,7 +725,7 @@ void TKitListBox::ReadIniData()
                 if (!ok)
                     continue;
                 while (sections->Count() < i + 1)
-                    sections->Add()->SetText(QStringLiteral("S. %1").arg(sections->Count() + 1));
+                    sections->Add()->SetText(QStringLiteral("S. %1").arg(sections->Count()));
                 sections->Items(i)->SetWidth(std::max(0, width));
             }
         }
