@@ -410,6 +410,8 @@ TEST(KitListBoxBehaviour, HeaderResizeRealignsAndTellsTheWindow)
 
 TEST(KitListBoxBehaviour, WhichWidgetsReportEnterAndLeave)
 {
+    // Qt's offscreen platform delivers the window's enter only to the first window a process
+    // shows, so this test holds when it runs in a process of its own, as ctest runs every test.
     // Entering the rows enters the list box and the rows at once; moving from the rows to the
     // header leaves only the rows, so the list box reports one enter and one leave.
     ShownList shown(Numbered(3));
@@ -433,6 +435,10 @@ TEST(KitListBoxBehaviour, WhichWidgetsReportEnterAndLeave)
     shown.list->List()->viewport()->setObjectName("rows");
     shown.list->Header()->viewport()->setObjectName("header");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.form));
+    // The mouse comes into the window beside the list box, as the platform says it does.
+    const QPointF beside(350, 100);
+    QEnterEvent into_window(beside, beside, shown.form.mapToGlobal(beside));
+    QApplication::sendEvent(shown.form.windowHandle(), &into_window);
     QTest::mouseMove(shown.form.windowHandle(), QPoint(350, 100));
     QCoreApplication::processEvents();
     events.clear();
