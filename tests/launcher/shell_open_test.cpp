@@ -23,9 +23,9 @@ TEST(ShellOpen, DocumentsGoToTheOpenerAndProgramsOnlyToTheResolver)
     state::ShellOpen(dir.Native("links/local.url"));
     state::ShellOpen(dir.Native("tools/run.sh"));
 
-    ASSERT_EQ(opened.urls.size(), 2);
-    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dir.Native("docs/manual.txt")));
-    EXPECT_EQ(opened.urls[1], QUrl("https://example.org/"));
+    ASSERT_EQ(opened.urls().size(), 2);
+    EXPECT_EQ(opened.urls()[0], QUrl::fromLocalFile(dir.Native("docs/manual.txt")));
+    EXPECT_EQ(opened.urls()[1], QUrl("https://example.org/"));
     // The script ran as a program, never through the desktop's opener.
     EXPECT_TRUE(testsupport::WaitForFile(dir.Native("tools/ran")));
 }
