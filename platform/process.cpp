@@ -118,8 +118,7 @@ QString WhyNotRunnable(const QFileInfo& info, const QString& suffix, const QStri
     if (info.isDir())
         return "it is a folder";
     if (suffix == QLatin1String(".exe"))
-        return "it is a Windows program, " + native_part +
-               ", and Wine is not installed to run it";
+        return "it is a Windows program, " + native_part + ", and Wine is not installed to run it";
     if (!suffix.isEmpty())
         return "it is a Windows command file, and " + native_part;
     return "it is not a program this system can run (no execute permission, or a Windows "
@@ -181,8 +180,8 @@ Result OpenWithDesktop(const QString& target, const QUrl& url, const QString& sh
     }
     // Kept until it ends: it may run the chosen program for as long as that is open.
     auto* child = new QProcess(QCoreApplication::instance());
-    auto* output = new QTemporaryFile(
-        QDir::temp().filePath(QStringLiteral("quorvid-open-XXXXXX.log")), child);
+    auto* output =
+        new QTemporaryFile(QDir::temp().filePath(QStringLiteral("quorvid-open-XXXXXX.log")), child);
     child->setProgram(opener);
     child->setArguments({target});
     child->setStandardInputFile(QProcess::nullDevice());
@@ -210,9 +209,9 @@ Result OpenWithDesktop(const QString& target, const QUrl& url, const QString& sh
     // xdg-open's codes: 2 the file was not found, 3 no program for it, 4 the program failed.
     QString why = code == 3   ? "the desktop has no program for it"
                   : code == 2 ? "the desktop opener did not find it"
-                  : code == 4 ? "the program the desktop chose for it failed"
-                              : "the desktop opener failed (exit code " + QString::number(code) +
-                                    ")";
+                  : code == 4
+                      ? "the program the desktop chose for it failed"
+                      : "the desktop opener failed (exit code " + QString::number(code) + ")";
     if (!said.isEmpty())
         why += " (" + Quoted(said) + ")";
     return Result::Failure(shown + " could not be opened: " + why + ".");
@@ -289,9 +288,9 @@ RunResult RunAndWait(const QString& program, const QStringList& args, const QStr
     child.start();
     if (!child.waitForStarted(-1))
     {
-        result.message = NotStarted(native, "the system refused to run " +
-                                                WhoRan(native, child.program()) + " (" +
-                                                child.errorString() + ")");
+        result.message =
+            NotStarted(native, "the system refused to run " + WhoRan(native, child.program()) +
+                                   " (" + child.errorString() + ")");
         return result;
     }
     child.waitForFinished(-1);
@@ -335,9 +334,9 @@ StartResult StartDetached(const QString& program, const QStringList& args,
     if (!child.startDetached(&pid))
     {
         const QString native = fs::Resolve(program);
-        result.message = NotStarted(native, "the system refused to run " +
-                                                WhoRan(native, child.program()) + " (" +
-                                                child.errorString() + ")");
+        result.message =
+            NotStarted(native, "the system refused to run " + WhoRan(native, child.program()) +
+                                   " (" + child.errorString() + ")");
         return result;
     }
     result.pid = pid;

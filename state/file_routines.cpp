@@ -74,8 +74,8 @@ platform::Result ShellOpen(const QString& path)
     // A desktop's opener may run what it is given (scripts, launchers): programs, whatever their
     // name, start only through the program resolver, and desktop launcher files not at all.
     if (info.suffix().compare("desktop", Qt::CaseInsensitive) == 0)
-        return platform::Result::Failure("\"" + resolved +
-                                         "\" is a desktop launcher; the launcher does not open it.");
+        return platform::Result::Failure(
+            "\"" + resolved + "\" is a desktop launcher; the launcher does not open it.");
     const bool native_program = info.isFile() && info.isExecutable();
     if (IsWindowsProgramName(resolved) || native_program)
     {

@@ -13,8 +13,8 @@ QByteArray PathWith(const QString& folder)
 
 OpenedUrls::OpenedUrls() : m_path("PATH", PathWith(m_dir.Native("bin")))
 {
-    m_dir.WriteScript("bin/xdg-open",
-                      "printf '%s\\n' \"$1\" >> '" + m_dir.Native("opened.log").toLocal8Bit() + "'");
+    m_dir.WriteScript("bin/xdg-open", "printf '%s\\n' \"$1\" >> '" +
+                                          m_dir.Native("opened.log").toLocal8Bit() + "'");
 }
 
 QList<QUrl> OpenedUrls::urls() const

@@ -106,9 +106,10 @@ TEST(CustomLevelFiles, RoomShakerThatCannotStartCopiesNothingBack)
     QString message;
     const testsupport::ScopedEnv no_wine("PATH", pack.Native("launcher").toLocal8Bit());
     EXPECT_EQ(levels::RunRoomShaker("a.dat", &message), levels::RoomShakerOutcome::NotStarted);
-    EXPECT_EQ(message, "\"" + pack.Native("launcher/roomshaker/roomshaker.exe") +
-                           "\" could not be started: it is a Windows program, there is no native "
-                           "program \"roomshaker\" beside it, and Wine is not installed to run it.");
+    EXPECT_EQ(message,
+              "\"" + pack.Native("launcher/roomshaker/roomshaker.exe") +
+                  "\" could not be started: it is a Windows program, there is no native "
+                  "program \"roomshaker\" beside it, and Wine is not installed to run it.");
     EXPECT_EQ(pack.Read("custom\\a.dat"), before);
     EXPECT_EQ(pack.Read("launcher\\roomshaker\\roomshaker.ini"), "[settings]\r\n");
     EXPECT_EQ(QDir::current().absolutePath(), QDir(pack.Native("launcher")).absolutePath());

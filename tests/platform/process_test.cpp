@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -318,8 +318,9 @@ TEST(LookUpProgram, SaysWhatWasTriedAndWhatIsMissing)
     const process::RunResult elsewhere =
         process::RunAndWait(dir.Native("Tools/ok"), {}, dir.Native("Gone"));
     EXPECT_FALSE(elsewhere.started);
-    EXPECT_EQ(elsewhere.message, "\"" + dir.Native("Tools/ok") + "\" could not be started: the folder \"" +
-                                     dir.Native("Gone") + "\" it is to run in does not exist.");
+    EXPECT_EQ(elsewhere.message, "\"" + dir.Native("Tools/ok") +
+                                     "\" could not be started: the folder \"" + dir.Native("Gone") +
+                                     "\" it is to run in does not exist.");
 }
 
 TEST(RunAndWait, AStartScriptWhoseProgramIsMissingIsNotStarted)
@@ -347,9 +348,9 @@ TEST(RunAndWait, AStartScriptWhoseProgramIsMissingIsNotStarted)
         dir.WriteScript("DOSBox/dosbox", c.script);
         for (const bool with_log : {false, true})
         {
-            const process::RunResult run = process::RunAndWait(
-                dir.Native("DOSBox/dosbox.exe"), {"-conf", "run_game.conf"}, {},
-                with_log ? dir.Native("status.log") : QString());
+            const process::RunResult run =
+                process::RunAndWait(dir.Native("DOSBox/dosbox.exe"), {"-conf", "run_game.conf"}, {},
+                                    with_log ? dir.Native("status.log") : QString());
             EXPECT_FALSE(run.started) << c.script.constData();
             EXPECT_EQ(run.exit_code, c.code) << c.script.constData();
             EXPECT_TRUE(run.message.startsWith(
@@ -423,15 +424,18 @@ TEST(OpenDocument, TheDesktopOpenersVerdictIsTold)
     };
     const Case cases[] = {
         {"opened", "echo \"$1\" > '" + log + "'", true, ""},
-        {"no program for it",
-         "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", false,
-         "\"" + manual + "\" could not be opened: the desktop has no program for it (\"xdg-open: "
-                         "no method available for opening '" + manual + "'\")."},
+        {"no program for it", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3",
+         false,
+         "\"" + manual +
+             "\" could not be opened: the desktop has no program for it (\"xdg-open: "
+             "no method available for opening '" +
+             manual + "'\")."},
         {"the program failed", "exit 4", false,
          "\"" + manual + "\" could not be opened: the program the desktop chose for it failed."},
         {"no opener", "", false,
-         "\"" + manual + "\" could not be opened: there is no desktop opener (xdg-open, from "
-                         "xdg-utils, is not installed)."},
+         "\"" + manual +
+             "\" could not be opened: there is no desktop opener (xdg-open, from "
+             "xdg-utils, is not installed)."},
     };
     for (const Case& c : cases)
     {

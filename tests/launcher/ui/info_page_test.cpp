@@ -133,8 +133,8 @@ TEST_F(InfoPage, ForumFollowsTheLanguageAndTheUserBarOpensItsShortcut)
     window->btnHomeClick();
     window->imgUserBarClick();
     EXPECT_EQ(opened.urls(), (QList<QUrl>{QUrl("https://forum.example.org/pl"),
-                                        QUrl("https://forum.example.org/en"),
-                                        QUrl("https://zarvel.example.org/")}));
+                                          QUrl("https://forum.example.org/en"),
+                                          QUrl("https://zarvel.example.org/")}));
 }
 
 TEST_F(InfoPage, YoutubeWithoutItsFolderIsAnInputOutputError)
