@@ -162,8 +162,7 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
             const QString said = read("GAME.TXT");
             if (p.prince)
             {
-                const QString name =
-                    st.LIni.GameName[static_cast<size_t>(game)].section(' ', 0, 0);
+                const QString name = st.LIni.GameName[static_cast<size_t>(game)].section(' ', 0, 0);
                 EXPECT_TRUE(said.startsWith(name) && said.endsWith("It ends here."))
                     << row << ": " << said.toStdString();
             }
@@ -186,8 +185,8 @@ public:
     VirtualScreen()
     {
         m_server.setProgram("Xvfb");
-        m_server.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
-                               "tcp"});
+        m_server.setArguments(
+            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         m_server.start();
         if (m_server.waitForStarted() && m_server.waitForReadyRead(10000))
             m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
@@ -249,7 +248,8 @@ TEST(DemoPackDosBox, TheWindowTakesTheSizeChosenInSetup)
     st.GameIndex = 0;
     st.Settings.ScreenSize = 7; // "Window 800 x 600"
     st.Settings.WideScreen = 1; // the game's own aspect
-    launcher::WriteCdGameDosBoxConfigFile(launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
+    launcher::WriteCdGameDosBoxConfigFile(
+        launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
 
     VirtualScreen screen;
     ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";

@@ -59,17 +59,16 @@ protected:
         const QString program = team + (o.PlusPlus ? "exe++\\" : "exe\\") + "SWS.EXE";
         const QString gfx = LauncherDir() + "GFX_SETS\\" + nn(o.GfxSet) + "\\";
         const QString sound = LauncherDir() + "SOUND_SETS\\" + nn(o.SoundSet) + "\\";
-        const std::string row = QString("team %1%2, graphics %3, sound %4")
-                                    .arg(nn(o.TeamSet), o.PlusPlus ? "++" : "", nn(o.GfxSet),
-                                         nn(o.SoundSet))
-                                    .toStdString();
+        const std::string row =
+            QString("team %1%2, graphics %3, sound %4")
+                .arg(nn(o.TeamSet), o.PlusPlus ? "++" : "", nn(o.GfxSet), nn(o.SoundSet))
+                .toStdString();
         const QString g = GameDir(game);
         // The program says which set and patch it is; the tactics block stands in both copies.
         const QByteArray played = Read(g + "SWS.EXE");
-        EXPECT_TRUE(played.contains(
-            (QString(o.PlusPlus ? "VEZE++" : "VEZE") + " demo program of team database " +
-             nn(o.TeamSet) + ":")
-                .toLatin1()))
+        EXPECT_TRUE(played.contains((QString(o.PlusPlus ? "VEZE++" : "VEZE") +
+                                     " demo program of team database " + nn(o.TeamSet) + ":")
+                                        .toLatin1()))
             << row;
         EXPECT_EQ(played, Read(program)) << row << ": the copy back keeps the set's program";
         EXPECT_EQ(Read(g + "data\\TEAMS.DAT"), Read(team + "data\\TEAMS.DAT")) << row;
@@ -117,7 +116,9 @@ TEST_F(VezeDemoPack, EverySetTheListsOfferExistsWithDatesOfItsOwn)
                     if (file == "SWS.EXE")
                     {
                         // As long as the tactics patch needs, yet a hole on disk.
-                        struct stat st{};
+                        struct stat st
+                        {
+                        };
                         ASSERT_EQ(::stat(QFile::encodeName(folder + "/" + file), &st), 0);
                         EXPECT_EQ(st.st_size, launcher::TacticsTargetMinSize);
                         EXPECT_LT(st.st_blocks * 512, 64 * 1024) << folder.toStdString();
@@ -132,7 +133,8 @@ TEST_F(VezeDemoPack, EverySetTheListsOfferExistsWithDatesOfItsOwn)
     // Each game is installed with the first team set's program, date included.
     for (const char* game : {"alpha", "beta", "gamma"})
     {
-        EXPECT_EQ(Read(GameDir(game) + "SWS.EXE"), Read(LauncherDir() + "TEAM_SETS\\01\\exe\\SWS.EXE"))
+        EXPECT_EQ(Read(GameDir(game) + "SWS.EXE"),
+                  Read(LauncherDir() + "TEAM_SETS\\01\\exe\\SWS.EXE"))
             << game;
         EXPECT_EQ(testsupport::StatSeconds(m_dir.Native(QString("run/") + game + "/SWS.EXE")),
                   testsupport::StatSeconds(m_dir.Native("launcher/TEAM_SETS/01/exe/SWS.EXE")))
@@ -144,10 +146,8 @@ TEST_F(VezeDemoPack, ChoosingAnotherSetChangesWhatIsInTheGameFolder)
 {
     const state::TVezeOptions choices[] = {
         // TeamSet, GfxSet, SoundSet, PlusPlus, Tactics
-        {0, 0, 0, 0, 0},
-        {4, 2, 6, 1, 1},
-        {16, 6, 9, 0, 0},
-        {4, 0, 0, 0, 1}, // the same team set again: the other patch's program
+        {0, 0, 0, 0, 0},  {4, 2, 6, 1, 1},
+        {16, 6, 9, 0, 0}, {4, 0, 0, 0, 1}, // the same team set again: the other patch's program
         {0, 0, 0, 0, 0},
     };
     for (const state::TVezeOptions& options : choices)

@@ -209,14 +209,24 @@ const char* const kTeamRows[] = {
     "Synchronated VEZE 13-14 Update v1.0",
 };
 const char* const kGfxRows[] = {
-    "Original",           "VEzE Grafiki 2006 v2.0", "New Gfx (New Pitches)",
-    "The VEZE Component System", "Community Pitches I", "Community Pitches II",
+    "Original",
+    "VEzE Grafiki 2006 v2.0",
+    "New Gfx (New Pitches)",
+    "The VEZE Component System",
+    "Community Pitches I",
+    "Community Pitches II",
     "Community Pitches III",
 };
 const char* const kSoundRows[] = {
-    "Original",           "Community Sounds I",     "Community Sounds II",
-    "Community Commentary I", "Improved Crowd Chants!", "Community Commentary II",
-    "Community Sounds III", "Community Commentary III", "Community Sounds IV",
+    "Original",
+    "Community Sounds I",
+    "Community Sounds II",
+    "Community Commentary I",
+    "Improved Crowd Chants!",
+    "Community Commentary II",
+    "Community Sounds III",
+    "Community Commentary III",
+    "Community Sounds IV",
     "Community Commentary IV",
 };
 
@@ -271,15 +281,13 @@ int main(int argc, char** argv)
         const std::string nn = TwoDigits(set);
         const fs::path team = launcher / "TEAM_SETS" / nn;
         fs::remove_all(team);
-        WriteText(team / "data" / "TEAMS.DAT",
-                  {"Quorvid demo team database " + nn + ": " + row,
-                   "Teams: " + std::to_string(8 + set)});
+        WriteText(team / "data" / "TEAMS.DAT", {"Quorvid demo team database " + nn + ": " + row,
+                                                "Teams: " + std::to_string(8 + set)});
         for (const bool plus_plus : {false, true})
         {
             const fs::path exe = team / (plus_plus ? "exe++" : "exe");
             WriteProgram(exe / "SWS.EXE", std::string(plus_plus ? "VEZE++" : "VEZE") +
-                                              " demo program of team database " + nn + ": " +
-                                              row);
+                                              " demo program of team database " + nn + ": " + row);
             WriteText(exe / "LEAGUE.CFG",
                       {"league=demo" + nn, plus_plus ? "plusplus=1" : "plusplus=0"});
             Date(exe, SetDate(set, plus_plus ? 13 : 12));
@@ -337,8 +345,8 @@ int main(int argc, char** argv)
         const fs::path game = pack / "run" / argv[i];
         for (const char* sub : {"data", "hard", "sfx/fx", "sfx/merrow"})
             fs::create_directories(game / sub);
-        WriteProgram(game / "SWS.EXE", std::string("VEZE demo program of team database 01: ") +
-                                           kTeamRows[0]);
+        WriteProgram(game / "SWS.EXE",
+                     std::string("VEZE demo program of team database 01: ") + kTeamRows[0]);
         fs::last_write_time(game / "SWS.EXE", fs::last_write_time(first_program));
     }
     return g_failed ? 1 : 0;
