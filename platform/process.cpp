@@ -117,10 +117,12 @@ QString WhyNotRunnable(const QFileInfo& info, const QString& suffix, const QStri
                                      : "there is no such file, and " + native_part;
     if (info.isDir())
         return "it is a folder";
+    const QString beside = native_part.isEmpty() ? QString() : ", " + native_part;
     if (suffix == QLatin1String(".exe"))
-        return "it is a Windows program, " + native_part + ", and Wine is not installed to run it";
+        return "it is a Windows program" + beside + ", and Wine is not installed to run it";
     if (!suffix.isEmpty())
-        return "it is a Windows command file, and " + native_part;
+        return "it is a Windows command file" +
+               (native_part.isEmpty() ? QString() : ", and " + native_part);
     return "it is not a program this system can run (no execute permission, or a Windows "
            "program)";
 }

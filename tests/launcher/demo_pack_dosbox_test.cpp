@@ -263,12 +263,23 @@ TEST(DemoPackDosBox, TheWindowTakesTheSizeChosenInSetup)
     dosbox.setWorkingDirectory(dir.Native("launcher"));
     dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
     dosbox.setProcessChannelMode(QProcess::MergedChannels);
-    // The written configuration as Play hands it over; its "pause" keeps the window open.
-    dosbox.start("/usr/bin/dosbox", {"-conf", "alpha.conf"});
-    ASSERT_TRUE(dosbox.waitForStarted());
+    // The written configuration as Play hands it over; its "pause" keeps the window open. On a
+    // busy machine the new server may turn the first connection away: DOSBox then ends at once
+    // ("Couldn't open X11 display") and gets another try.
+    QString size;
+    for (int attempt = 0; attempt < 3 && size.isEmpty(); ++attempt)
+    {
+        dosbox.start("/usr/bin/dosbox", {"-conf", "alpha.conf"});
+        ASSERT_TRUE(dosbox.waitForStarted());
+        size = SettledWindowSize(screen.Display(), "DOSBox");
+        if (size.isEmpty())
+        {
+            dosbox.kill();
+            dosbox.waitForFinished(5000);
+        }
+    }
     // 800 x 600 fitted to the game's 16:10 picture.
-    EXPECT_EQ(SettledWindowSize(screen.Display(), "DOSBox"), "800x500")
-        << dir.Read("dosbox.log").toStdString();
+    EXPECT_EQ(size, "800x500") << dir.Read("dosbox.log").toStdString();
     dosbox.kill();
     dosbox.waitForFinished(5000);
     state::ResetSharedState();
