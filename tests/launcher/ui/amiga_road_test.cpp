@@ -260,7 +260,9 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages()[0],
-              "\"" + dir.Path() + "/winuae/winuae.exe\" could not be started.");
+              "\"" + dir.Path() +
+                  "/winuae/winuae.exe\" could not be started: there is no such file, and there "
+                  "is no native program \"winuae\" beside it.");
     EXPECT_FALSE(main.calls.contains("Hide"));
 }
 
@@ -307,7 +309,7 @@ TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
     EXPECT_EQ(dialogs->shown[0].caption, "PC VEZE-Zelvatine 2.5");
     EXPECT_EQ(dialogs->shown[0].text,
               "Are you sure to open a web page for DirectX runtime installation?");
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl("https://directx.example.org/runtime")});
+    EXPECT_EQ(opened.urls(), QList<QUrl>{QUrl("https://directx.example.org/runtime")});
 }
 
 // Play and Quit of the real main window with the environment list at the Amiga emulator.

@@ -204,6 +204,41 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
     }
 }
 
+TEST_F(MainWindowTest, DamagedSettingsAreKeptAsideAndStartUpGoesOnWithDefaults)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    const QByteArray damaged = "2\r\n5\r\nzero\r\n";
+    m_pack->Dir().Write("launcher\\launcher_p.dat", damaged);
+    m_pack->Dir().Write("launcher\\amiga_option.ini", "1\r\n");
+    m_dialogs->shown.clear();
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\launcher_p.dat.damaged"), damaged);
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini.damaged"), "1\r\n");
+    EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini"), QByteArray("0\r\n").repeated(9));
+    EXPECT_EQ(m_window->cmbSSize->currentIndex(), 2);
+    const QStringList messages = m_dialogs->Messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "Line 3 of \"" + m_pack->Native("launcher/launcher_p.dat") +
+                               "\" must hold a number, not \"zero\".\rThe damaged file was kept as "
+                               "\"" +
+                               m_pack->Native("launcher/launcher_p.dat.damaged") +
+                               "\"; the launcher starts with the default settings.");
+    EXPECT_TRUE(messages[1].contains("\"" + m_pack->Native("launcher/amiga_option.ini.damaged") +
+                                     "\"; its default values are used in its place."))
+        << messages[1].toStdString();
+
+    // A file without defaults still ends start-up.
+    m_pack->Dir().Write("launcher\\os.ini", "two\r\n");
+    m_dialogs->shown.clear();
+    EXPECT_FALSE(Restart());
+    ASSERT_EQ(m_dialogs->Messages().size(), 1);
+    EXPECT_TRUE(m_dialogs->Messages()[0].contains("os.ini"))
+        << m_dialogs->Messages()[0].toStdString();
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher\\os.ini.damaged"));
+}
+
 TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)
 {
     Start();

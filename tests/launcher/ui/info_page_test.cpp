@@ -98,10 +98,10 @@ TEST_F(InfoPage, ViewOpensTheSelectedDocument)
     const QPoint row = window->fileManual->visualItemRect(window->fileManual->item(1)).center();
     QTest::mousePress(window->fileManual->viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(window->fileManual->viewport(), Qt::LeftButton, {}, row);
-    ASSERT_EQ(opened.urls.size(), 2);
-    EXPECT_EQ(opened.urls[0],
+    ASSERT_EQ(opened.urls().size(), 2);
+    EXPECT_EQ(opened.urls()[0],
               QUrl::fromLocalFile(pack.Native("info/alpha/manual/Alpha manual.txt")));
-    EXPECT_EQ(opened.urls[1], QUrl::fromLocalFile(pack.Native("info/alpha/manual/keys.html")));
+    EXPECT_EQ(opened.urls()[1], QUrl::fromLocalFile(pack.Native("info/alpha/manual/keys.html")));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 }
 
@@ -115,14 +115,14 @@ TEST_F(InfoPage, ScriptsAndNonWebShortcutsAreNotOpened)
     const Case cases[] = {{0, false}, {1, false}, {2, true}}; // local.url, setup.sh, web.url
     for (const Case& c : cases)
     {
-        opened.urls.clear();
+        opened.clear();
         dialogs->shown.clear();
         testsupport::SelectRow(window->fileEtc, c.row);
         window->btnEtcView->click();
-        EXPECT_EQ(opened.urls.size(), c.opened ? 1 : 0) << "row " << c.row;
+        EXPECT_EQ(opened.urls().size(), c.opened ? 1 : 0) << "row " << c.row;
         EXPECT_EQ(dialogs->Messages().size(), c.opened ? 0 : 1) << "row " << c.row;
     }
-    EXPECT_EQ(opened.urls.value(0), QUrl("https://alpha.example.org/"));
+    EXPECT_EQ(opened.urls().value(0), QUrl("https://alpha.example.org/"));
 }
 
 TEST_F(InfoPage, ForumFollowsTheLanguageAndTheUserBarOpensItsShortcut)
@@ -132,9 +132,9 @@ TEST_F(InfoPage, ForumFollowsTheLanguageAndTheUserBarOpensItsShortcut)
     state::shared().LanguageName = "English";
     window->btnHomeClick();
     window->imgUserBarClick();
-    EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl("https://forum.example.org/pl"),
-                                        QUrl("https://forum.example.org/en"),
-                                        QUrl("https://zarvel.example.org/")}));
+    EXPECT_EQ(opened.urls(), (QList<QUrl>{QUrl("https://forum.example.org/pl"),
+                                          QUrl("https://forum.example.org/en"),
+                                          QUrl("https://zarvel.example.org/")}));
 }
 
 TEST_F(InfoPage, YoutubeWithoutItsFolderIsAnInputOutputError)

@@ -72,7 +72,7 @@ TEST_F(PlayDosBoxTest, VezeGameRunsInDosBoxAndItsFolderIsCopiedBack)
     EXPECT_EQ(m_pack->Dir().Read("launcher/run_game.conf"),
               m_pack->Dir().Read("launcher/alpha.conf"));
     EXPECT_EQ(m_pack->Dir().Read(m_game + "MARKER.TXT"), "ran\r\n");
-    EXPECT_TRUE(m_pack->Dir().Read(m_game + "GAME.TXT").startsWith("Alpha Caverns: a demo game"));
+    EXPECT_TRUE(m_pack->Dir().Read(m_game + "GAME.TXT").startsWith("VEZE demo program of team"));
     EXPECT_EQ(m_pack->visibility->events, QStringList({"hide:not run", "restore:ran"}));
     EXPECT_TRUE(m_pack->visibility->hidden_after_hide);
     EXPECT_TRUE(m_pack->form->isVisible());

@@ -533,7 +533,7 @@ TEST_F(UserBarTest, ClickingTheBarOpensThePacksWebShortcut)
     ASSERT_TRUE(started.Start());
     OpenedUrls opened;
     QTest::mouseClick(started.form->imgUserBar, Qt::LeftButton);
-    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl("https://example.org/zarvel")}));
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl("https://example.org/zarvel")}));
 }
 
 TEST(SetupPage, ConfigurationWritersUseTheChosenGameAndTheListTexts)

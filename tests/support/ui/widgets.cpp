@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,29 @@ void SelectRow(QWidget* list, int row)
         table->setCurrentItem(row >= 0 ? table->topLevelItem(row) : nullptr);
     else
         Unknown(list);
+}
+
+void ClickRow(QWidget* list, int row)
+{
+    QRect rect;
+    QWidget* viewport = nullptr;
+    if (auto* box = qobject_cast<QListWidget*>(list))
+    {
+        rect = box->visualItemRect(box->item(row));
+        viewport = box->viewport();
+    }
+    else if (auto* table = qobject_cast<QTreeWidget*>(list))
+    {
+        rect = table->visualItemRect(table->topLevelItem(row));
+        viewport = table->viewport();
+    }
+    else
+    {
+        Unknown(list);
+        return;
+    }
+    ASSERT_TRUE(rect.isValid()) << "row " << row << " is not shown";
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
 }
 
 void DoubleClickRow(QWidget* list, int row)

@@ -22,6 +22,8 @@ int SelectedRow(const QWidget* list);      // -1 when no row is selected
 QString SelectedText(const QWidget* list); // empty when no row is selected
 // Selects row as a click does: the list's selection handlers run (-1 clears the selection).
 void SelectRow(QWidget* list, int row);
+// Clicks row with the mouse, as a user does (also the row already selected).
+void ClickRow(QWidget* list, int row);
 // Double-clicks row (selecting it first).
 void DoubleClickRow(QWidget* list, int row);
 
