@@ -3,9 +3,13 @@
 #include "launcher/omf_xcom_preparation.h"
 #include "launcher/play_run.h"
 #include "launcher/ui/amiga_road.h"
+#include "launcher/ui/capture_page_host.h"
 #include "launcher/ui/frm_omf_option.h"
 #include "launcher/ui/frm_progress.h"
 #include "launcher/ui/frm_veze_option.h"
+#include "launcher/ui/info_page.h"
+#include "launcher/ui/setup_page.h"
+#include "launcher/ui/user_bar.h"
 #include "launcher/ui/veze_play_steps.h"
 #include "launcher/veze_preparation.h"
 #include "levels/pop_booking.h"
@@ -20,11 +24,9 @@
 #include "state/ui/hidden_application_window.h"
 #include "state/ui/window_registry.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QThread>
-#include <QTimer>
 
 #include <memory>
 
@@ -57,20 +59,20 @@ void TfrmMain::btnRunClick()
     PlayingFlag playing;
     state::SharedState& state = state::shared();
 
-    if (cmbSSize->currentIndex() == 0)
+    if (m_setup->FullScreenChosen())
         platform::dialogs::ShowMessage(FullScreenNotice());
 
     // Play runs the game chosen in the game list.
-    state.GameIndex = qMax(0, cmbName->currentIndex());
+    state.GameIndex = qMax(0, m_setup->GameListIndex());
     if (state.GameIndex >= static_cast<int>(state.LIni.GameFolder.size()))
         return; // a pack without games has nothing to play
-    state.Settings.EnvironmentIndex = cmbOS->currentIndex() == 0 ? 0 : 1;
-    if (cmbOS->currentIndex() == 1)
+    state.Settings.EnvironmentIndex = m_setup->EnvironmentIndex() == 0 ? 0 : 1;
+    if (m_setup->EnvironmentIndex() == 1)
     {
         RunAmigaRoad();
         return;
     }
-    state.Settings.EnvironmentIndex = static_cast<std::uint8_t>(qMax(0, cmbOS->currentIndex()));
+    state.Settings.EnvironmentIndex = qMax(0, m_setup->EnvironmentIndex());
 
     if (!platform::fs::FileExists(state.DosBoxDir + "dosbox.exe"))
     {
@@ -131,9 +133,9 @@ void TfrmMain::btnRunClick()
     // again, on every way out of Play.
     const bool user_bar = state::TitleHas(u"PoP1");
     state::HiddenApplicationWindow run(*this, [this, user_bar] {
-        SetTimerEnabled(Timer2, true);
+        m_setup->SetHintBlinking(true);
         if (user_bar)
-            SetTimerEnabled(Timer1, true);
+            m_user_bar->SetCycling(true);
     });
 
     const QString run_config = RunConfigSource(state.LauncherDir, environment, game_folder);
@@ -149,7 +151,7 @@ void TfrmMain::btnRunClick()
     if (state.CheatModeActive == 1 && platform::fs::FileExists(state.HallOfFamePath))
         platform::fs::CopyFile(run_dir + "prince.hof", run_dir + "prince.foh");
 
-    SetTimerEnabled(Timer1, false);
+    m_user_bar->SetCycling(false);
     QElapsedTimer play_clock;
     play_clock.start();
 
@@ -158,7 +160,7 @@ void TfrmMain::btnRunClick()
     if (!patch.Ok)
         platform::dialogs::ShowMessage(patch.Message);
 
-    SetTimerEnabled(Timer2, false);
+    m_setup->SetHintBlinking(false);
 
     // DOSBox and the describer start in the launcher folder, where "run_game.conf" lies, whatever
     // folder an earlier step left current.
@@ -179,7 +181,7 @@ void TfrmMain::btnRunClick()
         DosBoxStatusLog(state.LauncherDir, state.Settings.Status));
 
     state::CloseWindowByTitle("Enter description for this screenshot");
-    SetTimerEnabled(Timer2, true);
+    m_setup->SetHintBlinking(true);
 
     if (!result.started)
     {
@@ -196,8 +198,10 @@ void TfrmMain::btnRunClick()
         // it exists.
     }
 
-    // The capture pages (ListReplays, btnSelect2Click, btnSelect4Click) are refreshed here once
-    // they exist.
+    // The capture pages re-read their lists (ListReplays, btnSelect2Click, btnSelect4Click).
+    m_replays->Reload();
+    m_shots->Reload();
+    m_videos->Reload();
 
     if (state::TitleHas(u"VEZE"))
         CopyBackTeamSet();
@@ -228,8 +232,8 @@ void TfrmMain::btnRun1Click()
         activateWindow();
         QThread::msleep(20);
     }
-    // The Screenshots list (btnSelect2Click) is refreshed here once its page exists.
-    btnSelect3Click();
+    m_shots->Reload();
+    m_info->Reload();
 }
 
 } // namespace launcher
