@@ -1,6 +1,7 @@
 #include "launcher/ui/frm_main.h"
 
 #include "launcher/amiga_options.h"
+#include "launcher/pack_rules.h"
 #include "launcher/ui/about_page.h"
 #include "launcher/ui/capture_page_host.h"
 #include "launcher/ui/info_page.h"
@@ -171,7 +172,7 @@ bool TfrmMain::FormCreate()
         m_info->Reload();
         m_videos->Reload();
         HideStatButtonForPack();
-        m_setup->FinishStartUp(m_setup->EnvironmentIndex() == 0);
+        m_setup->FinishStartUp(HintBlinksAtStartUp(m_setup->EnvironmentIndex()));
     });
     return ran && go_on;
 }

@@ -1,5 +1,6 @@
 #include "launcher/ui/frm_main.h"
 
+#include "launcher/pack_rules.h"
 #include "launcher/ui/capture_page_host.h"
 #include "launcher/ui/game_list_page.h"
 #include "launcher/ui/setup_page.h"
@@ -9,14 +10,8 @@
 
 namespace launcher {
 
-// The pages as the pack and the operating environment want them.
-
-namespace {
-
-constexpr int kBlack = 0x000000;
-constexpr int kSilver = 0xC0C0C0;
-
-} // namespace
+// The pages as the pack and the operating environment want them: the rules decide
+// (pack_rules.h), the pages and the tabs follow.
 
 void TfrmMain::PlaceCapturePages()
 {
@@ -28,60 +23,42 @@ void TfrmMain::PlaceCapturePages()
 
 void TfrmMain::ApplyOperatingEnvironment()
 {
-    // Index 1 is the Amiga emulator road, where the DOSBox settings mean nothing.
-    const bool active = m_setup->EnvironmentIndex() != 1;
-    m_setup->ApplyEnvironment(active, active ? kBlack : kSilver);
-    SetTabVisible(m_shots, active);
-    SetTabVisible(m_videos, active);
+    const EnvironmentAdaptation environment =
+        launcher::ApplyOperatingEnvironment(m_setup->EnvironmentIndex());
+    m_setup->ApplyEnvironment(environment);
+    SetTabVisible(m_shots, environment.capture_pages_shown);
+    SetTabVisible(m_videos, environment.capture_pages_shown);
     AdaptPagesToPack();
 }
 
 void TfrmMain::AdaptPagesToPack()
 {
-    if (state::TitleHas(u"PoP1-"))
-    {
-        m_setup->SetStatButtonShown(true);
-        m_setup->SetForumButtonShown(false);
-    }
-    else if (state::TitleHas(u"VEZE-"))
-    {
-        m_setup->SetStatButtonShown(false);
-        m_setup->SetForumButtonShown(true);
-    }
-    else
-    {
-        m_setup->SetStatButtonShown(false);
-        m_setup->SetForumButtonShown(false);
-    }
-    const bool replays = state::TitleHas(u"One Must Fall 2097");
-    SetTabVisible(m_replays, replays);
-    if (replays)
+    const state::SharedState& state = state::shared();
+    const PagesAdaptation pages =
+        launcher::AdaptPagesToPack(state.LIni.PackTitle, state.WindowsMajorVersion);
+    m_setup->ApplyPackButtons(pages);
+    SetTabVisible(m_replays, pages.replays_page_shown);
+    if (pages.replays_page_shown)
         m_replays->Reload(); // ListReplays
-    if (state::shared().WindowsMajorVersion < 5)
+    if (pages.screenshots_page_hidden)
         SetTabVisible(m_shots, false);
 }
 
 void TfrmMain::HideStatButtonForPack()
 {
-    if (state::TitleHas(u"PoP2") || state::TitleHas(u"XCOM-Zelvatine"))
-        m_setup->SetStatButtonShown(false);
+    if (launcher::HideStatButtonForPack(state::shared().LIni.PackTitle))
+        m_setup->HideStatButton();
 }
 
 void TfrmMain::AdaptSetupToPack()
 {
-    if (state::TitleHas(u"XCOM-Zelvatine"))
-    {
-        // The menu-sound and intro switches belong to the first game only.
-        m_setup->SetXcomSwitchesShown(m_setup->GameListIndex() == 0);
-        return;
-    }
-    if (state::IsFixedScreenPack())
-        m_setup->LockScreenAndSpeed();
+    m_setup->ApplyPackAdaptation(launcher::AdaptSetupToPack(
+        state::shared().LIni.PackTitle, state::IsFixedScreenPack(), m_setup->GameListIndex()));
 }
 
 void TfrmMain::SetUpUserBar()
 {
-    const bool shown = state::TitleHas(u"PoP1");
+    const bool shown = ShowsUserBar(state::shared().LIni.PackTitle);
     m_user_bar->SetUp(shown);
     if (shown)
         setFixedSize(385, 477 + TUserBar::kHeight + 4);

@@ -273,40 +273,44 @@ QString TSetupPage::CycleText(int index) const
     return cmbCycle->itemText(index);
 }
 
-void TSetupPage::ApplyEnvironment(bool dosbox_controls_enabled, int design_colour)
+void TSetupPage::ApplyEnvironment(const EnvironmentAdaptation& environment)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              cmbSSize, chkStatus, chkWideScreen, cmbEffect, cmbCycle, cmbSound, btnDOSBoxHotkey})
-        control->setEnabled(dosbox_controls_enabled);
+        control->setEnabled(environment.dosbox_controls_enabled);
     // Groups first: their colour reaches the children that have none of their own.
     for (QWidget* control :
          std::initializer_list<QWidget*>{grpScreen, grpSpeed, grpDOSBox, panSize, panEnhan, panCPU,
                                          panCF5, panCAF5, panSound, cmbGCard})
-        SetFontColor(control, design_colour);
+        SetFontColor(control, environment.caption_colour);
 }
 
-void TSetupPage::SetXcomSwitchesShown(bool shown)
+void TSetupPage::ApplyPackAdaptation(const SetupAdaptation& setup)
 {
-    chkDSound->setVisible(shown);
-    chkDIntro->setVisible(shown);
+    if (setup.xcom_switches_shown)
+    {
+        chkDSound->setVisible(*setup.xcom_switches_shown);
+        chkDIntro->setVisible(*setup.xcom_switches_shown);
+    }
+    // Nothing unlocks them again: no pack changes its kind while the program runs.
+    if (setup.screen_and_speed_locked)
+    {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 grpScreen, grpSpeed, cmbSSize, chkWideScreen, cmbEffect, cmbCycle, cmbFrameskip})
+            control->setEnabled(false);
+        btnDefault->hide();
+    }
 }
 
-void TSetupPage::LockScreenAndSpeed()
+void TSetupPage::ApplyPackButtons(const PagesAdaptation& pages)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             grpScreen, grpSpeed, cmbSSize, chkWideScreen, cmbEffect, cmbCycle, cmbFrameskip})
-        control->setEnabled(false);
-    btnDefault->hide();
+    btnStat->setVisible(pages.stat_button_shown);
+    btnHome->setVisible(pages.forum_button_shown);
 }
 
-void TSetupPage::SetStatButtonShown(bool shown)
+void TSetupPage::HideStatButton()
 {
-    btnStat->setVisible(shown);
-}
-
-void TSetupPage::SetForumButtonShown(bool shown)
-{
-    btnHome->setVisible(shown);
+    btnStat->hide();
 }
 
 void TSetupPage::FinishStartUp(bool hint_blinks)
@@ -348,7 +352,7 @@ void TSetupPage::Timer2Timer()
 
 void TSetupPage::cmbOSChange()
 {
-    SetHintBlinking(cmbOS->currentIndex() != 1);
+    SetHintBlinking(HintBlinks(cmbOS->currentIndex()));
 }
 
 void TSetupPage::cmbGCardChange()

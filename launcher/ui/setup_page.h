@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launcher/pack_rules.h"
 #include "state/shared_state.h"
 
 #include <QStringList>
@@ -48,14 +49,11 @@ public:
     QString EffectText(int index) const;
     QString CycleText(int index) const;
 
-    // The environment's rule: the DOSBox controls enabled or not, their captions in design_colour
-    // ($00BBGGRR).
-    void ApplyEnvironment(bool dosbox_controls_enabled, int design_colour);
-    // The pack's rules for the page's controls.
-    void SetXcomSwitchesShown(bool shown); // "Disable Menu Sound", "Disable Intro Movie"
-    void LockScreenAndSpeed();             // the screen and speed settings, and "Default"
-    void SetStatButtonShown(bool shown);
-    void SetForumButtonShown(bool shown);
+    // The rules of the environment and the pack (pack_rules.h), applied to the page's controls.
+    void ApplyEnvironment(const EnvironmentAdaptation& environment);
+    void ApplyPackAdaptation(const SetupAdaptation& setup);
+    void ApplyPackButtons(const PagesAdaptation& pages);
+    void HideStatButton();
 
     // At the end of start-up: the hint captions get one leading blank, and the hint blinks or not.
     void FinishStartUp(bool hint_blinks);
