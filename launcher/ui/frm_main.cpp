@@ -108,6 +108,8 @@ void TfrmMain::ConnectSetupPage()
             platform::GuardedSlot(this, &TfrmMain::btnQuitClick));
     connect(m_setup, &TSetupPage::defaultRequested, this,
             platform::GuardedSlot(this, &TfrmMain::btnDefaultClick));
+    connect(m_setup, &TSetupPage::statisticsRequested, this,
+            platform::GuardedSlot(this, &TfrmMain::btnStatClick));
     connect(m_setup, &TSetupPage::gameChosen, this,
             platform::GuardedSlot(this, &TfrmMain::cmbNameClick));
     connect(m_setup, &TSetupPage::environmentChosen, this,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launcher/play_windows.h"
+#include "launcher/statistics_loop.h"
 #include "state/main_window.h"
 
 #include <QWidget>
@@ -19,12 +21,16 @@ class TUserBar;
 // hidden), Videos, Info and About, in that tab order, with the user bar below them. The S'Shots,
 // Replays and Videos tabs are hosts for the captures library's pages (PlaceCapturePages). The
 // window holds the start-up and quit sequences, the pack's rules for its pages and the routines
-// other windows call (MainWindow).
+// other windows call (MainWindow). Play (TPlay, launcher/play_sequence.h) and the Statistics
+// button's loop drive it as their PlayWindow and StatisticsWindows.
 //
 // Order: construct (builds the pages), then FormCreate() (reads the pack; false when start-up
 // must end, after the reason was shown), then show(). Handlers run inside platform::Guarded, so a
 // handler only throws and never catches the design's run-time errors itself.
-class TfrmMain : public QWidget, public state::MainWindow
+class TfrmMain : public QWidget,
+                 public state::MainWindow,
+                 private PlayWindow,
+                 private StatisticsWindows
 {
     Q_OBJECT
 
@@ -56,15 +62,15 @@ public:
     void btnSetDefault1Click();
 
     // The settings record with the chosen environment into "launcher_p.dat".
-    void SaveLauncherSettings();
+    void SaveLauncherSettings() override;
     // The user bar shown (and the window taller) for packs that have one, its folder re-read.
     void SetUpUserBar();
     // DOSBox configuration writers (frm_main_config.cpp): read the Setup page into Settings and
     // rewrite the current game's configuration; the launcher folder stays current. Throw
     // platform::EInOutError when the file cannot be read or written.
-    void WriteDosBoxConfig();
-    void WritePop2DosBoxConfig();
-    void WriteCdGameDosBoxConfig();
+    void WriteDosBoxConfig() override;
+    void WritePop2DosBoxConfig() override;
+    void WriteCdGameDosBoxConfig() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -97,10 +103,19 @@ private:
     // Handlers of the Setup page's buttons and lists.
     void btnQuitClick();
     void btnDefaultClick();
+    void btnStatClick();
     void cmbNameClick();
     void cmbOSClick();
     // The page whose tab became the current one learns of it (TabSheet1Show, tabMovieShow, ...).
     void PageShown(int index);
+
+    // PlayWindow and StatisticsWindows (frm_main_play.cpp).
+    void SetUserBarTimer(bool enabled) override;
+    void SetHintTimer(bool enabled) override;
+    void RefreshCapturePages() override;
+    void ShowStatistics() override;
+    void SelectGame(int game) override;
+    void Play() override;
 
     // The quit sequence; false when a step failed (the error was shown, the program goes on).
     bool Quit(bool save_amiga_options);

@@ -4,6 +4,7 @@
 #include "launcher/ui/frm_main.h"
 #include "platform/ui/dialogs.h"
 #include "state/capture_page.h"
+#include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "tests/launcher/ui/play_fixture.h"
@@ -161,6 +162,44 @@ TEST(CapturePagesAfterPlay, EveryPageReloadsOnceTheGameHasRun)
     EXPECT_EQ(
         pack.visibility->events,
         QStringList({"hide:", "restore:tabMovie:Reload,tabScreenshot:Reload,tabVideo:Reload"}));
+}
+
+// The Replays page's part in Play: its tab sets ReplayMode, its "Play" runs Play through
+// MainWindow, and a replay skips the One Must Fall dialog.
+class ReplaysPage : public QWidget, public state::CapturePage
+{
+public:
+    QWidget* Widget() override { return this; }
+    void SetGames(const QStringList&) override {}
+    void ResetSelection() override {}
+    void Reload() override {}
+    void TabShow() override { state::shared().ReplayMode = 1; }
+    void PlayClick() { state::mainWindow()->btnRunClick(); }
+};
+
+TEST(CapturePagesAfterPlay, PlayFromTheReplaysPageSkipsTheOneMustFallDialog)
+{
+    playtest::PlayPack pack({.version = "One Must Fall 2097"});
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    pack.UseRecordingDosBox();
+    auto* replays = new ReplaysPage;
+    testsupport::Named<launcher::TCapturePageHost>(pack.form, "tabMovie")->Place(replays);
+    auto* tabs = testsupport::Named<QTabWidget>(pack.form, "PageControl1");
+    testsupport::Named<QComboBox>(pack.form, "cmbSSize")->setCurrentIndex(2);
+
+    tabs->setCurrentWidget(testsupport::Named<QWidget>(pack.form, "tabMovie"));
+    testsupport::ModalAnswers modals;
+    modals.Add([](QDialog* dialog) { playtest::AnswerOk(dialog); }); // the VEZE dialog
+    replays->PlayClick();
+    EXPECT_EQ(modals.shown, QStringList({"frmVEZEOption"}));
+    EXPECT_TRUE(pack.DosBoxRan());
+
+    // Back on the Setup page, Play asks again (and ends here, the dialog cancelled).
+    tabs->setCurrentWidget(testsupport::Named<QWidget>(pack.form, "TabSheet1"));
+    modals.shown.clear();
+    modals.Add([](QDialog* dialog) { dialog->reject(); });
+    replays->PlayClick();
+    EXPECT_EQ(modals.shown, QStringList({"frmOMFOption"}));
 }
 
 } // namespace
