@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace launcher {
 
 namespace {
@@ -33,7 +35,10 @@ constexpr int kBlue = 0xFF0000; // $00BBGGRR: pure blue
 class EnterStartsPlay : public QObject
 {
 public:
-    EnterStartsPlay(QObject* list, std::function<void()> play) : QObject(list), m_play(play) {}
+    EnterStartsPlay(QObject* list, std::function<void()> play)
+        : QObject(list), m_play(std::move(play))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
