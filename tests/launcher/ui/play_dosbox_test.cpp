@@ -1,5 +1,7 @@
 #include "tests/launcher/ui/play_fixture.h"
 
+#include "tests/launcher/ui/main_controls_fixture.h"
+
 #include "launcher/ui/frm_veze_option.h"
 #include "state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
@@ -40,7 +42,7 @@ protected:
                                  testsupport::FixtureDosBoxConf(autoexec + after_writer));
         m_dosbox = std::make_unique<testsupport::HeadlessDosBox>(m_pack->Native("home"));
         ASSERT_TRUE(m_pack->Start()) << m_pack->dialogs->Messages().join('|').toStdString();
-        m_pack->form->cmbSSize->setCurrentIndex(1);
+        mainwindowtest::Controls(m_pack->form).cmbSSize->setCurrentIndex(1);
         m_pack->visibility->probe = [this] {
             return QString(m_pack->Dir().Exists(m_game + "MARKER.TXT") ? "ran" : "not run");
         };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,26 @@ void DoubleClickRow(QWidget* list, int row)
         emit box->itemDoubleClicked(box->item(row));
     else if (auto* table = qobject_cast<QTreeWidget*>(list))
         emit table->itemDoubleClicked(table->topLevelItem(row), 0);
+}
+
+QObject* NamedChild(const QObject* window, const QString& name)
+{
+    QObject* child = window ? window->findChild<QObject*>(name) : nullptr;
+    if (!child)
+        ADD_FAILURE() << "no control named " << name.toStdString();
+    return child;
+}
+
+void NamedChildOfWrongType(const QString& name)
+{
+    ADD_FAILURE() << "the control named " << name.toStdString() << " is of another type";
+}
+
+void Tick(QTimer* timer)
+{
+    // timeout() is a private signal: it is raised through the meta-object, as the timer does.
+    if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
+        ADD_FAILURE() << "the timer did not tick";
 }
 
 } // namespace testsupport
