@@ -9,6 +9,8 @@
 #include "kit/paint/kit_canvas.h"
 #include "kit/paint/kit_draw_text.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -566,6 +568,31 @@ bool TKitListBox::event(QEvent* event)
         m_list->SetTransparent(Transparent());
     }
     return TKitCustomScrollBox::event(event);
+}
+
+void TKitListBox::ForwardKey(QKeyEvent* event)
+{
+    // A key the list does not take comes back up through the list box: it goes on to the form.
+    if (m_forwarding_key)
+    {
+        event->ignore();
+        return;
+    }
+    m_forwarding_key = true;
+    QApplication::sendEvent(m_list, event);
+    m_forwarding_key = false;
+    // Taken by the list or passed on to the form on the way back: done either way.
+    event->accept();
+}
+
+void TKitListBox::keyPressEvent(QKeyEvent* event)
+{
+    ForwardKey(event);
+}
+
+void TKitListBox::keyReleaseEvent(QKeyEvent* event)
+{
+    ForwardKey(event);
 }
 
 void TKitListBox::PrepareRowColors(int index, Kit::TOwnerDrawState state)

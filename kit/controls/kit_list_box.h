@@ -232,10 +232,14 @@ protected:
     void Loaded() override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    // The rows take the keys: the list box never has the focus itself (its proxy is the list).
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void HeaderSectionResized(TKitHeaderControl* header, THeaderSection* section);
     void RepaintList();
+    void ForwardKey(QKeyEvent* event);
     void PrepareRowColors(int index, Kit::TOwnerDrawState state);
 
     TKitHeaderControl* m_header = nullptr;
@@ -262,4 +266,5 @@ private:
     KitColor m_alt_font_color = static_cast<KitColor>(0xFF000008); // clWindowText
     bool m_show_hint = false;
     bool m_aligning = false;
+    bool m_forwarding_key = false;
 };

@@ -27,7 +27,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -506,10 +505,9 @@ TEST(DosBoxHotkeyDialog, ShowsTheHotkeysInTwoColumns)
 {
     launcher::TfrmDOSBoxHotkey dlg;
     ASSERT_EQ(testsupport::RowCount(dlg.lstList), 16);
-    EXPECT_EQ(dlg.lstList->headerItem()->text(0), "Hotkey");
-    EXPECT_EQ(dlg.lstList->headerItem()->text(1), "Description");
-    EXPECT_EQ(dlg.lstList->header()->sectionSize(0), 85);
-    EXPECT_EQ(dlg.lstList->header()->sectionSize(1), 481);
+    EXPECT_EQ(testsupport::ColumnTitles(dlg.lstList), QStringList({"Hotkey", "Description"}));
+    EXPECT_EQ(testsupport::ColumnWidth(dlg.lstList, 0), 85);
+    EXPECT_EQ(testsupport::ColumnWidth(dlg.lstList, 1), 481);
     EXPECT_EQ(testsupport::RowText(dlg.lstList, 3, 0), " CTRL-F4");
     EXPECT_EQ(testsupport::RowText(dlg.lstList, 3, 1),
               " Change between mounted disk-images. Update directory cache for all drives!");
