@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -514,6 +515,22 @@ TEST(DosBoxHotkeyDialog, ShowsTheHotkeysInTwoColumns)
     dlg.show();
     dlg.btnRun->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(DosBoxHotkeyDialog, TitleBarsStandAboveTheListAndTheNotes)
+{
+    launcher::TfrmDOSBoxHotkey dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.panHotkeys->Caption(), "DOSBox Hotkey List");
+    EXPECT_EQ(dlg.panInformation->Caption(), "Additional Information");
+    EXPECT_LT(dlg.panHotkeys->geometry().bottom(), dlg.lstList->geometry().top());
+    EXPECT_LT(dlg.panInformation->geometry().bottom(), dlg.Memo1->geometry().top());
+    // Every key shows without scrolling.
+    EXPECT_EQ(dlg.lstList->List()->VisibleRows(), 16);
+    const QImage bar = dlg.panHotkeys->grab().toImage();
+    ASSERT_EQ(bar.height(), 17);
+    EXPECT_EQ(bar.pixel(0, 0) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(bar.pixel(bar.width() - 1, 0) & 0xFFFFFF, 0x0000FFu);
 }
 
 } // namespace
