@@ -355,7 +355,9 @@ TEST(KitListBoxBehaviour, ColumnWidthsInTheIniFile)
         EXPECT_EQ(list.WidthsText(), c.widths_after) << c.name;
         EXPECT_EQ(list.HeaderSections()->Count(), c.count_after) << c.name;
         if (c.count_after == 4)
+        {
             EXPECT_EQ(list.HeaderSections()->Items(3)->Text(), "S. 4");
+        }
     }
     {
         // Written back when the list box goes; no sections remove the value.
