@@ -11,6 +11,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
+    # The captures test sends DOSBox its screenshot and video keys on a virtual screen.
+    xdotool
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
 )
