@@ -153,4 +153,17 @@ TEST_F(VideosPageTest, DeleteAsksAndReportsAFailure)
               QStringList({"Could not delete:\r" + Capture("alpha", "Alpha_000.AVI")}));
 }
 
+TEST_F(VideosPageTest, AVideoGoneSinceTheListingShowsNothingAndLeavesOnDelete)
+{
+    QFile::remove(Capture("alpha", "Alpha_000.AVI"));
+    testsupport::SelectRow(page.fileVideo, 0);
+    EXPECT_TRUE(page.panFileSize->text().isEmpty());
+    EXPECT_TRUE(page.panFileDateTime->text().isEmpty());
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    dialogs->yes_no_answers = {Answer::Yes};
+    page.btnVideoDelete->click();
+    EXPECT_EQ(testsupport::Rows(page.fileVideo), QStringList({"alpha_001.avi"}));
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
 } // namespace
