@@ -10,9 +10,7 @@ packages=(
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
-    # The captures test sends DOSBox its screenshot and video keys on a virtual screen.
-    xdotool
+    dosbox fs-uae xvfb xauth xdotool icoutils hfsutils python3 rsync pngcheck sox
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
 )
