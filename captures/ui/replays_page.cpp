@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/formatting.h"
+#include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/widget_factory.h"
@@ -145,8 +146,7 @@ void ReplaysPage::btnMovieViewClick()
         return;
     // The game's own menu plays the replay; Play only skips the start-up dialog.
     m_shared.ReplayMode = 1;
-    if (m_play)
-        m_play();
+    m_main_window.btnRunClick();
 }
 
 void ReplaysPage::btnMovieDeleteClick()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "state/capture_page.h"
+
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -22,10 +22,11 @@ namespace captures {
 // names), with size and date, deletion, Copy of an automatic replay under a new name, and Play,
 // which starts the game without its start-up dialog.
 //
-// The host calls ListReplays when the lists should be read again (start-up, after a run) and
-// tabMovieShow when the page's tab is shown. The lists follow the game of GameIndex when they
-// are read.
-class ReplaysPage : public QWidget
+// The main window drives it as a CapturePage: Reload (ListReplays) when the pack shows the page and
+// after a run, TabShow (tabMovieShow) when its tab is shown. The page has no game list: the lists
+// follow the game of GameIndex (the game Play runs) when they are read. Its "Play" is the main
+// window's Play, with ReplayMode 1.
+class ReplaysPage : public QWidget, public state::CapturePage
 {
     Q_OBJECT
 
@@ -33,8 +34,12 @@ public:
     ReplaysPage(state::SharedState& shared, state::MainWindow& main_window,
                 QWidget* parent = nullptr);
 
-    // What "Play" runs: the main window's Play.
-    void SetPlay(std::function<void()> play) { m_play = std::move(play); }
+    // CapturePage.
+    QWidget* Widget() override { return this; }
+    void SetGames(const QStringList&) override {}
+    void ResetSelection() override {}
+    void Reload() override { ListReplays(); }
+    void TabShow() override { tabMovieShow(); }
 
     void ListReplays();
     // The folder the lists were read from (a pack folder ending in "\").
@@ -77,7 +82,6 @@ private:
 
     state::SharedState& m_shared;
     state::MainWindow& m_main_window;
-    std::function<void()> m_play;
     QString m_folder;
 };
 

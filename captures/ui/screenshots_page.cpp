@@ -63,6 +63,19 @@ void ScreenshotsPage::ConnectClick(QPushButton* button, void (ScreenshotsPage::*
     connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
 }
 
+void ScreenshotsPage::SetGames(const QStringList& texts)
+{
+    cmbName2->clear();
+    cmbName2->addItems(texts);
+    cmbName2->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+}
+
+void ScreenshotsPage::ResetSelection()
+{
+    cmbName2->setCurrentIndex(cmbName2->count() > 0 ? 0 : -1);
+    btnSelect2Click();
+}
+
 QString ScreenshotsPage::ScreenshotFolder() const
 {
     return CaptureFolder(m_shared, cmbName2->currentIndex());

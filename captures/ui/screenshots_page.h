@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/capture_page.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,17 +21,24 @@ namespace captures {
 // newest last, a preview of the selected one with its size and date in the list's hint, deletion
 // with the companion files, the screenshot browser, the album and the folder itself.
 //
-// The host fills cmbName2 with the pack's games and calls btnSelect2Click (the reload) when the
-// page should show the folder again: at start-up, from ResetTabSelections, after a run, and when
-// its tab is shown (tabScreenshotShow). The page keeps its own game choice; it never changes the
-// game Play runs.
-class ScreenshotsPage : public QWidget
+// The main window drives it as a CapturePage: SetGames fills cmbName2 with the pack's games;
+// Reload (btnSelect2Click) shows the folder again at start-up and after a run, ResetSelection goes
+// back to the first game and reloads (ResetTabSelections), TabShow reloads (tabScreenshotShow).
+// The page keeps its own game choice; it never changes the game Play runs.
+class ScreenshotsPage : public QWidget, public state::CapturePage
 {
     Q_OBJECT
 
 public:
     ScreenshotsPage(state::SharedState& shared, state::MainWindow& main_window,
                     QWidget* parent = nullptr);
+
+    // CapturePage.
+    QWidget* Widget() override { return this; }
+    void SetGames(const QStringList& texts) override;
+    void ResetSelection() override;
+    void Reload() override { btnSelect2Click(); }
+    void TabShow() override { tabScreenshotShow(); }
 
     // The capture folder of the game chosen in cmbName2 (a pack folder ending in "\"); empty when
     // no game is chosen.

@@ -82,6 +82,19 @@ void VideosPage::ConnectClick(QPushButton* button, void (VideosPage::*handler)()
     connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
 }
 
+void VideosPage::SetGames(const QStringList& texts)
+{
+    cmbName4->clear();
+    cmbName4->addItems(texts);
+    cmbName4->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+}
+
+void VideosPage::ResetSelection()
+{
+    cmbName4->setCurrentIndex(cmbName4->count() > 0 ? 0 : -1);
+    btnSelect4Click();
+}
+
 QString VideosPage::VideoFolder() const
 {
     return CaptureFolder(m_shared, cmbName4->currentIndex());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/capture_page.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,14 +21,22 @@ namespace captures {
 // The main window's Videos page: the AVI videos DOSBox recorded into a game's capture folder,
 // with size and date, opened with the desktop's video player, renamed, deleted, and the folder.
 //
-// The host fills cmbName4 with the pack's games and calls btnSelect4Click (RefreshVideoList) at
-// start-up, from ResetTabSelections and after a run. The page keeps its own game choice.
-class VideosPage : public QWidget
+// The main window drives it as a CapturePage: SetGames fills cmbName4 with the pack's games;
+// Reload (btnSelect4Click, RefreshVideoList) at start-up and after a run; ResetSelection goes back
+// to the first game and refreshes (ResetTabSelections). The page keeps its own game choice.
+class VideosPage : public QWidget, public state::CapturePage
 {
     Q_OBJECT
 
 public:
     explicit VideosPage(state::SharedState& shared, QWidget* parent = nullptr);
+
+    // CapturePage.
+    QWidget* Widget() override { return this; }
+    void SetGames(const QStringList& texts) override;
+    void ResetSelection() override;
+    void Reload() override { btnSelect4Click(); }
+    void TabShow() override {}
 
     // The capture folder of the game chosen in cmbName4 (a pack folder ending in "\"); empty when
     // no game is chosen.

@@ -22,7 +22,6 @@ protected:
         : capturetest::PagesTest("One Must Fall 2097 Test"), page(state::shared(), main_window)
     {
         page.resize(369, 441);
-        page.SetPlay([this] { plays << state::shared().ReplayMode; });
         for (const char* name : {"last.rec", "omf1.rec", "mine.rec", "Duel.REC"})
             pack.Dir().Write(QString("run\\beta\\") + name, QByteArray("replay ") + name);
         state::shared().GameIndex = 1;
@@ -31,8 +30,10 @@ protected:
 
     QStringList Files() const { return QDir(Run("beta")).entryList(QDir::Files, QDir::Name); }
 
+    // How often the page started the main window's Play.
+    int Plays() const { return int(main_window.calls.count("btnRunClick")); }
+
     captures::ReplaysPage page;
-    QList<int> plays; // ReplayMode at each Play
 };
 
 TEST_F(ReplaysPageTest, ListsTheGameOfGameIndexInTwoLists)
@@ -63,15 +64,20 @@ TEST_F(ReplaysPageTest, PlayNeedsARowOfTheVisibleList)
 {
     state::shared().ReplayMode = 0;
     page.btnMovieView->click();
-    EXPECT_TRUE(plays.isEmpty());
+    EXPECT_EQ(Plays(), 0);
     testsupport::SelectRow(page.fileMovie2, 0); // a row, but of the hidden sub-page
     page.btnMovieView->click();
-    EXPECT_TRUE(plays.isEmpty());
+    EXPECT_EQ(Plays(), 0);
+    EXPECT_EQ(state::shared().ReplayMode, 0);
     testsupport::SelectRow(page.fileMovie, 0);
     page.btnMovieView->click();
+    EXPECT_EQ(Plays(), 1);
+    EXPECT_EQ(state::shared().ReplayMode, 1);
+    state::shared().ReplayMode = 0;
     page.pagMovie->setCurrentWidget(page.tabMovieCus);
     testsupport::DoubleClickRow(page.fileMovie2, 1);
-    EXPECT_EQ(plays, QList<int>({1, 1}));
+    EXPECT_EQ(Plays(), 2);
+    EXPECT_EQ(state::shared().ReplayMode, 1);
 }
 
 TEST_F(ReplaysPageTest, DeleteAsksWithTheNameAndRemovesTheFile)
