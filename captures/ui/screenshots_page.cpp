@@ -219,8 +219,11 @@ void ScreenshotsPage::btbBlowserClick()
 void ScreenshotsPage::btnOpenSShotsFolderClick()
 {
     const QString folder = ScreenshotFolder();
-    if (!folder.isEmpty())
-        platform::process::OpenDocument(folder);
+    if (folder.isEmpty())
+        return;
+    const platform::Result opened = platform::process::OpenDocument(folder);
+    if (!opened.Ok)
+        platform::dialogs::ShowMessage(opened.Message);
 }
 
 } // namespace captures

@@ -100,6 +100,13 @@ QString VideosPage::VideoFolder() const
     return CaptureFolder(m_shared, cmbName4->currentIndex());
 }
 
+void VideosPage::Open(const QString& path)
+{
+    const platform::Result opened = platform::process::OpenDocument(path);
+    if (!opened.Ok)
+        platform::dialogs::ShowMessage(opened.Message);
+}
+
 void VideosPage::ClearSizeAndDate()
 {
     panFileSize->clear();
@@ -143,7 +150,7 @@ void VideosPage::btnVideoViewClick()
 {
     // The desktop's video player, never as a program: a video file may carry execute bits.
     if (QListWidgetItem* row = fileVideo->currentItem())
-        platform::process::OpenDocument(VideoFolder() + row->text());
+        Open(VideoFolder() + row->text());
 }
 
 void VideosPage::btnVideoRenameClick()
@@ -207,7 +214,7 @@ void VideosPage::btnOpenFolderClick()
 {
     const QString folder = VideoFolder();
     if (!folder.isEmpty())
-        platform::process::OpenDocument(folder);
+        Open(folder);
 }
 
 void VideosPage::SpeedButton1Click()

@@ -70,6 +70,8 @@ public:
 private:
     void ConnectClick(QPushButton* button, void (VideosPage::*handler)());
     void ClearSizeAndDate();
+    // Hands a video or the folder to the desktop's opener; a failure is shown.
+    void Open(const QString& path);
 
     state::SharedState& m_shared;
 };

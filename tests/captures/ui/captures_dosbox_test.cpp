@@ -80,10 +80,12 @@ protected:
         return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
     }
 
-    QString DosBoxWindow(const QString& display)
+    // The window of the DOSBox started as dosbox, focused; empty when none came up before it ended
+    // or within 20 seconds.
+    QString DosBoxWindow(const QString& display, const QProcess& dosbox)
     {
-        QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired())
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && dosbox.state() != QProcess::NotRunning)
         {
             QProcess search;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -149,10 +151,23 @@ TEST_F(CapturesDosBoxTest, ThePagesListPreviewAndDeleteWhatDosBoxWrote)
     QDir().mkpath(pack.Native("home"));
     dosbox.setProcessEnvironment(env);
     dosbox.setProcessChannelMode(QProcess::MergedChannels);
-    dosbox.start("dosbox", {"-conf", pack.Native("test.conf")});
-    ASSERT_TRUE(dosbox.waitForStarted(10000));
-    const QString window = DosBoxWindow(screen.Display());
-    ASSERT_FALSE(window.isEmpty()) << "no DOSBox window";
+    // On a busy machine a new X server may turn the first connection away; DOSBox then ends at
+    // once ("Couldn't open X11 display") and gets another try.
+    QString window;
+    QString output;
+    for (int attempt = 0; attempt < 3 && window.isEmpty(); ++attempt)
+    {
+        dosbox.start("dosbox", {"-conf", pack.Native("test.conf")});
+        ASSERT_TRUE(dosbox.waitForStarted(10000));
+        window = DosBoxWindow(screen.Display(), dosbox);
+        if (window.isEmpty())
+        {
+            dosbox.kill();
+            dosbox.waitForFinished(5000);
+            output += QString::fromLocal8Bit(dosbox.readAll());
+        }
+    }
+    ASSERT_FALSE(window.isEmpty()) << "no DOSBox window: " << output.toStdString();
     QThread::msleep(1500); // the program draws its pattern
 
     // DOSBox's own keys: Ctrl+F5 saves a screenshot, Ctrl+Alt+F5 starts and stops a video. The X
@@ -171,7 +186,7 @@ TEST_F(CapturesDosBoxTest, ThePagesListPreviewAndDeleteWhatDosBoxWrote)
     dosbox.terminate();
     if (!dosbox.waitForFinished(10000))
         dosbox.kill();
-    const QString output = QString::fromLocal8Bit(dosbox.readAll());
+    output = QString::fromLocal8Bit(dosbox.readAll());
     EXPECT_TRUE(output.contains("Stopped capturing video.")) << output.toStdString();
 
     // What DOSBox wrote: <program>_<number>.png, 320 x 200 with a palette, and a ZMBV AVI.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "tests/captures/capture_files_fixture.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/ui/fake_main_window.h"
 
 #include <QList>
-#include <QObject>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -33,18 +33,21 @@ protected:
 
 } // namespace capturetest
 
-// Records what QDesktopServices would have opened instead of starting the desktop's opener, for
-// as long as it lives.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
+namespace capturetest {
 
+// Records what the desktop's opener would have opened instead of starting a program, for as long
+// as it lives: a stand-in "xdg-open" first on the PATH notes each argument and ends at once.
+class OpenedUrls
+{
 public:
     OpenedUrls();
-    ~OpenedUrls() override;
 
-    QList<QUrl> urls;
+    // What was opened, in order, as file URLs.
+    QList<QUrl> urls() const;
 
-public slots:
-    void Open(const QUrl& url);
+private:
+    testsupport::TempDir m_dir;
+    testsupport::ScopedEnv m_path;
 };
+
+} // namespace capturetest

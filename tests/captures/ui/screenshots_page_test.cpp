@@ -213,11 +213,18 @@ TEST_F(ScreenshotsPageTest, BrowseOpensTheBrowserOnTheLastPage)
 
 TEST_F(ScreenshotsPageTest, OpenFolderHandsTheFolderToTheDesktop)
 {
+    capturetest::OpenedUrls opened;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    page.btnOpenSShotsFolder->click(); // no capture folder yet
+    EXPECT_TRUE(opened.urls().isEmpty());
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].endsWith("there is no such file or folder."));
+
     pack.Dir().MakeDir("launcher\\capture\\alpha");
-    OpenedUrls opened;
     page.btnOpenSShotsFolder->click();
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(Capture("alpha")));
+    ASSERT_EQ(opened.urls().size(), 1);
+    EXPECT_EQ(opened.urls()[0], QUrl::fromLocalFile(Capture("alpha")));
+    EXPECT_EQ(dialogs->Messages().size(), 1);
 }
 
 TEST_F(ScreenshotsPageTest, NothingHappensBeforeWindows2000)

@@ -57,15 +57,15 @@ TEST_F(VideosPageTest, RefreshSelectsTheLastRowAndShowsItsSizeAndDate)
 
 TEST_F(VideosPageTest, PlayAndOpenFolderGoToTheDesktop)
 {
-    OpenedUrls opened;
+    capturetest::OpenedUrls opened;
     page.btnVideoView->click();
     testsupport::DoubleClickRow(page.fileVideo, 0);
     page.btnOpenFolder->click();
     page.SpeedButton1->click();
-    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl::fromLocalFile(Capture("alpha", "alpha_001.avi")),
-                                        QUrl::fromLocalFile(Capture("alpha", "Alpha_000.AVI")),
-                                        QUrl::fromLocalFile(Capture("alpha")),
-                                        QUrl::fromLocalFile(Capture("alpha"))}));
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(Capture("alpha", "alpha_001.avi")),
+                                          QUrl::fromLocalFile(Capture("alpha", "Alpha_000.AVI")),
+                                          QUrl::fromLocalFile(Capture("alpha")),
+                                          QUrl::fromLocalFile(Capture("alpha"))}));
 }
 
 TEST_F(VideosPageTest, RenameOutcomes)
