@@ -93,6 +93,19 @@ public:
             return std::nullopt;
         return QDir::toNativeSeparators(chosen);
     }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                        const QString& filter,
+                                        const QString& default_suffix) override
+    {
+        QFileDialog dialog(Parent(), caption, dir, QtFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(default_suffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(dialog.selectedFiles().first());
+    }
 };
 
 // The boxes of a program run without anyone to answer them (QUORVID_DIALOGS=stderr): each box is
@@ -128,6 +141,13 @@ public:
                                         const QString&) override
     {
         Write("open", caption, dir);
+        return std::nullopt;
+    }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir, const QString&,
+                                        const QString&) override
+    {
+        Write("save", caption, dir);
         return std::nullopt;
     }
 
@@ -207,6 +227,12 @@ std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
     return Current().OpenFileName(caption, dir, filter);
 }
 
+std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                    const QString& filter, const QString& default_suffix)
+{
+    return Current().SaveFileName(caption, dir, filter, default_suffix);
+}
+
 QString& ApplicationTitle()
 {
     static QString s_title;
@@ -250,6 +276,18 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
     if (open_answers.empty())
         return std::nullopt;
     return TakeFirst(open_answers);
+}
+
+std::optional<QString> ScriptedDialogs::SaveFileName(const QString& caption, const QString& dir,
+                                                     const QString& filter,
+                                                     const QString& default_suffix)
+{
+    Q_UNUSED(filter);
+    Q_UNUSED(default_suffix);
+    shown.push_back({QStringLiteral("save"), caption, dir});
+    if (save_answers.empty())
+        return std::nullopt;
+    return TakeFirst(save_answers);
 }
 
 QStringList ScriptedDialogs::Messages() const
