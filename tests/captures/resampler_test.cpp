@@ -32,10 +32,9 @@ TEST(WeightTable, BoxShrinkingForcesTheSumAtTheMiddleTap)
 
 TEST(WeightTable, BoxEnlargingAtAHalfPixelTakesTheLaterSourcePixel)
 {
-    // 2 -> 4: destination pixel 1 sits at source 0.25; pixel 2 at 0.75. At 2 -> 8, pixel 1 is at
-    // -0.3125 and pixel 2 at exactly 0.0625... use 1 -> 2 stretched onto 3 -> 6 where centres
-    // fall on half pixels: (i + 0.5) / 2 - 0.5 = 0.5 for i = 1.
-    const WeightTable table = BuildWeightTable(3, 6, 0);
+    // 2 -> 5: destination pixel 2 sits at source 2.5 / 2.5 - 0.5 = 0.5, so pixels 0 and 1 both
+    // get 256; the sum is forced at the first of the two, and the later pixel wins.
+    const WeightTable table = BuildWeightTable(2, 5, 0);
     EXPECT_EQ(TapsOf(table, 2), (std::vector<std::pair<int, int>>{{1, 256}}));
 }
 
@@ -43,8 +42,14 @@ TEST(WeightTable, EveryPixelsWeightsAddUpTo256AndTapsStayInside)
 {
     for (int k = 0; k < 14; ++k)
     {
-        for (const auto& [from, to] : {std::pair{320, 120}, {200, 75}, {320, 640}, {200, 350},
-                                       {320, 960}, {5, 3}, {3, 17}, {1, 4}})
+        for (const auto& [from, to] : {std::pair{320, 120},
+                                       {200, 75},
+                                       {320, 640},
+                                       {200, 350},
+                                       {320, 960},
+                                       {5, 3},
+                                       {3, 17},
+                                       {1, 4}})
         {
             const WeightTable table = BuildWeightTable(from, to, k);
             ASSERT_EQ(table.Size(), to);
@@ -154,16 +159,16 @@ TEST(Resample, AgreesWithImageMagicksResize)
             if (c.k == 0 && size.width() < 320)
                 continue;
             const QString out = dir.Native(QString("im_%1_%2.png").arg(c.k).arg(size.width()));
-            albumtest::RunTool(convert, QStringList{source} + c.filter +
-                                            QStringList{"-resize",
-                                                        QString("%1x%2!").arg(size.width()).arg(
-                                                            size.height()),
-                                                        "PNG24:" + out});
+            albumtest::RunTool(
+                convert,
+                QStringList{source} + c.filter +
+                    QStringList{"-resize", QString("%1x%2!").arg(size.width()).arg(size.height()),
+                                "PNG24:" + out});
             const QImage theirs(out);
             const QImage ours = captures::Resample(shot, size.width(), size.height(), c.k);
             const double difference = albumtest::MeanAbsoluteDifference(ours, theirs);
-            EXPECT_LT(difference, 2.0) << "k=" << c.k << " " << size.width() << "x"
-                                       << size.height();
+            EXPECT_LT(difference, 2.0)
+                << "k=" << c.k << " " << size.width() << "x" << size.height();
         }
     }
 }
