@@ -85,7 +85,7 @@ QStringList AlbumGenerator::MakeThumbnails()
         if (platform::fs::FileExists(path))
             m_sources[i] = platform::fs::Resolve(path);
         else
-            missing[i] = path + " " + m_run.not_found;
+            missing[i] = platform::fs::Resolve(path) + " " + m_run.not_found;
     }
 
     const std::vector<int> first = FirstPositions();
