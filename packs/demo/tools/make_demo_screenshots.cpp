@@ -55,7 +55,8 @@ std::vector<png_byte> Scene(int game, int shot)
     {
         const int band = y * 5 / kHeight;
         const int* s = sky[game % 3];
-        Rect(pixels, 0, y, kWidth, 1, Cube(s[0], std::min(5, s[1] + band / 2), std::min(5, s[2] + band)));
+        Rect(pixels, 0, y, kWidth, 1,
+             Cube(s[0], std::min(5, s[1] + band / 2), std::min(5, s[2] + band)));
     }
     for (int x = 0; x < kWidth; ++x)
     {
@@ -77,7 +78,7 @@ std::vector<png_byte> Scene(int game, int shot)
     Rect(pixels, fx + 2, 92, 6, 8, Cube(5, 4, 3));
     Rect(pixels, fx + 1, 118, 3, 6, Cube(0, 0, 3));
     Rect(pixels, fx + 6, 118, 3, 6, Cube(0, 0, 3));
-    Rect(pixels, 0, 0, kWidth, 10, 216);         // status bar
+    Rect(pixels, 0, 0, kWidth, 10, 216); // status bar
     for (int i = 0; i <= shot; ++i)
         Rect(pixels, 4 + i * 8, 2, 6, 6, Cube(5, 5, 0)); // score marks
     return pixels;
