@@ -57,22 +57,22 @@ TfrmAlbumColor::TfrmAlbumColor(QWidget* parent) : QDialog(parent)
 
     auto* settings =
         state::MakeGroup(this, nullptr, " Screenshot Setting ", QRect(8, 206, 346, 176));
-    state::MakeLabel(settings, nullptr, "Size (%)", QRect(10, 24, 120, 22));
+    state::MakeLabel(settings, nullptr, "Size (%)", QRect(10, 24, 100, 22));
     cmbSize = state::MakeComboBox(settings, "cmbSize",
                                   {"100", "125", "150", "175", "200", "225", "250", "275", "300"},
-                                  QRect(140, 24, 196, 24));
-    state::MakeLabel(settings, nullptr, "Quality (Filter)", QRect(10, 60, 120, 22));
-    cmbQuality = state::MakeComboBox(settings, "cmbQuality", {}, QRect(140, 60, 196, 24));
+                                  QRect(112, 24, 224, 24));
+    state::MakeLabel(settings, nullptr, "Quality (Filter)", QRect(10, 60, 100, 22));
+    cmbQuality = state::MakeComboBox(settings, "cmbQuality", {}, QRect(112, 60, 224, 24));
     for (int i = 0; i < QualityLabels().size(); ++i)
         cmbQuality->addItem(QualityLabels()[i], QualityKernel(i));
-    state::MakeLabel(settings, nullptr, "Slide Transition", QRect(10, 96, 120, 22));
+    state::MakeLabel(settings, nullptr, "Slide Transition", QRect(10, 96, 100, 22));
     cmbTransition = state::MakeComboBox(settings, "cmbTransition", {"All Random", "Dissolve Only"},
-                                        QRect(140, 96, 196, 24));
-    state::MakeLabel(settings, nullptr, "Image Format", QRect(10, 132, 120, 22));
+                                        QRect(112, 96, 224, 24));
+    state::MakeLabel(settings, nullptr, "Image Format", QRect(10, 132, 100, 22));
     cmbFormat = state::MakeComboBox(
         settings, "cmbFormat",
         {"PNG (Good quality/Large file size)", "GIF (Normal quality/Small file size)"},
-        QRect(140, 132, 196, 24));
+        QRect(112, 132, 224, 24));
 
     btnOk = state::MakeButton(this, "btnOk", "OK", QRect(186, 394, 80, 26));
     btnCancel = state::MakeButton(this, "btnCancel", "Cancel", QRect(274, 394, 80, 26));
