@@ -8,8 +8,8 @@
 #include "captures/parallel_for.h"
 #include "captures/resampler.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
