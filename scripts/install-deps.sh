@@ -12,7 +12,7 @@ packages=(
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
+    dosbox fs-uae xvfb xauth xdotool icoutils hfsutils python3 rsync pngcheck sox
     7zip imagemagick giflib-tools tidy libvips-tools
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
