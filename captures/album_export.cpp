@@ -79,7 +79,9 @@ platform::Result BuildSelfExtractingAlbum(const AlbumExport& job)
                                platform::fs::Resolve(job.work_dir + "temp")),
         native_work);
     if (!run.started)
-        return platform::Result::Failure("The archiver " + job.archiver + " cannot be started.");
+        return platform::Result::Failure(run.message.isEmpty() ? "The archiver " + job.archiver +
+                                                                     " cannot be started."
+                                                               : run.message);
     if (run.crashed || run.exit_code >= 2)
         return platform::Result::Failure("The archiver failed (exit code " +
                                          QString::number(run.exit_code) +

@@ -120,7 +120,11 @@ void TfrmGag::ViewAlbum()
     if (platform::process::ResolveProgram(viewer))
         shown = platform::process::RunAndWait(viewer, {}, platform::fs::Resolve(temp)).started;
     if (!shown)
-        platform::process::OpenDocument(temp + "index.html");
+    {
+        const platform::Result opened = platform::process::OpenDocument(temp + "index.html");
+        if (!opened.Ok)
+            platform::dialogs::ShowMessage(opened.Message);
+    }
     activateWindow();
     setFocus();
 }

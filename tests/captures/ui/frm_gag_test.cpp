@@ -209,8 +209,8 @@ TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
     EXPECT_FALSE(QFileInfo::exists(temp + "/alpha_000_small.png"));
     EXPECT_TRUE(pack.Dir().Read("launcher/temp/alpha_002.html").contains("A &lt;b&gt;bold"));
     EXPECT_EQ(state::shared().ResamplerIndex, 7) << "the next thumbnails use this run's kernel";
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls[0].toLocalFile(), temp + "/index.html");
+    ASSERT_EQ(opened.urls().size(), 1);
+    EXPECT_EQ(opened.urls()[0].toLocalFile(), temp + "/index.html");
     EXPECT_EQ(editor.prgPercen->value(), 100);
 
     editor.close();

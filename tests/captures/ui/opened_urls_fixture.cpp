@@ -1,24 +1,16 @@
 #include "tests/captures/ui/opened_urls_fixture.h"
 
-#include <QDesktopServices>
-
-namespace {
-const char* const kSchemes[] = {"http", "https", "file"};
+OpenedUrls::OpenedUrls() : m_path("PATH", m_dir.Native("bin").toLocal8Bit() + ':' + qgetenv("PATH"))
+{
+    m_dir.WriteScript("bin/xdg-open", "printf '%s\\n' \"$1\" >> '" +
+                                          m_dir.Native("opened.log").toLocal8Bit() + "'");
 }
 
-OpenedUrls::OpenedUrls()
+QList<QUrl> OpenedUrls::urls() const
 {
-    for (const char* scheme : kSchemes)
-        QDesktopServices::setUrlHandler(scheme, this, "Open");
-}
-
-OpenedUrls::~OpenedUrls()
-{
-    for (const char* scheme : kSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
-}
-
-void OpenedUrls::Open(const QUrl& url)
-{
-    urls.append(url);
+    QList<QUrl> result;
+    for (const QString& line :
+         QString::fromLocal8Bit(m_dir.Read("opened.log")).split('\n', Qt::SkipEmptyParts))
+        result << (line.startsWith('/') ? QUrl::fromLocalFile(line) : QUrl(line));
+    return result;
 }
