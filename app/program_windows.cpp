@@ -1,5 +1,6 @@
 #include "app/program_windows.h"
 
+#include "captures/ui/frm_browser.h"
 #include "captures/ui/frm_gag.h"
 #include "captures/ui/frm_open_project.h"
 #include "launcher/ui/frm_amiga.h"
@@ -69,9 +70,10 @@ bool ProgramWindows::CreateMainWindow()
 
 void ProgramWindows::CreateOtherWindows()
 {
-    // The slots of windows not built yet (browser, statistics, Karateka note, certificate) stay
-    // empty, and so does the album settings dialog's: the generator makes it anew for each album,
-    // so it always opens with its defaults.
+    // The slots of windows not built yet (statistics, Karateka note, certificate) stay empty, and
+    // so does the album settings dialog's: the generator makes it anew for each album, so it
+    // always opens with its defaults.
+    Create(m_registry.frmBrowser);
     Create(m_registry.frmGag);
     Create(m_registry.frmOpenProject);
     Create(m_registry.frmPrinceColor);

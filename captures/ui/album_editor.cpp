@@ -1,7 +1,6 @@
 #include "captures/ui/album_editor.h"
 
 #include "captures/ui/frm_gag.h"
-#include "state/shared_state.h"
 #include "state/ui/window_registry.h"
 
 #include <memory>
@@ -10,7 +9,6 @@ namespace captures {
 
 void OpenAlbumEditor(int game_index)
 {
-    state::shared().GameIndex = game_index;
     std::unique_ptr<TfrmGag> local;
     TfrmGag* editor = state::windows().frmGag;
     if (!editor)
@@ -18,7 +16,9 @@ void OpenAlbumEditor(int game_index)
         local = std::make_unique<TfrmGag>();
         editor = local.get();
     }
+    editor->Game = game_index;
     editor->exec();
+    editor->Game = -1;
 }
 
 } // namespace captures

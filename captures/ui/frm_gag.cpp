@@ -1,6 +1,8 @@
 #include "captures/ui/frm_gag.h"
 
-#include "captures/album_screenshots.h"
+#include "captures/capture_folders.h"
+#include "captures/screenshot_description.h"
+#include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -133,17 +135,17 @@ TfrmGag::TfrmGag(QWidget* parent) : state::ActivatedDialog(parent)
 
 QString TfrmGag::CaptureFolder() const
 {
-    return AlbumCaptureFolder(state::shared().PackDir, ScreenshotGameFolder);
+    return captures::CaptureFolder(state::shared(), m_game);
 }
 
 void TfrmGag::InitEditor()
 {
     const state::SharedState& state = state::shared();
     AlbumWorkDir = state.LauncherDir;
-    ScreenshotGameFolder =
-        (state.GameIndex >= 0 && state.GameIndex < static_cast<int>(state.LIni.GameFolder.size()))
-            ? state.LIni.GameFolder[state.GameIndex]
-            : QString();
+    m_game = Game >= 0 ? Game : state.GameIndex;
+    ScreenshotGameFolder = (m_game >= 0 && m_game < static_cast<int>(state.LIni.GameFolder.size()))
+                               ? state.LIni.GameFolder[m_game]
+                               : QString();
     CurrentShot.clear();
     memDesc->clear();
     imgView->clear();
@@ -323,7 +325,7 @@ void TfrmGag::btnNewClick()
 void TfrmGag::LoadScreenshotList()
 {
     lstAll->clear();
-    lstAll->addItems(AlbumScreenshotNames(CaptureFolder()));
+    lstAll->addItems(ListScreenshots(CaptureFolder()));
     UpdateCounters();
 }
 

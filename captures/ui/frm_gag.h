@@ -20,7 +20,8 @@ class TfrmOpenProject;
 // screenshot and for the album, keeps the selection in a project file in the launcher folder, and
 // generates the HTML album and its self-extracting export. Open it with OpenAlbumEditor
 // (captures/ui/album_editor.h). It initialises once each time it is shown, on a new project of
-// the game GameIndex names; its own message boxes and dialogs do not start it again.
+// the game Game names (GameIndex when Game is -1); its own message boxes and dialogs do not start
+// it again.
 class TfrmGag : public state::ActivatedDialog
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     QPushButton* btnExport;
     QPushButton* btnSaveDesc; // hidden: stores the description like leaving the memo
 
+    int Game = -1; // the game to show on the next showing; -1: GameIndex
     QString AlbumWorkDir;
     QString ScreenshotGameFolder;
     QString ProjectName;
@@ -105,6 +107,7 @@ protected:
 
 private:
     void ShowShot(const QString& name);
+    int m_game = -1; // the game of this showing
     void SetProgress(int percent);
 };
 

@@ -1,5 +1,6 @@
 #include "app/program_windows.h"
 
+#include "captures/ui/frm_browser.h"
 #include "captures/ui/frm_gag.h"
 #include "captures/ui/frm_open_project.h"
 #include "launcher/ui/frm_amiga.h"
@@ -54,7 +55,7 @@ std::vector<Slot> Slots(const state::WindowRegistry& r)
 {
     return {
         Built("frmMain", r.frmMain),
-        NotBuiltYet("frmBrowser", r.frmBrowser),
+        Built("frmBrowser", r.frmBrowser),
         Built("frmGag", r.frmGag),
         Built("frmOpenProject", r.frmOpenProject),
         // The album generator makes its settings dialog anew for each album.

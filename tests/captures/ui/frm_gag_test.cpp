@@ -6,7 +6,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "tests/captures/album_fixture.h"
-#include "tests/captures/ui/opened_urls_fixture.h"
+#include "tests/captures/ui/pages_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
@@ -187,7 +187,7 @@ TEST_F(AlbumEditorTest, TheDescriptionBeingEditedIsStoredWhenTheWindowCloses)
 
 TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
 {
-    OpenedUrls opened;
+    capturetest::OpenedUrls opened;
     editor.btnSelectAllAll->click();
     editor.btnAdd->click();
     pack.Dir().Write("launcher/capture/alpha/alpha_002.txt", "A <b>bold</b> move\r\n");
@@ -223,7 +223,7 @@ TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
     EXPECT_EQ(dialogs->Messages(), QStringList{Msg(state::kAlbumDataNotFound)});
     EXPECT_EQ(dialogs->shown.size(), 1u) << "no file dialog";
 
-    OpenedUrls opened;
+    capturetest::OpenedUrls opened;
     editor.btnSelectAllAll->click();
     editor.btnAdd->click();
     dialogs->input_answers = {QString("trip")};
