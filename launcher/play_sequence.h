@@ -55,6 +55,7 @@ private:
     bool ShowFullScreenNotice();
     bool ChooseGame();
     bool TakeAmigaRoad();
+    bool CheckGameFolder();
     bool ChooseEnvironment();
     bool CheckDosBoxInstalled();
     bool PrepareOneMustFall();

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -47,6 +50,53 @@ QWidget* Parent()
     return QApplication::activeWindow();
 }
 
+// Qt sizes a message box for its text and leaves its caption only a little room, while the window
+// manager draws the caption in a bold title font beside an icon and three buttons: a short text
+// cut the pack title ("PC VEZE...emo 1.0"). A spacer as wide as the whole caption needs goes into
+// the box's layout, so Qt's own sizing (at every show and layout change) and centring include it.
+class CaptionFittingBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FitCaption();
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    void FitCaption()
+    {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid)
+            return;
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        // Room for the frame's icon, its three buttons and the margins around the caption.
+        const int frame = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        int wanted = QFontMetrics(font).horizontalAdvance(windowTitle()) + frame;
+        if (const QScreen* shown_on = screen())
+            wanted = qMin(wanted, shown_on->availableGeometry().width() * 9 / 10);
+        const QMargins margins = grid->contentsMargins();
+        const int spacer_width = qMax(0, wanted - margins.left() - margins.right());
+        // Qt builds the layout anew when the box changes its parts: the spacer goes with it.
+        if (!m_spacer || grid->indexOf(m_spacer) < 0)
+        {
+            m_spacer = new QSpacerItem(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            grid->addItem(m_spacer, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        else
+        {
+            m_spacer->changeSize(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            grid->invalidate();
+        }
+    }
+
+    QSpacerItem* m_spacer = nullptr; // owned by the layout
+};
+
 // The real boxes: Qt's message, input and file dialogs, always plain text.
 class QtDialogs : public Dialogs
 {
@@ -58,15 +108,16 @@ public:
 
     void ShowCaptionedMessage(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok, Parent());
+        CaptionFittingBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok,
+                              Parent());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
     Answer AskYesNo(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Question, LineBreaks(caption), LineBreaks(text),
-                        QMessageBox::Yes | QMessageBox::No, Parent());
+        CaptionFittingBox box(QMessageBox::Question, LineBreaks(caption), LineBreaks(text),
+                              QMessageBox::Yes | QMessageBox::No, Parent());
         box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
@@ -92,6 +143,19 @@ public:
         if (chosen.isEmpty())
             return std::nullopt;
         return QDir::toNativeSeparators(chosen);
+    }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                        const QString& filter,
+                                        const QString& default_suffix) override
+    {
+        QFileDialog dialog(Parent(), caption, dir, QtFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(default_suffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(dialog.selectedFiles().first());
     }
 };
 
@@ -128,6 +192,13 @@ public:
                                         const QString&) override
     {
         Write("open", caption, dir);
+        return std::nullopt;
+    }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir, const QString&,
+                                        const QString&) override
+    {
+        Write("save", caption, dir);
         return std::nullopt;
     }
 
@@ -207,6 +278,12 @@ std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
     return Current().OpenFileName(caption, dir, filter);
 }
 
+std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                    const QString& filter, const QString& default_suffix)
+{
+    return Current().SaveFileName(caption, dir, filter, default_suffix);
+}
+
 QString& ApplicationTitle()
 {
     static QString s_title;
@@ -250,6 +327,18 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
     if (open_answers.empty())
         return std::nullopt;
     return TakeFirst(open_answers);
+}
+
+std::optional<QString> ScriptedDialogs::SaveFileName(const QString& caption, const QString& dir,
+                                                     const QString& filter,
+                                                     const QString& default_suffix)
+{
+    Q_UNUSED(filter);
+    Q_UNUSED(default_suffix);
+    shown.push_back({QStringLiteral("save"), caption, dir});
+    if (save_answers.empty())
+        return std::nullopt;
+    return TakeFirst(save_answers);
 }
 
 QStringList ScriptedDialogs::Messages() const
