@@ -128,7 +128,11 @@ TEST(KitListBoxBehaviour, ClickDoubleClickAndWheel)
     // Clicking the selected row again clicks again.
     QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, shown.RowCentre(2));
     EXPECT_EQ(shown.seen.size(), 2);
+    // A user's double click: press, release, double click, release (QTest's double click alone
+    // would leave its button held for the mouse moves of later tests).
+    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, shown.RowCentre(3));
     QTest::mouseDClick(inner->viewport(), Qt::LeftButton, {}, shown.RowCentre(3));
+    QTest::mouseRelease(inner->viewport(), Qt::LeftButton, {}, shown.RowCentre(3));
     EXPECT_EQ(shown.list->ItemIndex(), 3);
     EXPECT_EQ(shown.seen.last(), "dblclick 3");
     // Below the last visible row there is no row to click.
@@ -412,8 +416,7 @@ TEST(KitListBoxBehaviour, HeaderResizeRealignsAndTellsTheWindow)
 
 TEST(KitListBoxBehaviour, WhichWidgetsReportEnterAndLeave)
 {
-    // Qt's offscreen platform delivers the window's enter only to the first window a process
-    // shows, so this test holds when it runs in a process of its own, as ctest runs every test.
+    // The window is entered by hand below: Qt's offscreen platform sends no enter for it.
     // Entering the rows enters the list box and the rows at once; moving from the rows to the
     // header leaves only the rows, so the list box reports one enter and one leave.
     ShownList shown(Numbered(3));

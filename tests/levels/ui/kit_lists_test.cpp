@@ -71,7 +71,7 @@ TEST_F(LevelToolLists, GraphicsSetsFollowClicksKeysAndADoubleClickPlays)
 
     window->tabGraphics->setCurrentIndex(1);
     TKitListBox* palace = window->lstPalace;
-    QTest::mouseDClick(palace->List()->viewport(), Qt::LeftButton, {}, RowCentre(palace, 1));
+    testsupport::DoubleClickAt(palace->List()->viewport(), RowCentre(palace, 1));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(state::shared().DialogResult, "OK");
     EXPECT_EQ(state::shared().DialogValue2, 1);
@@ -86,7 +86,7 @@ TEST_F(LevelToolLists, CopyFromPicksTheDoubleClickedGame)
         EXPECT_EQ(testsupport::ColumnTitles(picker->lstList), QStringList({"No", "Game"}));
         EXPECT_EQ(testsupport::RowText(picker->lstList, 1, 1), " Tournament");
         TKitListBox* list = picker->lstList;
-        QTest::mouseDClick(list->List()->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
+        testsupport::DoubleClickAt(list->List()->viewport(), RowCentre(list, 1));
     });
     window->btnCopyFromClick();
     EXPECT_EQ(dialogs->Messages(), QStringList({"COPY_tourna.dat created."}));

@@ -168,6 +168,13 @@ void DoubleClickRow(QWidget* list, int row)
         emit table->itemDoubleClicked(table->topLevelItem(row), 0);
 }
 
+void DoubleClickAt(QWidget* target, QPoint pos)
+{
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
+}
+
 QStringList ColumnTitles(const QWidget* list)
 {
     QStringList titles;

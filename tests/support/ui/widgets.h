@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ void SelectRow(QWidget* list, int row);
 void ClickRow(QWidget* list, int row);
 // Double-clicks row (selecting it first).
 void DoubleClickRow(QWidget* list, int row);
+// Double-clicks target at pos with the left button as a user does: press, release, double click,
+// release. QTest's own double click leaves its button held for the mouse moves that follow.
+void DoubleClickAt(QWidget* target, QPoint pos);
 // The column titles of a list with a header, and a column's width in pixels.
 QStringList ColumnTitles(const QWidget* list);
 int ColumnWidth(const QWidget* list, int column);
