@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/enter_key.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>

@@ -67,9 +67,4 @@ TKitPanelFill* MakeTitleBar(QWidget* parent, const char* name, const QString& ca
     return bar;
 }
 
-bool IsEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace state

@@ -32,7 +32,4 @@ TKitListBox* MakeKitListBox(QWidget* parent, const char* name,
 TKitPanelFill* MakeTitleBar(QWidget* parent, const char* name, const QString& caption,
                             const QRect& geometry = {});
 
-// Whether key (a list's OnKeyDown) is Enter.
-bool IsEnterKey(int key);
-
 } // namespace state
