@@ -37,7 +37,10 @@ QString QtFilter(const QString& filter)
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' ')));
+        // A description that shows its patterns already ("PDF Format (*.pdf)") keeps its form.
+        const QString shown = QStringLiteral("(%1)").arg(patterns.join(u' '));
+        entries.append(parts[i].endsWith(shown) ? parts[i]
+                                                : QStringLiteral("%1 %2").arg(parts[i], shown));
     }
     return entries.join(QLatin1String(";;"));
 }
@@ -93,6 +96,20 @@ public:
             return std::nullopt;
         return QDir::toNativeSeparators(chosen);
     }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                        const QString& file_name, const QString& filter,
+                                        const QString& default_suffix) override
+    {
+        QFileDialog dialog(Parent(), caption, QDir(dir).filePath(file_name), QtFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(default_suffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(dialog.selectedFiles().first());
+    }
 };
 
 // The boxes of a program run without anyone to answer them (QUORVID_DIALOGS=stderr): each box is
@@ -128,6 +145,14 @@ public:
                                         const QString&) override
     {
         Write("open", caption, dir);
+        return std::nullopt;
+    }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString&,
+                                        const QString& file_name, const QString&,
+                                        const QString&) override
+    {
+        Write("save", caption, file_name);
         return std::nullopt;
     }
 
@@ -207,6 +232,13 @@ std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
     return Current().OpenFileName(caption, dir, filter);
 }
 
+std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                    const QString& file_name, const QString& filter,
+                                    const QString& default_suffix)
+{
+    return Current().SaveFileName(caption, dir, file_name, filter, default_suffix);
+}
+
 QString& ApplicationTitle()
 {
     static QString s_title;
@@ -250,6 +282,20 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
     if (open_answers.empty())
         return std::nullopt;
     return TakeFirst(open_answers);
+}
+
+std::optional<QString> ScriptedDialogs::SaveFileName(const QString& caption, const QString& dir,
+                                                     const QString& file_name,
+                                                     const QString& filter,
+                                                     const QString& default_suffix)
+{
+    Q_UNUSED(dir);
+    Q_UNUSED(filter);
+    Q_UNUSED(default_suffix);
+    shown.push_back({QStringLiteral("save"), caption, file_name});
+    if (save_answers.empty())
+        return std::nullopt;
+    return TakeFirst(save_answers);
 }
 
 QStringList ScriptedDialogs::Messages() const

@@ -38,6 +38,12 @@ public:
     // A file-open dialog; nullopt when cancelled.
     virtual std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                                 const QString& filter) = 0;
+    // A file-save dialog in dir proposing file_name; a name typed without a suffix gets
+    // default_suffix. It does not ask about an existing file (the caller does). nullopt when
+    // cancelled.
+    virtual std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                                const QString& file_name, const QString& filter,
+                                                const QString& default_suffix) = 0;
 };
 
 // The dialogs in use: the real Qt boxes unless a test installed others. With the environment
@@ -56,6 +62,9 @@ std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                 const QString& initial);
 std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                     const QString& filter);
+std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                    const QString& file_name, const QString& filter,
+                                    const QString& default_suffix);
 
 // The caption of Yes/No boxes: the application title (the pack title once it is read). We keep
 // our own global instead of QGuiApplication::applicationDisplayName, which Qt would append to
@@ -69,7 +78,7 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Shown
     {
-        QString kind;    // "message", "yesno", "input", "open"
+        QString kind;    // "message", "yesno", "input", "open", "save"
         QString caption; // a plain message's caption is ApplicationTitle() at the time
         QString text;    // as the code passed it (a CR stays a CR); the prompt of an input box,
                          // the folder of a file dialog
@@ -82,10 +91,15 @@ public:
                                     const QString& initial) override;
     std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                         const QString& filter) override;
+    // Recorded with the proposed file name as its text.
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
+                                        const QString& file_name, const QString& filter,
+                                        const QString& default_suffix) override;
 
     std::deque<Answer> yes_no_answers;
     std::deque<std::optional<QString>> input_answers;
     std::deque<std::optional<QString>> open_answers;
+    std::deque<std::optional<QString>> save_answers;
     std::vector<Shown> shown;
 
     QStringList Messages() const; // texts of the notices, captioned or not, in order
