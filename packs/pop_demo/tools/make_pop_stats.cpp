@@ -126,8 +126,8 @@ std::string OneFrameAvi(int red, int green, int blue)
     const std::uint32_t size = 16;
     const std::uint32_t frame_bytes = size * size * 3;
     std::string avih;
-    for (std::uint32_t value : {100000u, frame_bytes * 10, 0u, 0x10u, 1u, 0u, 1u, frame_bytes,
-                                size, size, 0u, 0u, 0u, 0u})
+    for (std::uint32_t value : {100000u, frame_bytes * 10, 0u, 0x10u, 1u, 0u, 1u, frame_bytes, size,
+                                size, 0u, 0u, 0u, 0u})
         PutU32(avih, value);
     std::string strh = "vidsDIB ";
     for (std::uint32_t value : {0u, 0u, 0u, 1u, 10u, 0u, 1u, frame_bytes, 0xFFFFFFFFu, 0u})
@@ -155,7 +155,8 @@ std::string OneFrameAvi(int red, int green, int blue)
     PutU32(index, 4);    // from the start of the movi list's type
     PutU32(index, frame_bytes);
     const std::string body =
-        List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf))) +
+        List("hdrl",
+             Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf))) +
         List("movi", Chunk("00db", frame)) + Chunk("idx1", index);
     return Chunk("RIFF", "AVI " + body);
 }
