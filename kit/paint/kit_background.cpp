@@ -1,5 +1,7 @@
 #include "kit/paint/kit_background.h"
 
+#include "platform/hit_test.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -104,6 +106,7 @@ void NotifyBackgroundMembers(QObject* sender)
 
 int BorderHitTest(QPoint p, const KitRect& r, int border)
 {
+    namespace hit_test = platform::hit_test;
     border = std::clamp(border, 0, 255);
     const KitRect inner{r.left + border, r.top + border, r.right - border, r.bottom - border};
     const int x = p.x();
@@ -111,61 +114,14 @@ int BorderHitTest(QPoint p, const KitRect& r, int border)
     const int column = x > inner.right ? 2 : x < inner.left ? 0 : 1;
     if (y > inner.bottom)
     {
-        constexpr int codes[] = {KitHitTest::BottomLeft, KitHitTest::Bottom,
-                                 KitHitTest::BottomRight};
+        constexpr int codes[] = {hit_test::BottomLeft, hit_test::Bottom, hit_test::BottomRight};
         return codes[column];
     }
     if (y < inner.top)
     {
-        constexpr int codes[] = {KitHitTest::TopLeft, KitHitTest::Top, KitHitTest::TopRight};
+        constexpr int codes[] = {hit_test::TopLeft, hit_test::Top, hit_test::TopRight};
         return codes[column];
     }
-    constexpr int codes[] = {KitHitTest::Left, KitHitTest::Nowhere, KitHitTest::Right};
+    constexpr int codes[] = {hit_test::Left, hit_test::Nowhere, hit_test::Right};
     return codes[column];
-}
-
-Qt::Edges HitTestEdges(int code)
-{
-    switch (code)
-    {
-    case KitHitTest::Left:
-        return Qt::LeftEdge;
-    case KitHitTest::Right:
-        return Qt::RightEdge;
-    case KitHitTest::Top:
-        return Qt::TopEdge;
-    case KitHitTest::TopLeft:
-        return Qt::TopEdge | Qt::LeftEdge;
-    case KitHitTest::TopRight:
-        return Qt::TopEdge | Qt::RightEdge;
-    case KitHitTest::Bottom:
-        return Qt::BottomEdge;
-    case KitHitTest::BottomLeft:
-        return Qt::BottomEdge | Qt::LeftEdge;
-    case KitHitTest::BottomRight:
-        return Qt::BottomEdge | Qt::RightEdge;
-    default:
-        return {};
-    }
-}
-
-Qt::CursorShape HitTestCursor(int code)
-{
-    switch (code)
-    {
-    case KitHitTest::Left:
-    case KitHitTest::Right:
-        return Qt::SizeHorCursor;
-    case KitHitTest::Top:
-    case KitHitTest::Bottom:
-        return Qt::SizeVerCursor;
-    case KitHitTest::TopLeft:
-    case KitHitTest::BottomRight:
-        return Qt::SizeFDiagCursor;
-    case KitHitTest::TopRight:
-    case KitHitTest::BottomLeft:
-        return Qt::SizeBDiagCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
 }

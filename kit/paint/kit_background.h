@@ -66,22 +66,7 @@ void QueryParentBackground(QWidget* control);
 void NotifyBackgroundMembers(QObject* sender, QObject* group);
 void NotifyBackgroundMembers(QObject* sender);
 
-// The platform's sizing-border hit-test codes.
-namespace KitHitTest {
-constexpr int Nowhere = 0;
-constexpr int Left = 10;
-constexpr int Right = 11;
-constexpr int Top = 12;
-constexpr int TopLeft = 13;
-constexpr int TopRight = 14;
-constexpr int Bottom = 15;
-constexpr int BottomLeft = 16;
-constexpr int BottomRight = 17;
-} // namespace KitHitTest
-
-// Which sizing border p lies on: r shrunk by border (0-255) on every side is the inside (its
-// right and bottom edge included, code 0); outside it the code names the side or corner.
+// Which sizing border p lies on, as a platform::hit_test code (platform/hit_test.h): r shrunk by
+// border (0-255) on every side is the inside (its right and bottom edge included, code 0);
+// outside it the code names the side or corner.
 int BorderHitTest(QPoint p, const KitRect& r, int border);
-// The edges a hit-test code moves (for QWindow::startSystemResize) and its cursor shape.
-Qt::Edges HitTestEdges(int code);
-Qt::CursorShape HitTestCursor(int code);

@@ -4,7 +4,7 @@
 #include "kit/paint/kit_bevel_style.h"
 #include "kit/paint/kit_border_style.h"
 #include "kit/paint/kit_canvas.h"
-#include "kit/paint/kit_draw_edge.h"
+#include "platform/draw_edge.h"
 
 #include <QMetaEnum>
 #include <QPainter>
@@ -207,30 +207,30 @@ KitRect TKitBevel::PaintBevel(QPainter& canvas, const KitRect& rect, bool transp
         KitRect b = r;
         if (m_border_sides.testFlag(Kit::fsBottom))
         {
-            flags |= KitEdgeFlag::Bottom;
+            flags |= platform::edge::flag::Bottom;
             a.bottom += 2;
             b.bottom -= 2;
         }
         if (m_border_sides.testFlag(Kit::fsTop))
         {
-            flags |= KitEdgeFlag::Top;
+            flags |= platform::edge::flag::Top;
             a.top -= 2;
             b.top += 2;
         }
         if (m_border_sides.testFlag(Kit::fsRight))
         {
-            flags |= KitEdgeFlag::Right;
+            flags |= platform::edge::flag::Right;
             a.right += 2;
             b.right -= 2;
         }
         if (m_border_sides.testFlag(Kit::fsLeft))
         {
-            flags |= KitEdgeFlag::Left;
+            flags |= platform::edge::flag::Left;
             a.left -= 2;
             b.left += 2;
         }
         KitRect edge_rect = r;
-        DrawEdge(canvas, edge_rect, EdgeValue(m_edge_style), flags);
+        KitDrawEdge(canvas, edge_rect, EdgeValue(m_edge_style), flags);
         if (!transparent)
         {
             // A two-pixel band along the sides without an edge, in the canvas's brush.

@@ -246,6 +246,9 @@ void BlendBitmaps(const KitBitmap& source1, const KitBitmap& source2, const KitR
     if (!IsTrueColor(target))
         throw EKitWrongPixelFormat("Wrong PixelFormat in Target bitmap!");
     PrepareDest(source1, target);
+    // Beyond 256 either way every difference of at least 1 reaches a byte's end: the results are
+    // the same, and the products stay inside an int. Not a number keeps source1.
+    factor = std::isnan(factor) ? 1.0f : std::clamp(factor, -256.0f, 256.0f);
 
     // One entry per difference -255..255; the single-precision factor times a small integer is
     // exact in double, as the platform's wide arithmetic has it.

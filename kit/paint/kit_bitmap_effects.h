@@ -35,6 +35,6 @@ void BmpBrightness(const KitBitmap& source, const KitRect& rect, KitBitmap& dest
 // in source1, source2_point its match in source2, target_point where it goes in target. All three
 // bitmaps must be 24 or 32 bits (checked in the order Source 1, Source 2, Target, before
 // anything else); each is read with its own pixel size. Results outside 0..255 (a factor outside
-// 0..1) are kept within it.
+// 0..1) are kept within it, whatever the factor; a factor that is not a number gives source1.
 void BlendBitmaps(const KitBitmap& source1, const KitBitmap& source2, const KitRect& rect,
                   QPoint source2_point, KitBitmap& target, float factor, QPoint target_point);

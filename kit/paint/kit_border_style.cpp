@@ -1,6 +1,7 @@
 #include "kit/paint/kit_border_style.h"
 
-#include "kit/paint/kit_draw_edge.h"
+#include "kit/paint/kit_canvas.h"
+#include "platform/draw_edge.h"
 
 int BorderStyleWidth(Kit::TKitBorderStyle style)
 {
@@ -19,8 +20,8 @@ int BorderStyleWidth(Kit::TKitBorderStyle style)
 
 bool DrawBorderStyle(QPainter& canvas, KitRect& r, int style, unsigned flags)
 {
-    using namespace KitEdge;
-    using namespace KitEdgeFlag;
+    using namespace platform::edge;
+    using namespace platform::edge::flag;
     constexpr unsigned kAll = Adjust | Rect;                // 0x200F
     constexpr unsigned kAllSoft = Adjust | Soft | Rect;     // 0x300F
     constexpr unsigned kTopLeft = Adjust | TopLeft;         // 0x2003
@@ -28,19 +29,19 @@ bool DrawBorderStyle(QPainter& canvas, KitRect& r, int style, unsigned flags)
     switch (style)
     {
     case Kit::lsSingle:
-        DrawEdge(canvas, r, SunkenOuter, Adjust | Soft | TopLeft | flags);
-        DrawEdge(canvas, r, RaisedOuter, BottomRight);
+        KitDrawEdge(canvas, r, SunkenOuter, Adjust | Soft | TopLeft | flags);
+        KitDrawEdge(canvas, r, RaisedOuter, BottomRight);
         break;
     case Kit::lsLowered:
-        DrawEdge(canvas, r, Sunken, kAllSoft | flags);
+        KitDrawEdge(canvas, r, Sunken, kAllSoft | flags);
         break;
     case Kit::lsRaised:
-        DrawEdge(canvas, r, Raised, kAllSoft | flags);
+        KitDrawEdge(canvas, r, Raised, kAllSoft | flags);
         break;
     case Kit::lsRaisedspb:
     case Kit::lsRaisedExt:
-        DrawEdge(canvas, r, RaisedOuter, kAllSoft | flags);
-        DrawEdge(canvas, r, RaisedInner, kBottomRight);
+        KitDrawEdge(canvas, r, RaisedOuter, kAllSoft | flags);
+        KitDrawEdge(canvas, r, RaisedInner, kBottomRight);
         if (style == Kit::lsRaisedExt)
         {
             r.left += 1;
@@ -49,8 +50,8 @@ bool DrawBorderStyle(QPainter& canvas, KitRect& r, int style, unsigned flags)
         break;
     case Kit::lsLoweredspb:
     case Kit::lsLoweredExt:
-        DrawEdge(canvas, r, SunkenOuter, kAll | flags);
-        DrawEdge(canvas, r, SunkenInner, kTopLeft);
+        KitDrawEdge(canvas, r, SunkenOuter, kAll | flags);
+        KitDrawEdge(canvas, r, SunkenInner, kTopLeft);
         if (style == Kit::lsLoweredExt)
         {
             r.right -= 1;
@@ -58,31 +59,31 @@ bool DrawBorderStyle(QPainter& canvas, KitRect& r, int style, unsigned flags)
         }
         break;
     case Kit::lsFrameInset:
-        DrawEdge(canvas, r, Etched, kAll | flags);
+        KitDrawEdge(canvas, r, Etched, kAll | flags);
         break;
     case Kit::lsFrameOffset:
-        DrawEdge(canvas, r, RaisedInner, kAll | flags);
-        DrawEdge(canvas, r, SunkenOuter, kAll);
+        KitDrawEdge(canvas, r, RaisedInner, kAll | flags);
+        KitDrawEdge(canvas, r, SunkenOuter, kAll);
         break;
     case Kit::lsWindowBorder:
-        DrawEdge(canvas, r, RaisedOuter, kBottomRight | flags);
+        KitDrawEdge(canvas, r, RaisedOuter, kBottomRight | flags);
         r.left += 1;
         r.top += 1;
-        DrawEdge(canvas, r, RaisedInner, kAll);
+        KitDrawEdge(canvas, r, RaisedInner, kAll);
         break;
     case Kit::lsSingleRaised:
-        DrawEdge(canvas, r, RaisedInner, kAll | flags);
+        KitDrawEdge(canvas, r, RaisedInner, kAll | flags);
         break;
     case Kit::lsSingleLowered:
-        DrawEdge(canvas, r, SunkenOuter, kAll | flags);
+        KitDrawEdge(canvas, r, SunkenOuter, kAll | flags);
         break;
     case Kit::lsDoubleRaised:
-        DrawEdge(canvas, r, RaisedInner, kAll | flags);
-        DrawEdge(canvas, r, RaisedInner, kAll);
+        KitDrawEdge(canvas, r, RaisedInner, kAll | flags);
+        KitDrawEdge(canvas, r, RaisedInner, kAll);
         break;
     case Kit::lsDoubleLowered:
-        DrawEdge(canvas, r, SunkenOuter, kAll | flags);
-        DrawEdge(canvas, r, SunkenOuter, kAll);
+        KitDrawEdge(canvas, r, SunkenOuter, kAll | flags);
+        KitDrawEdge(canvas, r, SunkenOuter, kAll);
         break;
     default: // lsNone and values outside the list
         break;

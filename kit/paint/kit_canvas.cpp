@@ -1,5 +1,7 @@
 #include "kit/paint/kit_canvas.h"
 
+#include "platform/draw_edge.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -131,4 +133,12 @@ QImage KitOpaqueImage(const QImage& image)
         return image;
     return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
                   QImage::Format_RGB32);
+}
+
+bool KitDrawEdge(QPainter& canvas, KitRect& r, unsigned edge, unsigned flags)
+{
+    QRect rect = r.ToQRect();
+    const bool drawn = platform::DrawEdge(canvas, rect, edge, flags);
+    r = KitRect::FromQRect(rect);
+    return drawn;
 }

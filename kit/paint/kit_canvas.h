@@ -30,6 +30,10 @@ void KitFillShapeRect(QPainter& canvas, int x1, int y1, int x2, int y2, const QC
 void KitFillShapeEllipse(QPainter& canvas, int x1, int y1, int x2, int y2, const QColor& color);
 void KitFillShapePolygon(QPainter& canvas, const QPolygon& points, const QColor& color);
 
+// The platform's 3-D edge (platform::DrawEdge, platform/draw_edge.h) on a kit rectangle, which
+// shrinks with platform::edge::flag::Adjust.
+bool KitDrawEdge(QPainter& canvas, KitRect& r, unsigned edge, unsigned flags);
+
 // A 32-bit picture whose fourth byte the platform ignores, seen by Qt as opaque (sharing the
 // pixels; valid while image lives). Other pictures are returned as they are.
 QImage KitOpaqueImage(const QImage& image);

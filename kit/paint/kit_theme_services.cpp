@@ -2,7 +2,8 @@
 
 #include "kit/core/kit_application.h"
 #include "kit/core/kit_theme_rule.h"
-#include "kit/paint/kit_draw_edge.h"
+#include "kit/paint/kit_canvas.h"
+#include "platform/draw_edge.h"
 #include "platform/system_colors.h"
 
 #include <QApplication>
@@ -399,7 +400,7 @@ bool TKitThemeServices::ThemeDrawEdge(Kit::TKitThemeMode mode, QPainter& dc,
     }
     // The styles draw edges the classic way; the platform's own edge is exact.
     KitRect inside = r;
-    ::DrawEdge(dc, inside, edge, flags | KitEdgeFlag::Adjust);
+    KitDrawEdge(dc, inside, edge, flags | platform::edge::flag::Adjust);
     if (content_rect)
         *content_rect = inside;
     return true;

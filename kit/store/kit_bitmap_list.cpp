@@ -4,9 +4,9 @@
 #include "kit/core/kit_color.h"
 #include "kit/core/kit_stream.h"
 #include "kit/core/kit_sys_routines.h"
+#include "kit/paint/kit_bitmap_placement.h"
 #include "kit/store/kit_container_file.h"
 #include "kit/store/kit_file_errors.h"
-#include "kit/store/kit_store_placement.h"
 #include "kit/store/kit_stream_payload.h"
 #include "platform/fs.h"
 
@@ -254,9 +254,9 @@ void TKitBitmapList::Draw(QPainter& canvas, int x, int y, int list, int, bool)
     if (bitmap->Empty())
         return;
     const KitRect whole{0, 0, bitmap->Width(), bitmap->Height()};
-    KitPlacePicture(canvas, {x, y, x + whole.right, y + whole.bottom}, bitmap->Image(), whole,
-                    QImage(), bitmap->TransparentColor(),
-                    bitmap->Transparent() ? kKitPlaceTransparent : 0);
+    DrawBitmapInRect(canvas, {x, y, x + whole.right, y + whole.bottom}, *bitmap, whole,
+                     bitmap->TransparentColor(),
+                     bitmap->Transparent() ? KitPlace::TransparentColor : 0);
 }
 
 void TKitBitmapList::DrawGlyph(QPainter& canvas, const KitRect& r, const QString&, int list,
@@ -270,6 +270,6 @@ void TKitBitmapList::DrawImage(QPainter& canvas, const KitRect& r, int list, int
     const KitBitmap* bitmap = Item(list)->Bitmap();
     if (bitmap->Empty())
         return;
-    KitPlacePicture(canvas, r, bitmap->Image(), {0, 0, bitmap->Width(), bitmap->Height()}, QImage(),
-                    bitmap->TransparentColor(), flags);
+    DrawBitmapInRect(canvas, r, *bitmap, {0, 0, bitmap->Width(), bitmap->Height()},
+                     bitmap->TransparentColor(), static_cast<unsigned>(flags));
 }

@@ -3,9 +3,9 @@
 #include "kit/core/kit_bitmap.h"
 #include "kit/core/kit_filer.h"
 #include "kit/core/kit_image_list.h"
+#include "kit/paint/kit_bitmap_placement.h"
 #include "kit/store/kit_bitmap_list.h"
 #include "kit/store/kit_image_list.h"
-#include "kit/store/kit_store_placement.h"
 #include "kit/store/kit_string_list.h"
 #include "kit/store/kit_wave_list.h"
 
@@ -149,23 +149,24 @@ void ImageListDrawItem(QPainter& canvas, const KitRect& r, int flags, KitImageLi
     }
     if (!list->IsValidIndex(image_index))
         return;
-    const QImage image = list->GetImage(image_index);
-    // The image with its transparency as a masked pair.
-    QImage mask(image.size(), QImage::Format_Mono);
-    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    mask.fill(0);
-    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QImage image = list->GetImage(image_index).convertToFormat(QImage::Format_ARGB32);
+    // The image with its transparency as a masked pair: white mask pixels are transparent.
+    KitBitmap pixels;
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    QImage mask(image.size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
     {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        auto* bits = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
         {
-            if (qAlpha(image.pixel(x, y)) == 0)
-            {
-                mask.setPixel(x, y, 1);
-                pixels.setPixel(x, y, qRgb(0, 0, 0));
-            }
+            const bool transparent = qAlpha(in[x]) == 0;
+            out[x] = transparent ? qRgb(0, 0, 0) : (in[x] | 0xFF000000u);
+            bits[x] = transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         }
     }
-    KitPlacePicture(canvas, r, pixels, {0, 0, image.width(), image.height()}, mask, kitClNone,
-                    flags | extra_flags | kKitPlaceMasked);
+    pixels.SetImage(opaque);
+    DrawBitmapInRect(canvas, r, pixels, {0, 0, image.width(), image.height()}, kitClNone,
+                     static_cast<unsigned>(flags | extra_flags) | KitPlace::Masked, &mask);
 }

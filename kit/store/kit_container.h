@@ -73,6 +73,6 @@ void DefineImageListReference(KitFiler& filer, const QString& name, const KitIma
 QList<QRgb> ImageListGetPalette(KitImageList* list, int list_index);
 bool ImageListValidIndex(KitImageList* list, int list_index, int image_index);
 void ImageListGetBitmap(KitImageList* list, int list_index, int image_index, KitBitmap* bitmap);
-// flags and extra_flags are placement flags (kit_store_placement.h).
+// flags and extra_flags are placement flags (KitPlace, kit/paint/kit_bitmap_placement.h).
 void ImageListDrawItem(QPainter& canvas, const KitRect& r, int flags, KitImageList* list,
                        int list_index, int image_index, int extra_flags);

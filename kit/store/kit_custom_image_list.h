@@ -67,8 +67,8 @@ public:
     virtual KitColor GetTransparentColor(int list, int image) = 0;
     virtual KitColor GetPixel(int list, const QPoint& point, int image) = 0;
     virtual void Draw(QPainter& canvas, int x, int y, int list, int image, bool enabled) = 0;
-    // Placement flags as KitPlacePicture takes them; the text is the caller's caption, which the
-    // lists do not draw.
+    // Placement flags as DrawBitmapInRect takes them (KitPlace); the text is the caller's
+    // caption, which the lists do not draw.
     virtual void DrawGlyph(QPainter& canvas, const KitRect& r, const QString& text, int list,
                            int image, int flags) = 0;
     virtual void DrawImage(QPainter& canvas, const KitRect& r, int list, int image, int flags) = 0;

@@ -3,10 +3,10 @@
 #include "kit/core/kit_color.h"
 #include "kit/core/kit_filer.h"
 #include "kit/core/kit_stream.h"
+#include "kit/paint/kit_bitmap_placement.h"
 #include "kit/store/kit_bmp_image.h"
 #include "kit/store/kit_container_file.h"
 #include "kit/store/kit_custom_container.h"
-#include "kit/store/kit_store_placement.h"
 #include "kit/store/kit_stream_payload.h"
 
 #include <QPainter>
@@ -301,7 +301,8 @@ void TKitImageListItem::Draw(QPainter& canvas, int x, int y, int index) const
     const bool on_background = m_drawing_style != dsTransparent && m_bk_color != kitClNone;
     if (!on_background)
     {
-        KitMaskedCopy(canvas, target, m_image->Image(), m_mask->Image(), source);
+        DrawMaskedImagePart(canvas, KitRect::FromQRect(target), m_image->Image(),
+                            MaskPixels(*m_mask), cell);
         if (dithered)
         {
             QImage overlay(m_width, m_height, QImage::Format_ARGB32);
@@ -325,8 +326,8 @@ void TKitImageListItem::Draw(QPainter& canvas, int x, int y, int index) const
     temp.fill(KitColorToRgb(m_bk_color) | 0xFF000000u);
     {
         QPainter painter(&temp);
-        KitMaskedCopy(painter, QRect(0, 0, m_width, m_height), m_image->Image(), m_mask->Image(),
-                      source);
+        DrawMaskedImagePart(painter, {0, 0, m_width, m_height}, m_image->Image(),
+                            MaskPixels(*m_mask), cell);
     }
     if (dithered)
     {
@@ -570,10 +571,16 @@ void TKitImageList::DrawImage(QPainter& canvas, const KitRect& r, int list, int 
 {
     const TKitImageListItem* item = Item(list);
     const KitRect cell = item->CellRect(image);
+    const unsigned place = static_cast<unsigned>(flags);
     if (item->Masked())
-        KitPlacePicture(canvas, r, item->ImageStrip()->Image(), cell, item->MaskStrip()->Image(),
-                        kitClNone, flags | kKitPlaceMasked);
+    {
+        const QImage mask = MaskPixels(*item->MaskStrip());
+        DrawBitmapInRect(canvas, r, *item->ImageStrip(), cell, kitClNone, place | KitPlace::Masked,
+                         &mask);
+    }
     else
-        KitPlacePicture(canvas, r, item->ImageStrip()->Image(), cell, QImage(),
-                        GetTransparentColor(list, image), flags | kKitPlaceTransparent);
+    {
+        DrawBitmapInRect(canvas, r, *item->ImageStrip(), cell, GetTransparentColor(list, image),
+                         place | KitPlace::TransparentColor);
+    }
 }

@@ -179,16 +179,6 @@ TEST(KitBackground, SupportsAndMemberNotification)
 
 TEST(KitBackground, BorderHitTest)
 {
-    // The platform's non-client codes (HTLEFT 10 ... HTBOTTOMRIGHT 17).
-    EXPECT_EQ(KitHitTest::Left, 10);
-    EXPECT_EQ(KitHitTest::Right, 11);
-    EXPECT_EQ(KitHitTest::Top, 12);
-    EXPECT_EQ(KitHitTest::TopLeft, 13);
-    EXPECT_EQ(KitHitTest::TopRight, 14);
-    EXPECT_EQ(KitHitTest::Bottom, 15);
-    EXPECT_EQ(KitHitTest::BottomLeft, 16);
-    EXPECT_EQ(KitHitTest::BottomRight, 17);
-
     const KitRect r{0, 0, 100, 50};
     struct Case
     {
@@ -207,10 +197,4 @@ TEST(KitBackground, BorderHitTest)
         EXPECT_EQ(BorderHitTest(p, r, 0), 0);
     EXPECT_EQ(BorderHitTest({101, 25}, r, 0), 11);
     EXPECT_EQ(BorderHitTest({50, 25}, r, 300), BorderHitTest({50, 25}, r, 255));
-
-    EXPECT_EQ(HitTestEdges(13), Qt::TopEdge | Qt::LeftEdge);
-    EXPECT_EQ(HitTestEdges(15), Qt::Edges(Qt::BottomEdge));
-    EXPECT_EQ(HitTestEdges(0), Qt::Edges());
-    EXPECT_EQ(HitTestCursor(17), Qt::SizeFDiagCursor);
-    EXPECT_EQ(HitTestCursor(11), Qt::SizeHorCursor);
 }

@@ -229,6 +229,10 @@ TEST(KitBitmapEffects, BlendByFactor)
         {0.0f, {0, 255, 100, -1}, {0, 0, 0, -1}},
         {0.5f, {128, 127, 100, -1}, {2, 2, 4, -1}}, // -127.5 -> -128
         {2.0f, {255, 0, 102, -1}, {6, 10, 14, -1}}, // past 1: kept within 0..255
+        // Factors far out give the bytes' ends, never an overflow; not a number keeps source 1.
+        {1e30f, {255, 0, 255, -1}, {255, 255, 255, -1}},
+        {-INFINITY, {0, 255, 0, -1}, {0, 0, 0, -1}},
+        {NAN, {255, 0, 101, -1}, {3, 5, 7, -1}},
     };
     for (const Case& c : cases)
     {

@@ -1,8 +1,8 @@
 #include "kit/core/kit_application.h"
 #include "kit/core/kit_message_event.h"
 #include "kit/core/kit_theme_rule.h"
-#include "kit/paint/kit_draw_edge.h"
 #include "kit/paint/kit_theme_services.h"
+#include "platform/draw_edge.h"
 #include "tests/kit/paint/kit_paint_fixture.h"
 
 #include <QApplication>
@@ -121,8 +121,9 @@ TEST(KitThemeServices, WithoutThemesNothingIsDrawn)
     EXPECT_EQ(services->ThemeContentRect(Kit::ttmPlatform, painter, header, r), r);
     EXPECT_FALSE(services->ThemeDrawText(Kit::ttmPlatform, painter, header, "x", -1, 0, 0, r));
     KitRect content{9, 9, 9, 9};
-    EXPECT_FALSE(services->ThemeDrawEdge(Kit::ttmPlatform, painter, header, r, KitEdge::Sunken,
-                                         KitEdgeFlag::Rect, &content));
+    EXPECT_FALSE(services->ThemeDrawEdge(Kit::ttmPlatform, painter, header, r,
+                                         platform::edge::Sunken, platform::edge::flag::Rect,
+                                         &content));
     EXPECT_EQ(content, (KitRect{9, 9, 9, 9}));
     QWidget parent;
     QWidget child(&parent);
@@ -173,7 +174,8 @@ TEST(KitThemeServices, ThemedElementsDrawThroughTheStyle)
     // Themed edges are the platform's own.
     KitRect inside;
     EXPECT_TRUE(services->ThemeDrawEdge(Kit::ttmPlatform, painter, {teEdit, 1, 1}, {0, 0, 20, 20},
-                                        KitEdge::Sunken, KitEdgeFlag::Rect, &inside));
+                                        platform::edge::Sunken, platform::edge::flag::Rect,
+                                        &inside));
     EXPECT_EQ(inside, (KitRect{2, 2, 18, 18}));
     painter.end();
     EXPECT_EQ(Rgb(image, 0, 0), kShadow);

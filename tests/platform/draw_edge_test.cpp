@@ -1,7 +1,10 @@
-#include "kit/paint/kit_draw_edge.h"
-#include "tests/kit/paint/kit_paint_fixture.h"
+#include "tests/platform/qt_printers.h"
 
+#include "platform/draw_edge.h"
+
+#include <QImage>
 #include <QPainter>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -9,24 +12,56 @@
 #include <string>
 #include <vector>
 
-using namespace painttest;
+using platform::DrawEdge;
 
 namespace {
+
+// The system colours the edges use, from the fixed table.
+constexpr QRgb kHighlight = 0xFFFFFF; // button highlight
+constexpr QRgb kLight = 0xD4D0C8;     // 3-D light (the same as the button face)
+constexpr QRgb kShadow = 0x808080;    // button shadow
+constexpr QRgb kDark = 0x404040;      // 3-D dark shadow
+// A background no system colour has, so undrawn pixels show.
+constexpr QRgb kBack = 0x00FF00;
 
 const std::map<QRgb, char> kLegend = {
     {kHighlight, 'W'}, {kLight, 'L'}, {kShadow, 'S'}, {kDark, 'D'}, {kBack, '.'}};
 
-std::vector<std::string> Draw(unsigned edge, unsigned flags, KitRect r = {0, 0, 6, 5},
-                              KitRect* out = nullptr)
+QImage Canvas(int width, int height)
 {
-    QImage image = Canvas(r.right, r.bottom);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(kBack));
+    return image;
+}
+
+// The picture as rows of letters, one per pixel; '?' for a colour the legend does not name.
+std::vector<std::string> Letters(const QImage& image)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const auto found = kLegend.find(image.pixel(x, y) & 0xFFFFFF);
+            row += found == kLegend.end() ? '?' : found->second;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> Draw(unsigned edge, unsigned flags, QRect r = {0, 0, 6, 5},
+                              QRect* out = nullptr)
+{
+    QImage image = Canvas(r.x() + r.width(), r.y() + r.height());
     {
         QPainter painter(&image);
         EXPECT_TRUE(DrawEdge(painter, r, edge, flags));
     }
     if (out)
         *out = r;
-    return Letters(image, kLegend);
+    return Letters(image);
 }
 
 } // namespace
@@ -35,10 +70,10 @@ std::vector<std::string> Draw(unsigned edge, unsigned flags, KitRect r = {0, 0, 
 // outer light/dark shadow, sunken outer shadow/highlight, raised inner highlight/shadow, sunken
 // inner dark shadow/light; soft takes the lighter top-left colour; the bottom and right lines
 // are drawn last.
-TEST(KitDrawEdge, ClassicEdgesPixelForPixel)
+TEST(DrawEdge, ClassicEdgesPixelForPixel)
 {
-    using namespace KitEdge;
-    using namespace KitEdgeFlag;
+    using namespace platform::edge;
+    using namespace platform::edge::flag;
     struct Case
     {
         const char* name;
@@ -87,34 +122,44 @@ TEST(KitDrawEdge, ClassicEdgesPixelForPixel)
         EXPECT_EQ(Draw(c.edge, c.flags), c.picture) << c.name;
 }
 
-TEST(KitDrawEdge, AdjustShrinksTheDrawnSidesByTheNumberOfLines)
+TEST(DrawEdge, AdjustShrinksTheDrawnSidesByTheNumberOfLines)
 {
-    using namespace KitEdge;
-    using namespace KitEdgeFlag;
+    using namespace platform::edge;
+    using namespace platform::edge::flag;
     struct Case
     {
         unsigned edge;
         unsigned flags;
-        KitRect expected;
+        QRect expected; // x, y, width, height
     };
     const Case cases[] = {
-        {Raised, Rect | Adjust, {2, 2, 8, 8}},
-        {Sunken, TopLeft | Adjust, {2, 2, 10, 10}},
-        {RaisedInner, Rect | Adjust, {1, 1, 9, 9}},
+        {Raised, Rect | Adjust, {2, 2, 6, 6}},
+        {Sunken, TopLeft | Adjust, {2, 2, 8, 8}},
+        {RaisedInner, Rect | Adjust, {1, 1, 8, 8}},
         {SunkenOuter, BottomRight | Adjust, {0, 0, 9, 9}},
-        {Etched, Top | Adjust, {0, 2, 10, 10}},
+        {Etched, Top | Adjust, {0, 2, 10, 8}},
         {Raised, Rect, {0, 0, 10, 10}}, // without Adjust the rectangle stays
         {0, Rect | Adjust, {0, 0, 10, 10}},
     };
     for (const Case& c : cases)
     {
-        KitRect r{0, 0, 10, 10};
+        QRect r{0, 0, 10, 10};
         Draw(c.edge, c.flags, r, &r);
         EXPECT_EQ(r, c.expected) << "edge " << c.edge << " flags " << std::hex << c.flags;
     }
 }
 
 namespace {
+
+// A rectangle by its edges, right and bottom exclusive, as the model counts.
+struct Box
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+    QRect ToQRect() const { return QRect(left, top, right - left, bottom - top); }
+};
 
 // An independent per-pixel model of the documented edges: which line covers a pixel, later
 // lines winning (outer top, left, bottom, right, then inner top, left, bottom, right).
@@ -154,9 +199,9 @@ QRgb SystemRgb(int index)
     return kBack;
 }
 
-QImage Model(unsigned edge, unsigned flags, const KitRect& r, int width, int height)
+QImage Model(unsigned edge, unsigned flags, const Box& r, int width, int height)
 {
-    using namespace KitEdgeFlag;
+    using namespace platform::edge::flag;
     const int outer_kind = edge & 3;
     const int inner_kind = (edge >> 2) & 3;
     const bool soft = flags & Soft;
@@ -202,7 +247,7 @@ QImage Model(unsigned edge, unsigned flags, const KitRect& r, int width, int hei
 
 } // namespace
 
-TEST(KitDrawEdge, EveryEdgeAndFlagCombinationMatchesTheModel)
+TEST(DrawEdge, EveryEdgeAndFlagCombinationMatchesTheModel)
 {
     int compared = 0;
     for (unsigned outer = 0; outer <= 2; ++outer)
@@ -212,30 +257,29 @@ TEST(KitDrawEdge, EveryEdgeAndFlagCombinationMatchesTheModel)
             const unsigned edge = outer | (inner << 2);
             for (unsigned sides = 0; sides <= 0xF; ++sides)
             {
-                for (unsigned extra : {0u, KitEdgeFlag::Soft, KitEdgeFlag::Adjust,
-                                       KitEdgeFlag::Soft | KitEdgeFlag::Adjust})
+                for (unsigned extra : {0u, platform::edge::flag::Soft, platform::edge::flag::Adjust,
+                                       platform::edge::flag::Soft | platform::edge::flag::Adjust})
                 {
-                    for (const KitRect r :
-                         {KitRect{1, 1, 8, 7}, KitRect{2, 1, 4, 3}, KitRect{1, 2, 4, 5}})
+                    for (const Box r : {Box{1, 1, 8, 7}, Box{2, 1, 4, 3}, Box{1, 2, 4, 5}})
                     {
                         const unsigned flags = sides | extra;
                         QImage image = Canvas(10, 9);
-                        KitRect drawn = r;
+                        QRect drawn = r.ToQRect();
                         {
                             QPainter painter(&image);
                             DrawEdge(painter, drawn, edge, flags);
                         }
                         ASSERT_EQ(image, Model(edge, flags, r, 10, 9))
                             << "edge " << edge << " flags " << std::hex << flags << " rect "
-                            << std::dec << r.Width() << "x" << r.Height();
+                            << std::dec << r.right - r.left << "x" << r.bottom - r.top;
                         const int lines = (outer && inner ? 1 : 0) + (outer || inner ? 1 : 0);
-                        if (extra & KitEdgeFlag::Adjust)
+                        if (extra & platform::edge::flag::Adjust)
                         {
-                            const KitRect expected{r.left + ((sides & 1) ? lines : 0),
-                                                   r.top + ((sides & 2) ? lines : 0),
-                                                   r.right - ((sides & 4) ? lines : 0),
-                                                   r.bottom - ((sides & 8) ? lines : 0)};
-                            ASSERT_EQ(drawn, expected);
+                            const Box expected{r.left + ((sides & 1) ? lines : 0),
+                                               r.top + ((sides & 2) ? lines : 0),
+                                               r.right - ((sides & 4) ? lines : 0),
+                                               r.bottom - ((sides & 8) ? lines : 0)};
+                            ASSERT_EQ(drawn, expected.ToQRect());
                         }
                         ++compared;
                     }

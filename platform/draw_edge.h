@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/core/kit_types.h"
-
 class QPainter;
+class QRect;
 
-// The platform's 3-D edges, drawn by our own code with the fixed system-colour table so they are
-// the same on every machine. Edge and flag values are the platform's.
-namespace KitEdge {
+// The platform's 3-D edges (DrawEdge), drawn by our own code with the fixed system-colour table,
+// so they are the same on every machine. Edge and flag values are the platform's.
+namespace platform::edge {
+
 constexpr unsigned RaisedOuter = 0x0001;
 constexpr unsigned SunkenOuter = 0x0002;
 constexpr unsigned RaisedInner = 0x0004;
@@ -15,9 +15,8 @@ constexpr unsigned Raised = RaisedOuter | RaisedInner; // 5
 constexpr unsigned Sunken = SunkenOuter | SunkenInner; // 10
 constexpr unsigned Etched = SunkenOuter | RaisedInner; // 6
 constexpr unsigned Bump = RaisedOuter | SunkenInner;   // 9
-} // namespace KitEdge
 
-namespace KitEdgeFlag {
+namespace flag {
 constexpr unsigned Left = 0x0001;
 constexpr unsigned Top = 0x0002;
 constexpr unsigned Right = 0x0004;
@@ -31,12 +30,18 @@ constexpr unsigned Middle = 0x0800;
 constexpr unsigned Soft = 0x1000;
 // The rectangle is shrunk by what was drawn.
 constexpr unsigned Adjust = 0x2000;
-} // namespace KitEdgeFlag
+} // namespace flag
+
+} // namespace platform::edge
+
+namespace platform {
 
 // Draws the outer and inner lines of edge on the sides flags names: outer lines on the
 // rectangle's outermost pixels, inner lines one pixel further in. Top and left lines come first,
 // so the bottom-left and top-right corner pixels take the bottom/right colour. An edge with only
 // an inner or only an outer part draws one line at the outer position. With Adjust, r shrinks on
-// the drawn sides by the number of lines. Flags the kit does not use (diagonal, flat, mono) are
-// ignored. Always true.
-bool DrawEdge(QPainter& canvas, KitRect& r, unsigned edge, unsigned flags);
+// the drawn sides by the number of lines. Flags nothing here uses (diagonal, flat, mono) are
+// ignored. r is read by its left, top, width and height. Always true.
+bool DrawEdge(QPainter& canvas, QRect& r, unsigned edge, unsigned flags);
+
+} // namespace platform

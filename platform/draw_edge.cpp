@@ -1,9 +1,11 @@
-#include "kit/paint/kit_draw_edge.h"
+#include "platform/draw_edge.h"
 
-#include "kit/paint/kit_canvas.h"
 #include "platform/system_colors.h"
 
 #include <QPainter>
+#include <QRect>
+
+namespace platform {
 
 namespace {
 
@@ -54,17 +56,32 @@ constexpr int kLTOuterSoft[16] = {
     kNone,      kBtnHighlight, kDkShadow, kNone,
 };
 
+// A one-pixel pen line from `from` to `to` on a row or a column, the end point left out as the
+// platform's pen leaves it out: left to right covers [from, to), right to left (to, from].
 void Line(QPainter& canvas, int index, QPoint from, QPoint to)
 {
-    if (index != kNone)
-        KitLine(canvas, from, to, QColor::fromRgb(platform::SystemColorRgb(index)));
+    if (index == kNone || from == to)
+        return;
+    const QColor color = QColor::fromRgb(SystemColorRgb(index));
+    if (from.y() == to.y())
+    {
+        const int x0 = from.x() < to.x() ? from.x() : to.x() + 1;
+        const int x1 = from.x() < to.x() ? to.x() : from.x() + 1;
+        canvas.fillRect(QRect(x0, from.y(), x1 - x0, 1), color);
+    }
+    else
+    {
+        const int y0 = from.y() < to.y() ? from.y() : to.y() + 1;
+        const int y1 = from.y() < to.y() ? to.y() : from.y() + 1;
+        canvas.fillRect(QRect(from.x(), y0, 1, y1 - y0), color);
+    }
 }
 
 } // namespace
 
-bool DrawEdge(QPainter& canvas, KitRect& r, unsigned edge, unsigned flags)
+bool DrawEdge(QPainter& canvas, QRect& r, unsigned edge, unsigned flags)
 {
-    using namespace KitEdgeFlag;
+    using namespace edge::flag;
     const unsigned index = edge & 0x0F;
     const bool soft = (flags & Soft) != 0;
     const int lt_inner = soft ? kLTInnerSoft[index] : kLTInnerNormal[index];
@@ -78,24 +95,28 @@ bool DrawEdge(QPainter& canvas, KitRect& r, unsigned edge, unsigned flags)
     const int rb_plus = (flags & BottomRight) == BottomRight ? 1 : 0;
     const int lb_plus = (flags & (Bottom | Left)) == (Bottom | Left) ? 1 : 0;
 
-    const KitRect o = r;
+    // Exclusive right and bottom, as the platform counts.
+    const int left = r.x();
+    const int top = r.y();
+    const int right = r.x() + r.width();
+    const int bottom = r.y() + r.height();
     if (flags & Top)
-        Line(canvas, lt_outer, {o.left, o.top}, {o.right, o.top});
+        Line(canvas, lt_outer, {left, top}, {right, top});
     if (flags & Left)
-        Line(canvas, lt_outer, {o.left, o.top}, {o.left, o.bottom});
+        Line(canvas, lt_outer, {left, top}, {left, bottom});
     if (flags & Bottom)
-        Line(canvas, rb_outer, {o.left, o.bottom - 1}, {o.right, o.bottom - 1});
+        Line(canvas, rb_outer, {left, bottom - 1}, {right, bottom - 1});
     if (flags & Right)
-        Line(canvas, rb_outer, {o.right - 1, o.top}, {o.right - 1, o.bottom});
+        Line(canvas, rb_outer, {right - 1, top}, {right - 1, bottom});
 
     if (flags & Top)
-        Line(canvas, lt_inner, {o.left + lt_plus, o.top + 1}, {o.right - rt_plus, o.top + 1});
+        Line(canvas, lt_inner, {left + lt_plus, top + 1}, {right - rt_plus, top + 1});
     if (flags & Left)
-        Line(canvas, lt_inner, {o.left + 1, o.top + lt_plus}, {o.left + 1, o.bottom - lb_plus});
+        Line(canvas, lt_inner, {left + 1, top + lt_plus}, {left + 1, bottom - lb_plus});
     if (flags & Bottom)
-        Line(canvas, rb_inner, {o.left + lb_plus, o.bottom - 2}, {o.right - rb_plus, o.bottom - 2});
+        Line(canvas, rb_inner, {left + lb_plus, bottom - 2}, {right - rb_plus, bottom - 2});
     if (flags & Right)
-        Line(canvas, rb_inner, {o.right - 2, o.top + rt_plus}, {o.right - 2, o.bottom - rb_plus});
+        Line(canvas, rb_inner, {right - 2, top + rt_plus}, {right - 2, bottom - rb_plus});
 
     if (flags & (Middle | Adjust))
     {
@@ -103,19 +124,17 @@ bool DrawEdge(QPainter& canvas, KitRect& r, unsigned edge, unsigned flags)
         const int inner = (index >> 2) & 3;
         const int outer = index & 3;
         const int add = (inner != 0 && outer != 0 ? 1 : 0) + (inner != 0 || outer != 0 ? 1 : 0);
-        KitRect inside = o;
-        if (flags & Left)
-            inside.left += add;
-        if (flags & Right)
-            inside.right -= add;
-        if (flags & Top)
-            inside.top += add;
-        if (flags & Bottom)
-            inside.bottom -= add;
-        if (flags & Middle)
-            KitFillRect(canvas, inside, QColor::fromRgb(platform::SystemColorRgb(kBtnFace)));
+        const int in_left = left + ((flags & Left) ? add : 0);
+        const int in_top = top + ((flags & Top) ? add : 0);
+        const int in_right = right - ((flags & Right) ? add : 0);
+        const int in_bottom = bottom - ((flags & Bottom) ? add : 0);
+        const QRect inside(in_left, in_top, in_right - in_left, in_bottom - in_top);
+        if ((flags & Middle) && in_right > in_left && in_bottom > in_top)
+            canvas.fillRect(inside, QColor::fromRgb(SystemColorRgb(kBtnFace)));
         if (flags & Adjust)
             r = inside;
     }
     return true;
 }
+
+} // namespace platform
