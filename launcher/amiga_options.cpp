@@ -6,9 +6,11 @@
 #include "platform/text_file.h"
 #include "state/file_routines.h"
 #include "state/formatting.h"
+#include "state/settings_files.h"
 #include "state/shared_state.h"
 
 #include <array>
+#include <vector>
 
 namespace launcher {
 
@@ -33,15 +35,15 @@ std::array<int*, 9> Fields(TAmigaOptions& options)
 
 void LoadAmigaOptions()
 {
-    if (!platform::fs::FileExists(OptionFile()))
-    {
-        AmigaOptions = TAmigaOptions{};
-        SaveAmigaOptions();
-    }
-    platform::TextFileReader reader(OptionFile());
+    std::vector<int> defaults;
     TAmigaOptions loaded;
     for (int* field : Fields(loaded))
-        *field = reader.ReadInt();
+        defaults.push_back(*field);
+    const std::vector<int> values =
+        state::ReadOptionFile(OptionFile(), defaults, state::OptionFolder::MustExist);
+    const auto fields = Fields(loaded);
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = values[i];
     AmigaOptions = loaded;
 }
 

@@ -114,7 +114,8 @@ void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
                      const Patcher& patch)
 {
     if (!platform::fs::SetCurrentDir(input.LauncherDir))
-        throw platform::EInOutError("Cannot change to the folder " + input.LauncherDir);
+        throw platform::EInOutError("Cannot change to the folder " +
+                                    platform::fs::Resolve(input.LauncherDir) + ".");
     for (const QString& folder : folders_used)
         CheckFolderUsable(folder);
     const QString path = input.LauncherDir + file_name;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace launcher {
 
@@ -23,6 +24,12 @@ bool StartsLikeProgram(const QString& native)
     return head.startsWith("\x7f"
                            "ELF") ||
            head.startsWith("#!") || head.startsWith("MZ");
+}
+
+void Tell(QString* message, const QString& text)
+{
+    if (message)
+        *message = text;
 }
 
 } // namespace
@@ -51,23 +58,46 @@ bool IsRefusedDocument(const QString& path)
     return StartsLikeProgram(native);
 }
 
-OpenOutcome OpenWebShortcut(const QString& path)
+OpenOutcome OpenWebShortcut(const QString& path, QString* message)
 {
+    const QString native = platform::fs::Resolve(path);
     const auto address = platform::process::ReadWebShortcut(path);
     if (!address)
+    {
+        Tell(message, platform::fs::FileExists(path)
+                          ? "The web shortcut \"" + native + "\" holds no web address."
+                          : "The web shortcut \"" + native + "\" does not exist.");
         return OpenOutcome::Failed;
-    return platform::process::OpenWebAddress(*address) ? OpenOutcome::Opened : OpenOutcome::Refused;
+    }
+    const platform::Result opened = platform::process::OpenWebAddress(*address);
+    Tell(message, opened.Message);
+    if (opened.Ok)
+        return OpenOutcome::Opened;
+    // The opener's failures and a refused scheme both leave a message; only the scheme is
+    // refused on purpose.
+    const QString scheme = QUrl(*address).scheme().toLower();
+    return scheme == "http" || scheme == "https" ? OpenOutcome::Failed : OpenOutcome::Refused;
 }
 
-OpenOutcome OpenInfoDocument(const QString& path)
+OpenOutcome OpenInfoDocument(const QString& path, QString* message)
 {
     if (!platform::fs::FileExists(path))
+    {
+        Tell(message, "\"" + platform::fs::Resolve(path) + "\" does not exist.");
         return OpenOutcome::Failed;
+    }
     if (QFileInfo(path).suffix().compare("url", Qt::CaseInsensitive) == 0)
-        return OpenWebShortcut(path);
+        return OpenWebShortcut(path, message);
     if (IsRefusedDocument(path))
+    {
+        Tell(message, "\"" + QFileInfo(platform::fs::Resolve(path)).fileName() +
+                          "\" is a program or a shortcut to something other than a web page; the "
+                          "launcher does not open it.");
         return OpenOutcome::Refused;
-    return platform::process::OpenDocument(path) ? OpenOutcome::Opened : OpenOutcome::Failed;
+    }
+    const platform::Result opened = platform::process::OpenDocument(path);
+    Tell(message, opened.Message);
+    return opened.Ok ? OpenOutcome::Opened : OpenOutcome::Failed;
 }
 
 QString ForumShortcut(const QString& pack_title, const QString& language_name,

@@ -32,9 +32,11 @@ enum class OpenOutcome
     Failed   // missing, or the desktop has no opener for it
 };
 // Opens a listed document with the desktop's opener; a ".url" shortcut opens its http(s) address.
-OpenOutcome OpenInfoDocument(const QString& path);
+// Unless Opened, message (when given) receives the text for the user: what was tried and what is
+// missing or refused.
+OpenOutcome OpenInfoDocument(const QString& path, QString* message = nullptr);
 // Opens the address of a ".url" shortcut when it is http or https.
-OpenOutcome OpenWebShortcut(const QString& path);
+OpenOutcome OpenWebShortcut(const QString& path, QString* message = nullptr);
 
 // The Forum button's shortcut: "zarvel.url" for "PoP1-" packs, else for "VEZE-" packs
 // "veze_polish.url" when the language is Polish (any letter case) or "veze.url"; empty otherwise.

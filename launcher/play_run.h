@@ -5,7 +5,7 @@
 
 namespace launcher {
 
-// The decisions of Play (TfrmMain::btnRunClick) that need no window: texts, file names, the DOSBox
+// The decisions of Play (TPlay, play_sequence.h) that need no window: texts, file names, the DOSBox
 // command line and the booking after a run.
 
 // Shown first when the Setup page's screen size is "Full Screen".

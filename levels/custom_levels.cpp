@@ -157,7 +157,7 @@ QStringList NumberedItems(const QStringList& names)
     return items;
 }
 
-RoomShakerOutcome RunRoomShaker(const QString& name)
+RoomShakerOutcome RunRoomShaker(const QString& name, QString* message)
 {
     const QString launcher_dir = state::shared().LauncherDir;
     const QString editor_dir = launcher_dir + "roomshaker\\";
@@ -173,7 +173,11 @@ RoomShakerOutcome RunRoomShaker(const QString& name)
     platform::fs::SetCurrentDir(launcher_dir);
 
     if (!run.started)
+    {
+        if (message)
+            *message = run.message;
         return RoomShakerOutcome::NotStarted;
+    }
     // A crashed editor can leave a broken work file; it must not replace the level.
     if (!HasLevelFileSize(work_file))
         return RoomShakerOutcome::BrokenResult;

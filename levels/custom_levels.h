@@ -64,7 +64,8 @@ enum class RoomShakerOutcome
     CopyFailed,
 };
 // Copies the level to "levels.rs", runs LauncherDir + "roomshaker\roomshaker.exe" in its folder and
-// waits, then copies "levels.rs" back. The current folder is LauncherDir afterwards.
-RoomShakerOutcome RunRoomShaker(const QString& name);
+// waits, then copies "levels.rs" back. The current folder is LauncherDir afterwards. When the
+// editor could not be started, message (when given) receives what was tried and what is missing.
+RoomShakerOutcome RunRoomShaker(const QString& name, QString* message = nullptr);
 
 } // namespace levels

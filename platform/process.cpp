@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,13 @@
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace platform::process {
 
@@ -68,28 +71,160 @@ QHash<QString, RememberedWindow>& Windows()
     return s_windows;
 }
 
-// Sets child up to run program, found by ResolveProgram, with args in working_dir (empty: the
-// current folder) and input from the null device; false when there is no such program or folder.
-bool PrepareChild(QProcess& child, const QString& program, const QStringList& args,
-                  const QString& working_dir)
+QString Quoted(const QString& path)
 {
-    const std::optional<ResolvedProgram> resolved = ResolveProgram(program);
+    return "\"" + path + "\"";
+}
+
+QString NotStarted(const QString& native, const QString& why)
+{
+    return Quoted(native) + " could not be started: " + why + ".";
+}
+
+// The last line a program wrote into its output file, for a message; empty when there is none.
+QString LastOutputLine(const QString& file_name)
+{
+    QFile file(file_name);
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 tail = 4096;
+    if (file.size() > tail)
+        file.seek(file.size() - tail);
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+    {
+        const QString text = TrimBlanksAndControls(*line);
+        if (!text.isEmpty())
+            return text.left(300);
+    }
+    return {};
+}
+
+// Why the pack's program name native (with its Windows suffix, if any) gives nothing to start.
+QString WhyNotRunnable(const QFileInfo& info, const QString& suffix, const QString& base,
+                       const QStringList& idle_natives)
+{
+    QString native_part;
+    if (!base.isEmpty())
+    {
+        native_part = idle_natives.isEmpty()
+                          ? "there is no native program " + Quoted(base) + " beside it"
+                          : "the native program " + Quoted(idle_natives.first()) +
+                                " beside it is not executable";
+    }
+    if (!info.exists())
+        return native_part.isEmpty() ? "there is no such file"
+                                     : "there is no such file, and " + native_part;
+    if (info.isDir())
+        return "it is a folder";
+    const QString beside = native_part.isEmpty() ? QString() : ", " + native_part;
+    if (suffix == QLatin1String(".exe"))
+        return "it is a Windows program" + beside + ", and Wine is not installed to run it";
+    if (!suffix.isEmpty())
+        return "it is a Windows command file" +
+               (native_part.isEmpty() ? QString() : ", and " + native_part);
+    return "it is not a program this system can run (no execute permission, or a Windows "
+           "program)";
+}
+
+// A group of its own: DOSBox with "priority=higher" renices its whole process group, which would
+// otherwise be the launcher's.
+void OwnProcessGroup(QProcess& child)
+{
+    child.setChildProcessModifier([] { ::setpgid(0, 0); });
+}
+
+// Sets child up to run program, found by LookUpProgram, with args in working_dir (empty: the
+// current folder) and input from the null device; the message when there is no such program or
+// folder, else empty.
+QString PrepareChild(QProcess& child, const QString& program, const QStringList& args,
+                     const QString& working_dir)
+{
+    const ProgramLookup lookup = LookUpProgram(program);
+    if (!lookup.program)
+        return lookup.message;
     const QString folder = working_dir.isEmpty() ? fs::CurrentDir() : fs::Resolve(working_dir);
-    if (!resolved || !QFileInfo(folder).isDir())
-        return false;
-    child.setProgram(resolved->program);
-    child.setArguments(resolved->leading_args + args);
+    if (!QFileInfo(folder).isDir())
+    {
+        return NotStarted(fs::Resolve(program),
+                          "the folder " + Quoted(folder) + " it is to run in does not exist");
+    }
+    child.setProgram(lookup.program->program);
+    child.setArguments(lookup.program->leading_args + args);
     child.setWorkingDirectory(folder);
     child.setStandardInputFile(QProcess::nullDevice());
-    return true;
+    OwnProcessGroup(child);
+    return {};
+}
+
+// Who ran, as a message tells it: the pack's program itself, or what runs in its place.
+QString WhoRan(const QString& native, const QString& started)
+{
+    return started == native ? QString("it") : "the program " + Quoted(started) + " run for it";
+}
+
+// How long an opener is given to say that it cannot open something. xdg-open hands the file to
+// the desktop and ends at once; without a desktop it runs the chosen program itself and stays.
+constexpr int kOpenerVerdict_ms = 1500;
+
+// Opens target (a native path or a web address) with the desktop's opener; shown names it in a
+// message ("\"/pack/info/x.pdf\"", "The web address \"...\"").
+Result OpenWithDesktop(const QString& target, const QUrl& url, const QString& shown)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+    {
+        // Qt may still know the desktop's own opener.
+        if (QDesktopServices::openUrl(url))
+            return {};
+        return Result::Failure(shown + " could not be opened: there is no desktop opener "
+                                       "(xdg-open, from xdg-utils, is not installed).");
+    }
+    // Kept until it ends: it may run the chosen program for as long as that is open.
+    auto* child = new QProcess(QCoreApplication::instance());
+    auto* output =
+        new QTemporaryFile(QDir::temp().filePath(QStringLiteral("quorvid-open-XXXXXX.log")), child);
+    child->setProgram(opener);
+    child->setArguments({target});
+    child->setStandardInputFile(QProcess::nullDevice());
+    child->setProcessChannelMode(QProcess::MergedChannels);
+    child->setStandardOutputFile(output->open() ? output->fileName() : QProcess::nullDevice());
+    OwnProcessGroup(*child);
+    child->start();
+    if (!child->waitForStarted(-1))
+    {
+        const QString error = child->errorString();
+        delete child;
+        return Result::Failure(shown + " could not be opened: the desktop opener " +
+                               Quoted(opener) + " could not be started (" + error + ").");
+    }
+    if (!child->waitForFinished(kOpenerVerdict_ms))
+    {
+        QObject::connect(child, &QProcess::finished, child, &QObject::deleteLater);
+        return {};
+    }
+    const int code = child->exitStatus() == QProcess::NormalExit ? child->exitCode() : -1;
+    const QString said = LastOutputLine(output->fileName());
+    delete child;
+    if (code == 0)
+        return {};
+    // xdg-open's codes: 2 the file was not found, 3 no program for it, 4 the program failed.
+    QString why = code == 3   ? "the desktop has no program for it"
+                  : code == 2 ? "the desktop opener did not find it"
+                  : code == 4
+                      ? "the program the desktop chose for it failed"
+                      : "the desktop opener failed (exit code " + QString::number(code) + ")";
+    if (!said.isEmpty())
+        why += " (" + Quoted(said) + ")";
+    return Result::Failure(shown + " could not be opened: " + why + ".");
 }
 
 } // namespace
 
-std::optional<ResolvedProgram> ResolveProgram(const QString& path)
+ProgramLookup LookUpProgram(const QString& path)
 {
     if (TrimBlanksAndControls(path).isEmpty())
-        return std::nullopt;
+        return {std::nullopt, "No program was named to start."};
     const QString native = fs::Resolve(path);
     const QFileInfo info(native);
     const QString name = info.fileName();
@@ -99,31 +234,40 @@ std::optional<ResolvedProgram> ResolveProgram(const QString& path)
         if (name.endsWith(candidate, Qt::CaseInsensitive))
             suffix = candidate;
     }
+    QString base;
+    QStringList idle_natives; // natives of the same name that cannot run
     if (!suffix.isEmpty() && name.size() > suffix.size())
     {
-        const QString base = name.left(name.size() - suffix.size());
+        base = name.left(name.size() - suffix.size());
         const QDir dir(info.absolutePath());
         for (const QString& entry : fs::EntriesIgnoringCase(dir.path(), base))
         {
-            if (IsNativeExecutable(QFileInfo(dir.filePath(entry))))
-            {
-                return ResolvedProgram{dir.filePath(entry), {}};
-            }
+            const QFileInfo candidate(dir.filePath(entry));
+            if (IsNativeExecutable(candidate))
+                return {ResolvedProgram{candidate.filePath(), {}}, {}};
+            if (candidate.isFile())
+                idle_natives << candidate.filePath();
         }
     }
     if (IsNativeExecutable(info))
-        return ResolvedProgram{native, {}};
+        return {ResolvedProgram{native, {}}, {}};
     if (info.isFile() && suffix == QLatin1String(".exe"))
     {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (!wine.isEmpty())
-            return ResolvedProgram{wine, {native}};
+            return {ResolvedProgram{wine, {native}}, {}};
     }
-    return std::nullopt;
+    return {std::nullopt,
+            NotStarted(native, WhyNotRunnable(info, suffix.toLower(), base, idle_natives))};
+}
+
+std::optional<ResolvedProgram> ResolveProgram(const QString& path)
+{
+    return LookUpProgram(path).program;
 }
 
 // The design starts programs with a new console, high priority and a show command. On Linux a
-// console tool needs no console (its output goes to the log or the null device), raising the
+// console tool needs no console (its output goes to the log or a scratch file), raising the
 // priority needs privileges we do not have, and X11/Wayland give no general way to start another
 // program's window hidden or minimised, so those three are left out.
 RunResult RunAndWait(const QString& program, const QStringList& args, const QString& working_dir,
@@ -131,41 +275,74 @@ RunResult RunAndWait(const QString& program, const QStringList& args, const QStr
 {
     RunResult result;
     QProcess child;
-    if (!PrepareChild(child, program, args, working_dir))
+    result.message = PrepareChild(child, program, args, working_dir);
+    if (!result.message.isEmpty())
         return result;
+    const QString native = fs::Resolve(program);
     // Output goes to a file, never to a pipe nobody reads (a full pipe would stall the program).
+    // Without a log it goes to a scratch file, read only to explain a start that failed.
+    QTemporaryFile scratch(QDir::temp().filePath(QStringLiteral("quorvid-run-XXXXXX.log")));
+    QString output = log_file.isEmpty() ? QString() : fs::Resolve(log_file);
+    if (output.isEmpty() && scratch.open())
+        output = scratch.fileName();
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setStandardOutputFile(log_file.isEmpty() ? QProcess::nullDevice()
-                                                   : fs::Resolve(log_file));
+    child.setStandardOutputFile(output.isEmpty() ? QProcess::nullDevice() : output);
     child.start();
     if (!child.waitForStarted(-1))
+    {
+        result.message =
+            NotStarted(native, "the system refused to run " + WhoRan(native, child.program()) +
+                                   " (" + child.errorString() + ")");
         return result;
-    result.started = true;
+    }
     child.waitForFinished(-1);
     if (child.exitStatus() == QProcess::CrashExit)
     {
+        result.started = true;
         result.crashed = true;
         result.exit_code = -1;
+        return result;
     }
-    else
+    result.exit_code = child.exitCode();
+    // The shell's codes for a command it could not execute (126) or find (127): a start script
+    // whose program is missing ends at once with one of them.
+    if (result.exit_code == 126 || result.exit_code == 127)
     {
-        result.exit_code = child.exitCode();
+        QString why = WhoRan(native, child.program()) + " ended at once with exit code " +
+                      QString::number(result.exit_code) +
+                      (result.exit_code == 127 ? ": a command it runs was not found"
+                                               : ": a command it runs could not be executed");
+        const QString said = LastOutputLine(output);
+        if (!said.isEmpty())
+            why += " (" + Quoted(said) + ")";
+        result.message = NotStarted(native, why);
+        return result;
     }
+    result.started = true;
     return result;
 }
 
-std::optional<qint64> StartDetached(const QString& program, const QStringList& args,
-                                    const QString& working_dir)
+StartResult StartDetached(const QString& program, const QStringList& args,
+                          const QString& working_dir)
 {
+    StartResult result;
     QProcess child;
-    if (!PrepareChild(child, program, args, working_dir))
-        return std::nullopt;
+    result.message = PrepareChild(child, program, args, working_dir);
+    if (!result.message.isEmpty())
+        return result;
     child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;
     if (!child.startDetached(&pid))
-        return std::nullopt;
-    return pid;
+    {
+        const QString native = fs::Resolve(program);
+        result.message =
+            NotStarted(native, "the system refused to run " + WhoRan(native, child.program()) +
+                                   " (" + child.errorString() + ")");
+        return result;
+    }
+    result.pid = pid;
+    return result;
 }
 
 void RememberWindow(const QString& title, qint64 pid)
@@ -222,24 +399,28 @@ QStringList SplitArgs(const QString& args)
     return result;
 }
 
-bool OpenDocument(const QString& path)
+Result OpenDocument(const QString& path)
 {
     const QString native = fs::Resolve(path);
+    const QString shown = Quoted(native);
     if (!QFileInfo::exists(native))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(native));
+        return Result::Failure(shown + " could not be opened: there is no such file or folder.");
+    return OpenWithDesktop(native, QUrl::fromLocalFile(native), shown);
 }
 
-bool OpenWebAddress(const QString& url)
+Result OpenWebAddress(const QString& url)
 {
-    const QUrl address(TrimBlanksAndControls(url), QUrl::StrictMode);
+    const QString text = TrimBlanksAndControls(url);
+    const QUrl address(text, QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
     {
-        return false;
+        return Result::Failure("The address " + Quoted(text) +
+                               " is no web page (http or https); the launcher does not open it.");
     }
-    return QDesktopServices::openUrl(address);
+    return OpenWithDesktop(address.toString(QUrl::FullyEncoded), address,
+                           "The web address " + Quoted(text));
 }
 
 std::optional<QString> ReadWebShortcut(const QString& path)

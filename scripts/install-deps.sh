@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and the demo need: fs-uae for the test that
 # checks the Amiga emulator's option names, clang-format for the format check, poppler-utils and
-# qpdf to read back and check the certificate PDFs, xdotool to press DOSBox's capture keys. Does nothing when
-# all of them are present; uses sudo when not run as root.
+# qpdf to read back and check the certificate PDFs. Does nothing when all of them are present;
+# uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -11,8 +11,8 @@ packages=(
     zlib1g-dev libjpeg62-turbo-dev libpng-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    dosbox fs-uae xvfb xauth icoutils hfsutils python3 rsync pngcheck sox
-    poppler-utils qpdf xdotool
+    dosbox fs-uae xvfb xauth xdotool icoutils hfsutils python3 rsync pngcheck sox
+    poppler-utils qpdf
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
     # The monospaced font of the certificates the launcher renders to PDF itself.

@@ -59,43 +59,47 @@ QString ShortPathName(const QString& path)
     return path;
 }
 
-void ShellOpen(const QString& path)
+platform::Result ShellOpen(const QString& path)
 {
     const QString resolved = platform::fs::Resolve(path);
-    if (QFileInfo(resolved).suffix().compare("url", Qt::CaseInsensitive) == 0)
-    {
-        if (const auto address = platform::process::ReadWebShortcut(resolved))
-            platform::process::OpenWebAddress(*address); // refuses every scheme but http(s)
-        return;
-    }
     const QFileInfo info(resolved);
+    if (info.suffix().compare("url", Qt::CaseInsensitive) == 0 && info.isFile())
+    {
+        const auto address = platform::process::ReadWebShortcut(resolved);
+        if (!address)
+            return platform::Result::Failure("The web shortcut \"" + resolved +
+                                             "\" holds no web address.");
+        return platform::process::OpenWebAddress(*address); // refuses every scheme but http(s)
+    }
     // A desktop's opener may run what it is given (scripts, launchers): programs, whatever their
     // name, start only through the program resolver, and desktop launcher files not at all.
     if (info.suffix().compare("desktop", Qt::CaseInsensitive) == 0)
-        return;
+        return platform::Result::Failure(
+            "\"" + resolved + "\" is a desktop launcher; the launcher does not open it.");
     const bool native_program = info.isFile() && info.isExecutable();
     if (IsWindowsProgramName(resolved) || native_program)
     {
-        platform::process::StartDetached(resolved, {});
-        return;
+        const platform::process::StartResult started =
+            platform::process::StartDetached(resolved, {});
+        return started ? platform::Result{} : platform::Result::Failure(started.message);
     }
-    platform::process::OpenDocument(resolved);
+    return platform::process::OpenDocument(resolved);
 }
 
-bool OpenMinimized(const QString& file, const QString& params)
+platform::process::StartResult OpenMinimized(const QString& file, const QString& params)
 {
     return OpenMinimized(file, params, KnownWindowTitle(file));
 }
 
-bool OpenMinimized(const QString& file, const QString& params, const QString& window_title)
+platform::process::StartResult OpenMinimized(const QString& file, const QString& params,
+                                             const QString& window_title)
 {
     // The program resolver takes file against the current folder, as the design means it.
-    const auto pid = platform::process::StartDetached(file, platform::process::SplitArgs(params));
-    if (!pid)
-        return false;
-    if (!window_title.isEmpty())
-        platform::process::RememberWindow(window_title, *pid);
-    return true;
+    platform::process::StartResult started =
+        platform::process::StartDetached(file, platform::process::SplitArgs(params));
+    if (started && !window_title.isEmpty())
+        platform::process::RememberWindow(window_title, *started.pid);
+    return started;
 }
 
 void CloseWindowByTitle(const QString& title)

@@ -12,18 +12,23 @@ namespace state {
 // Starts program (a pack path such as DosBoxDir + "dosbox.exe", resolved by the program resolver)
 // with a design argument string (" -conf run_game.conf") in the current folder and waits for it.
 // show is the design's show command (0 hidden, 1 normal); Linux has no equivalent and ignores it.
+// A program that could not be started comes back with started false and the message for the
+// user (what was tried, what is missing).
 platform::process::RunResult RunAndWait(const QString& program, const QString& args, int show);
 QString ShortPathName(const QString& path); // the identity: Linux has no short names
 
 // Opens a document or folder with the desktop's opener; a ".url" shortcut only for http/https;
-// executables only through the program resolver.
-void ShellOpen(const QString& path);
+// executables only through the program resolver, desktop launcher files never. A failure's
+// message names what was tried and what is missing (the file, the program, Wine, the desktop's
+// opener); the caller shows it.
+platform::Result ShellOpen(const QString& path);
 // Starts a pack tool without waiting (file relative to the current folder); remembers its process
-// so CloseWindowByTitle can end it. False when it could not be started.
-bool OpenMinimized(const QString& file, const QString& params);
+// so CloseWindowByTitle can end it. Tests false, with the message, when it could not be started.
+platform::process::StartResult OpenMinimized(const QString& file, const QString& params);
 // The same, remembering the tool under the title of the window it shows. The two-argument form
 // knows the title of the pack's screenshot-description tool ("desc_p.exe").
-bool OpenMinimized(const QString& file, const QString& params, const QString& window_title);
+platform::process::StartResult OpenMinimized(const QString& file, const QString& params,
+                                             const QString& window_title);
 void CloseWindowByTitle(const QString& title);
 
 // Copies every ordinary file of src (ending in "\") into dst that is missing there or has another

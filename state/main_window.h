@@ -21,6 +21,9 @@ public:
     // Hiding the launcher around a run.
     virtual void HideApplicationWindow() = 0;
     virtual void RestoreApplicationWindow() = 0;
+
+    // Play, as the Play button starts it (the Replays page's "Play" starts it with ReplayMode 1).
+    virtual void btnRunClick() = 0;
 };
 
 // The main window in use; nullptr before it is created (and in logic tests).

@@ -4,6 +4,7 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
+#include "state/damaged_files.h"
 #include "state/list_index.h"
 #include "state/shared_state.h"
 
@@ -91,7 +92,16 @@ std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& def
             platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
         platform::WriteTextLines(path, ToLines(defaults));
     }
-    return ReadIntegers(path, static_cast<int>(defaults.size()));
+    try
+    {
+        return ReadIntegers(path, static_cast<int>(defaults.size()));
+    }
+    catch (const platform::EInOutError& error)
+    {
+        KeepDamagedFileAside(path, error, "its default values are used in its place");
+        platform::WriteTextLines(path, ToLines(defaults));
+        return defaults;
+    }
 }
 
 bool ReadLauncherSettingsFile()
@@ -99,7 +109,16 @@ bool ReadLauncherSettingsFile()
     const QString path = LauncherFile("launcher_p.dat");
     if (!platform::fs::FileExists(path))
         return false;
-    const std::vector<int> v = ReadIntegers(path, 12);
+    std::vector<int> v;
+    try
+    {
+        v = ReadIntegers(path, 12);
+    }
+    catch (const platform::EInOutError& error)
+    {
+        KeepDamagedFileAside(path, error, "the launcher starts with the default settings");
+        return false;
+    }
     SharedState& state = shared();
     state.GameIndex = v[0];
     TLauncherSettings& s = state.Settings;

@@ -10,7 +10,8 @@ namespace state {
 // from shared(). Text files are one decimal value a line, CR LF; readers throw EInOutError.
 
 // "launcher_p.dat": GameIndex and Settings (12 lines). ReadLauncherSettingsFile returns false when
-// the file is missing.
+// the file is missing, or was damaged and has been kept aside (KeepDamagedFileAside): the caller
+// then uses the defaults and writes them.
 bool ReadLauncherSettingsFile();
 void WriteLauncherSettingsFile();
 void SetDefaultSettings();
@@ -23,7 +24,9 @@ enum class OptionFolder
 };
 
 // An option file of one value a line: a missing file gets defaults written first, then as many
-// values as defaults are read from it. The values come back only when the whole file read well.
+// values as defaults are read from it. The values come back only when the whole file read well; a
+// file that does not read well is kept aside (KeepDamagedFileAside) and the defaults are written
+// and returned in its place.
 std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& defaults,
                                 OptionFolder folder);
 

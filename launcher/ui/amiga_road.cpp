@@ -14,15 +14,6 @@
 
 namespace launcher {
 
-namespace {
-
-QString NotStartedText(const QString& program)
-{
-    return "\"" + platform::fs::Resolve(program) + "\" could not be started.";
-}
-
-} // namespace
-
 void RunAmigaRoad()
 {
     AmigaConfirmed = 0;
@@ -73,20 +64,20 @@ void RunAmigaEmulator()
         return;
     }
 
-    const auto resolved = platform::process::ResolveProgram(program);
-    if (!resolved)
+    // Looked up before the launcher hides, so a missing emulator is told with the window there.
+    const platform::process::ProgramLookup lookup = platform::process::LookUpProgram(program);
+    if (!lookup.program)
     {
-        platform::dialogs::ShowMessage(NotStartedText(program));
+        platform::dialogs::ShowMessage(lookup.message);
         return;
     }
     platform::process::RunResult result;
     {
         const state::HiddenApplicationWindow hidden(main);
-        result =
-            platform::process::RunAndWait(resolved->program, resolved->leading_args + args, winuae);
+        result = platform::process::RunAndWait(program, args, winuae);
     }
     if (!result.started)
-        platform::dialogs::ShowMessage(NotStartedText(program));
+        platform::dialogs::ShowMessage(result.message);
 }
 
 } // namespace launcher

@@ -161,8 +161,13 @@ void TfrmAmiga::Panel3Click()
         "Are you sure to open a web page for DirectX runtime installation?");
     if (answer != platform::dialogs::Answer::Yes)
         return;
-    OpenWebShortcut(state::shared().LauncherDir +
-                    "Download details DirectX End-User Runtime Web Installer.url");
+    QString message;
+    if (OpenWebShortcut(state::shared().LauncherDir +
+                            "Download details DirectX End-User Runtime Web Installer.url",
+                        &message) != OpenOutcome::Opened)
+    {
+        platform::dialogs::ShowMessage(message);
+    }
 }
 
 } // namespace launcher

@@ -1,7 +1,14 @@
 #include "launcher/ui/frm_main.h"
 
 #include "launcher/amiga_options.h"
+#include "launcher/pack_rules.h"
+#include "launcher/ui/about_page.h"
+#include "launcher/ui/capture_page_host.h"
+#include "launcher/ui/info_page.h"
+#include "launcher/ui/setup_page.h"
+#include "launcher/ui/tray_icon_component.h"
 #include "launcher/ui/update_flow.h"
+#include "launcher/ui/user_bar.h"
 #include "levels/level_engines.h"
 #include "platform/random.h"
 #include "platform/ui/guard.h"
@@ -16,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -63,29 +69,68 @@ void TfrmMain::BuildPages()
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(4, 4, 377, 469);
 
-    auto add_page = [this](QWidget*& page, const char* name, const QString& caption) {
-        page = new QWidget;
-        page->setObjectName(name);
-        PageControl1->addTab(page, caption);
-    };
-    add_page(TabSheet1, "TabSheet1", "Setup");
-    add_page(tabScreenshot, "tabScreenshot", "S'Shots");
-    add_page(tabMovie, "tabMovie", "Replays");
-    add_page(TabSheet7, "TabSheet7", "Help");
-    add_page(tabVideo, "tabVideo", "Videos");
-    add_page(TabSheet9, "TabSheet9", "Info");
-    add_page(tabAbout, "tabAbout", "About");
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet7), false);
-    PageControl1->setCurrentWidget(TabSheet1);
+    m_setup = new TSetupPage;
+    m_shots = new TCapturePageHost("tabScreenshot");
+    m_replays = new TCapturePageHost("tabMovie");
+    m_help = new QWidget;
+    m_help->setObjectName("TabSheet7");
+    m_videos = new TCapturePageHost("tabVideo");
+    m_info = new TInfoPage;
+    m_about = new TAboutPage;
+    PageControl1->addTab(m_setup, "Setup");
+    PageControl1->addTab(m_shots, "S'Shots");
+    PageControl1->addTab(m_replays, "Replays");
+    PageControl1->addTab(m_help, "Help");
+    PageControl1->addTab(m_videos, "Videos");
+    PageControl1->addTab(m_info, "Info");
+    PageControl1->addTab(m_about, "About");
+    SetTabVisible(m_help, false);
+    PageControl1->setCurrentWidget(m_setup);
+    PlaceCapturePages();
+    ConnectSetupPage();
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int index) { platform::Guarded([this, index] { PageShown(index); }); });
 
-    BuildSetupPage(TabSheet1);
-    BuildGameListPages();
-    BuildAboutPage(tabAbout);
+    m_user_bar = new TUserBar(this);
+    m_user_bar->setGeometry(4, 477, 377, TUserBar::kHeight);
+
+    TrayIcon1 = new TTrayIconComponent(this);
+    TrayIcon1->setObjectName("TrayIcon1");
+    TrayIcon1->SetIconIndex(0);
+    TrayIcon1->SetCycleInterval(0);
 }
 
-void TfrmMain::ConnectClick(QPushButton* button, void (TfrmMain::*handler)())
+void TfrmMain::ConnectSetupPage()
 {
-    connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
+    connect(m_setup, &TSetupPage::playRequested, this,
+            platform::GuardedSlot(this, &TfrmMain::btnRunClick));
+    connect(m_setup, &TSetupPage::quitRequested, this,
+            platform::GuardedSlot(this, &TfrmMain::btnQuitClick));
+    connect(m_setup, &TSetupPage::defaultRequested, this,
+            platform::GuardedSlot(this, &TfrmMain::btnDefaultClick));
+    connect(m_setup, &TSetupPage::statisticsRequested, this,
+            platform::GuardedSlot(this, &TfrmMain::btnStatClick));
+    connect(m_setup, &TSetupPage::gameChosen, this,
+            platform::GuardedSlot(this, &TfrmMain::cmbNameClick));
+    connect(m_setup, &TSetupPage::environmentChosen, this,
+            platform::GuardedSlot(this, &TfrmMain::cmbOSClick));
+}
+
+void TfrmMain::SetTabVisible(QWidget* page, bool visible)
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(page), visible);
+}
+
+void TfrmMain::PageShown(int index)
+{
+    QWidget* page = PageControl1->widget(index);
+    if (page == m_setup)
+        m_setup->TabShow();
+    for (TCapturePageHost* host : {m_shots, m_replays, m_videos})
+    {
+        if (page == host)
+            host->TabShow();
+    }
 }
 
 bool TfrmMain::FormCreate()
@@ -103,7 +148,6 @@ bool TfrmMain::FormCreate()
             go_on = false;
             return;
         }
-        BuildInfoPage();
         LoadLanguageName();
         platform::Randomize();
         // The level tweaker and the random tournament generator live until the program ends.
@@ -124,9 +168,13 @@ bool TfrmMain::FormCreate()
         ApplySettingsToControls();
         AdaptSetupToPack();
         AdaptPagesToPack();
-        btnSelect3Click();
+        // The capture and help pages fill their lists (btnSelect2Click, btnSelect3Click,
+        // btnSelect4Click).
+        m_shots->Reload();
+        m_info->Reload();
+        m_videos->Reload();
         HideStatButtonForPack();
-        FinishSetupPageStartUp();
+        m_setup->FinishStartUp(HintBlinksAtStartUp(m_setup->EnvironmentIndex()));
     });
     return ran && go_on;
 }
@@ -146,7 +194,7 @@ bool TfrmMain::event(QEvent* event)
 
 void TfrmMain::FormActivate()
 {
-    cmbName->setFocus();
+    m_setup->FocusGameList();
     ResetTabSelections();
     state::LoadMessageTable();
 }
@@ -171,6 +219,40 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TfrmMain::ReadSetupControls()
+{
+    state::SharedState& state = state::shared();
+    // The game chosen in the list is the one Play, the statistics and the custom slot act on.
+    state.GameIndex = qMax(0, m_setup->GameListIndex());
+    m_setup->ReadControls(state.Settings);
+}
+
+void TfrmMain::ApplySettingsToControls()
+{
+    const state::SharedState& state = state::shared();
+    m_setup->ShowSettings(state.Settings, state.GameIndex, state.LIni.DefaultCycles);
+}
+
+void TfrmMain::ResetTabSelections()
+{
+    // The Setup page's game choice (GameIndex) stays: only the other pages go back to the first
+    // game and reload their lists.
+    m_shots->ResetSelection();
+    m_info->ResetSelection();
+    m_videos->ResetSelection();
+    AdaptSetupToPack();
+}
+
+void TfrmMain::HideApplicationWindow()
+{
+    TrayIcon1->HideApplicationWindow();
+}
+
+void TfrmMain::RestoreApplicationWindow()
+{
+    TrayIcon1->RestoreApplicationWindow();
 }
 
 bool TfrmMain::Quit(bool save_amiga_options)
@@ -220,6 +302,16 @@ void TfrmMain::btnDefaultClick()
 void TfrmMain::btnSetDefault1Click()
 {
     btnDefaultClick();
+}
+
+void TfrmMain::cmbNameClick()
+{
+    ResetTabSelections();
+}
+
+void TfrmMain::cmbOSClick()
+{
+    ApplyOperatingEnvironment();
 }
 
 } // namespace launcher

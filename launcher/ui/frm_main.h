@@ -1,34 +1,36 @@
 #pragma once
 
+#include "launcher/play_windows.h"
+#include "launcher/statistics_loop.h"
 #include "state/main_window.h"
 
-#include <QStringList>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class QTimer;
 
 namespace launcher {
 
+class TAboutPage;
+class TCapturePageHost;
+class TInfoPage;
+class TSetupPage;
 class TTrayIconComponent;
+class TUserBar;
 
-// The launcher's main window: the pages Setup, S'Shots, Replays, Help (tab hidden), Videos, Info
-// and About, the pack's game lists, and the start-up and quit sequences.
+// The launcher's main window, put together from its pages: Setup, S'Shots, Replays, Help (tab
+// hidden), Videos, Info and About, in that tab order, with the user bar below them. The S'Shots,
+// Replays and Videos tabs are hosts for the captures library's pages (PlaceCapturePages). The
+// window holds the start-up and quit sequences, the pack's rules for its pages and the routines
+// other windows call (MainWindow). Play (TPlay, launcher/play_sequence.h) and the Statistics
+// button's loop drive it as their PlayWindow and StatisticsWindows.
 //
 // Order: construct (builds the pages), then FormCreate() (reads the pack; false when start-up
-// must end, after the reason was shown), then show(). Handlers are plain members named as the
-// controls' events; the connections and event overrides run them inside platform::Guarded, so a
+// must end, after the reason was shown), then show(). Handlers run inside platform::Guarded, so a
 // handler only throws and never catches the design's run-time errors itself.
-//
-// Each page lives in its own frm_main_<page>.cpp; a page adds its controls as members here.
-class TfrmMain : public QWidget, public state::MainWindow
+class TfrmMain : public QWidget,
+                 public state::MainWindow,
+                 private PlayWindow,
+                 private StatisticsWindows
 {
     Q_OBJECT
 
@@ -38,6 +40,8 @@ public:
 
     // The start-up sequence. Shows the reason and returns false when the program must end.
     bool FormCreate();
+    // True once a quit sequence has ended the program (the event loop was told to exit).
+    bool Ended() const { return m_ended; }
 
     // MainWindow.
     QWidget* Widget() override { return this; }
@@ -46,136 +50,27 @@ public:
     void ResetTabSelections() override;
     void HideApplicationWindow() override;
     void RestoreApplicationWindow() override;
+    void btnRunClick() override; // Play (frm_main_play.cpp)
 
-    // Lifecycle handlers.
+    // Each activation: the game list takes the focus, the other pages go back to the first game,
+    // the message table is re-read.
     void FormActivate();
-    void btnRunClick();
-    void btnRun1Click(); // the XCOM batch run, bound to no control (frm_main_play.cpp)
-    void btnQuitClick();
+    // Handlers bound to no control, reachable by name: the XCOM batch run, the quit sequence
+    // without the Amiga options, and the defaults.
+    void btnRun1Click();
     void btnQuit1Click();
-    void btnDefaultClick();
     void btnSetDefault1Click();
 
-    // Pack definition and settings files, with the controls they fill.
-    // Reads the pack and fills the game lists; shows the reason and returns false when the program
-    // must end ("INI Not Found.", a bad definition).
-    bool LoadPackDefinition();
-    void LoadLauncherSettings();
-    void SaveLauncherSettings();
-    void LoadOperatingEnvironments();
-    void LoadLanguageName();
-    void LoadRandomHandCursor();
-
-    // True once a quit sequence has ended the program (the event loop was told to exit).
-    bool Ended() const { return m_ended; }
-
-    // Pages, in tab order.
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;     // "Setup"
-    QWidget* tabScreenshot = nullptr; // "S'Shots"
-    QWidget* tabMovie = nullptr;      // "Replays"
-    QWidget* TabSheet7 = nullptr;     // "Help", its tab hidden
-    QWidget* tabVideo = nullptr;      // "Videos"
-    QWidget* TabSheet9 = nullptr;     // "Info"
-    QWidget* tabAbout = nullptr;      // "About"
-
-    // The four game lists: Setup, S'Shots, Help, Videos.
-    QComboBox* cmbName = nullptr;
-    QComboBox* cmbName2 = nullptr;
-    QComboBox* cmbName3 = nullptr;
-    QComboBox* cmbName4 = nullptr;
-
-    // Setup page (frm_main_setup.cpp).
-    QComboBox* cmbOS = nullptr;
-    QLabel* panLang = nullptr;
-    QPushButton* btnRun = nullptr;
-    QPushButton* btnQuit = nullptr;
-    QPushButton* btnDefault = nullptr;
-    QGroupBox* grpScreen = nullptr;
-    QLabel* panSize = nullptr;
-    QComboBox* cmbSSize = nullptr;
-    QCheckBox* chkWideScreen = nullptr;
-    QLabel* panEnhan = nullptr;
-    QComboBox* cmbEffect = nullptr;
-    QComboBox* cmbGCard = nullptr; // always disabled
-    QGroupBox* grpSpeed = nullptr;
-    QLabel* panCPU = nullptr;
-    QComboBox* cmbCycle = nullptr;
-    QLabel* panSound = nullptr;
-    QComboBox* cmbSound = nullptr;
-    QLabel* panFrameskip = nullptr;    // hidden
-    QComboBox* cmbFrameskip = nullptr; // hidden
-    QCheckBox* chkDSound = nullptr;    // hidden except for the XCOM pack's first game
-    QCheckBox* chkDIntro = nullptr;    // likewise
-    QGroupBox* grpDOSBox = nullptr;
-    QPushButton* btnDOSBoxHotkey = nullptr;
-    QCheckBox* chkStatus = nullptr;
-    QLabel* panCF5 = nullptr;
-    QLabel* panCAF5 = nullptr;
-    QGroupBox* grpOS = nullptr;
-    QPushButton* btnStat = nullptr; // shown by the pack rules
-    QPushButton* btnHome = nullptr; // "Forum", shown by the pack rules
-    QPushButton* btnYoutube = nullptr;
-    QLabel* imgUserBar = nullptr; // below the pages
-    QStringList fileUserBar;      // the user bar's pictures ("user_bar_1\*.jpg")
-    QTimer* Timer1 = nullptr;     // user bar, 2500 ms
-    QTimer* Timer2 = nullptr;     // blinking screenshot hint, 1000 ms
-    TTrayIconComponent* TrayIcon1 = nullptr;
-    static constexpr int kUserBarHeight = 40;
-
-    // Setup page routines, in the order start-up calls them: SetUpUserBar, (settings read),
-    // ApplyOperatingEnvironment, ApplySettingsToControls, AdaptSetupToPack, AdaptPagesToPack,
-    // (page lists filled), HideStatButtonForPack, FinishSetupPageStartUp.
+    // The settings record with the chosen environment into "launcher_p.dat".
+    void SaveLauncherSettings() override;
+    // The user bar shown (and the window taller) for packs that have one, its folder re-read.
     void SetUpUserBar();
-    void ApplyOperatingEnvironment();
-    void AdaptSetupToPack();
-    void AdaptPagesToPack();
-    void HideStatButtonForPack();
-    // The hint captions get one leading blank; Timer2 runs when the first environment is chosen.
-    void FinishSetupPageStartUp();
-    void Timer1Timer();
-    void Timer2Timer();
-    void cmbNameClick();
-    void cmbOSClick();
-    void cmbOSChange();
-    void cmbGCardChange();
-    void chkDSoundClick();
-    void TabSheet1Show();
-    void btnDOSBoxHotkeyClick();
-    // Font colour of a control from a $00BBGGRR value (text of labels, groups, lists, checks).
-    static void SetFontColor(QWidget* control, int design_colour);
-    // Starts or stops timer; enabling a running timer does not restart it.
-    static void SetTimerEnabled(QTimer* timer, bool enabled);
-
     // DOSBox configuration writers (frm_main_config.cpp): read the Setup page into Settings and
     // rewrite the current game's configuration; the launcher folder stays current. Throw
     // platform::EInOutError when the file cannot be read or written.
-    void WriteDosBoxConfig();
-    void WritePop2DosBoxConfig();
-    void WriteCdGameDosBoxConfig();
-
-    // About page.
-    QPlainTextEdit* memAbout = nullptr;
-
-    // Info page (frm_main_info.cpp): the game list cmbName3 moves onto it; built by FormCreate.
-    void BuildInfoPage();
-    void btnSelect3Click(); // refills the three document lists, first row selected
-    void cmbName3Change();
-    void fileManualDblClick();
-    void fileReviewDblClick();
-    void fileEtcDblClick();
-    // Web shortcuts and the sibling tool (the Setup page's "Forum" and "Youtube", the user bar).
-    void btnHomeClick();
-    void btnYoutubeClick();
-    void imgUserBarClick();
-    QTabWidget* PageControl2 = nullptr;
-    QListWidget* fileManual = nullptr;
-    QListWidget* fileReview = nullptr;
-    QListWidget* fileEtc = nullptr;
-    QPushButton* btnManualView = nullptr;
-    QPushButton* btnReviewView = nullptr;
-    QPushButton* btnEtcView = nullptr;
-    QPushButton* btnSelect3 = nullptr; // hidden
+    void WriteDosBoxConfig() override;
+    void WritePop2DosBoxConfig() override;
+    void WriteCdGameDosBoxConfig() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -184,16 +79,58 @@ protected:
 
 private:
     void BuildPages();
-    void BuildSetupPage(QWidget* page);
-    void BuildAboutPage(QWidget* page);
-    void BuildGameListPages();
-    // Connects a button's click to handler, run inside platform::Guarded.
-    void ConnectClick(QPushButton* button, void (TfrmMain::*handler)());
+    // Puts the captures library's pages into their hosts (frm_main_pages.cpp).
+    void PlaceCapturePages();
+    void ConnectSetupPage();
+    void SetTabVisible(QWidget* page, bool visible);
+
+    // Start-up routines, in the order FormCreate calls them.
+    void LoadLanguageName();
+    void LoadRandomHandCursor();
+    // Reads the pack and fills the game lists; shows the reason and returns false when the
+    // program must end ("INI Not Found.", a bad definition).
+    bool LoadPackDefinition();
+    void LoadLauncherSettings();
+    void LoadOperatingEnvironments();
+
+    // The rules of the operating environment and the pack, applied to the pages
+    // (frm_main_pages.cpp).
+    void ApplyOperatingEnvironment();
+    void AdaptSetupToPack();
+    void AdaptPagesToPack();
+    void HideStatButtonForPack();
+
+    // Handlers of the Setup page's buttons and lists.
+    void btnQuitClick();
+    void btnDefaultClick();
+    void btnStatClick();
+    void cmbNameClick();
+    void cmbOSClick();
+    // The page whose tab became the current one learns of it (TabSheet1Show, tabMovieShow, ...).
+    void PageShown(int index);
+
+    // PlayWindow and StatisticsWindows (frm_main_play.cpp).
+    void SetUserBarTimer(bool enabled) override;
+    void SetHintTimer(bool enabled) override;
+    void RefreshCapturePages() override;
+    void ShowStatistics() override;
+    void SelectGame(int game) override;
+    void Play() override;
+
     // The quit sequence; false when a step failed (the error was shown, the program goes on).
     bool Quit(bool save_amiga_options);
     void EndProgram(int exit_code);
-    // Opens the selected document of the Info page's list on page (0 manual, 1 review, 2 etc).
-    void OpenInfoRow(int page);
+
+    QTabWidget* PageControl1 = nullptr;
+    TSetupPage* m_setup = nullptr;           // "Setup"
+    TCapturePageHost* m_shots = nullptr;     // "S'Shots"
+    TCapturePageHost* m_replays = nullptr;   // "Replays"
+    QWidget* m_help = nullptr;               // "Help", its tab hidden
+    TCapturePageHost* m_videos = nullptr;    // "Videos"
+    TInfoPage* m_info = nullptr;             // "Info"
+    TAboutPage* m_about = nullptr;           // "About"
+    TUserBar* m_user_bar = nullptr;          // below the pages
+    TTrayIconComponent* TrayIcon1 = nullptr; // hides and restores the window around a run
 
     bool m_ended = false;
     bool m_activated_once = false;

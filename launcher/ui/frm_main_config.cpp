@@ -1,9 +1,8 @@
 #include "launcher/ui/frm_main.h"
 
 #include "launcher/dosbox_config.h"
+#include "launcher/ui/setup_page.h"
 #include "state/shared_state.h"
-
-#include <QComboBox>
 
 namespace launcher {
 
@@ -12,10 +11,10 @@ namespace launcher {
 
 namespace {
 
-DosBoxConfigInput InputFromSetupPage(const QComboBox* effect, const QComboBox* cycle)
+DosBoxConfigInput InputFromSetupPage(const TSetupPage& page)
 {
     const state::TLauncherSettings& s = state::shared().Settings;
-    return DosBoxConfigInputFromShared(effect->itemText(s.Effect), cycle->itemText(s.Cycles));
+    return DosBoxConfigInputFromShared(page.EffectText(s.Effect), page.CycleText(s.Cycles));
 }
 
 } // namespace
@@ -23,19 +22,19 @@ DosBoxConfigInput InputFromSetupPage(const QComboBox* effect, const QComboBox* c
 void TfrmMain::WriteDosBoxConfig()
 {
     ReadSetupControls();
-    WriteDosBoxConfigFile(InputFromSetupPage(cmbEffect, cmbCycle));
+    WriteDosBoxConfigFile(InputFromSetupPage(*m_setup));
 }
 
 void TfrmMain::WritePop2DosBoxConfig()
 {
     ReadSetupControls();
-    WritePop2DosBoxConfigFile(InputFromSetupPage(cmbEffect, cmbCycle));
+    WritePop2DosBoxConfigFile(InputFromSetupPage(*m_setup));
 }
 
 void TfrmMain::WriteCdGameDosBoxConfig()
 {
     ReadSetupControls();
-    WriteCdGameDosBoxConfigFile(InputFromSetupPage(cmbEffect, cmbCycle));
+    WriteCdGameDosBoxConfigFile(InputFromSetupPage(*m_setup));
 }
 
 } // namespace launcher

@@ -1,10 +1,11 @@
 #include "launcher/ui/frm_main.h"
 
+#include "launcher/ui/capture_page_host.h"
+#include "launcher/ui/info_page.h"
+#include "launcher/ui/setup_page.h"
 #include "platform/ui/dialogs.h"
 #include "state/pack_definition.h"
 #include "state/shared_state.h"
-
-#include <QComboBox>
 
 namespace launcher {
 
@@ -16,15 +17,13 @@ bool TfrmMain::LoadPackDefinition()
         platform::dialogs::ShowMessage(result.Message);
         return false;
     }
+    // The Setup page's game is chosen from the settings later; the other pages start at the first.
     const QStringList texts = state::GameListTexts();
-    for (QComboBox* list : {cmbName, cmbName2, cmbName3, cmbName4})
-    {
-        list->clear();
-        list->addItems(texts);
-    }
-    // cmbName is set from the settings later.
-    for (QComboBox* list : {cmbName2, cmbName3, cmbName4})
-        list->setCurrentIndex(0);
+    m_setup->SetGames(texts);
+    m_shots->SetGames(texts);
+    m_info->SetGames(texts);
+    m_videos->SetGames(texts);
+    m_replays->SetGames(texts);
 
     const QString& title = state::shared().LIni.PackTitle;
     setWindowTitle(title);

@@ -1,24 +1,19 @@
 #include "launcher/ui/frm_main.h"
 
-#include "state/list_index.h"
+#include "launcher/ui/setup_page.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
-
-#include <QComboBox>
-#include <QLabel>
 
 namespace launcher {
 
 void TfrmMain::LoadOperatingEnvironments()
 {
-    const QStringList items = state::ReadOperatingEnvironments();
-    cmbOS->clear();
-    cmbOS->addItems(items);
+    m_setup->SetEnvironments(state::ReadOperatingEnvironments());
 }
 
 void TfrmMain::LoadLanguageName()
 {
-    panLang->setText(state::LoadLanguageNameFile());
+    m_setup->SetLanguageName(state::LoadLanguageNameFile());
 }
 
 void TfrmMain::LoadLauncherSettings()
@@ -29,16 +24,13 @@ void TfrmMain::LoadLauncherSettings()
         state::SetDefaultSettings();
         SaveLauncherSettings();
     }
-    // An index the list does not have would leave nothing selected, and Play would take it for
-    // another engine: the first environment is used instead.
-    cmbOS->setCurrentIndex(
-        state::IndexInRangeOr(state::shared().Settings.EnvironmentIndex, cmbOS->count(), 0));
+    m_setup->SelectEnvironment(state::shared().Settings.EnvironmentIndex);
     LoadLanguageName();
 }
 
 void TfrmMain::SaveLauncherSettings()
 {
-    state::shared().Settings.EnvironmentIndex = qMax(0, cmbOS->currentIndex());
+    state::shared().Settings.EnvironmentIndex = qMax(0, m_setup->EnvironmentIndex());
     state::WriteLauncherSettingsFile();
 }
 

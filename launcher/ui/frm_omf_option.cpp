@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace launcher {
@@ -30,10 +31,11 @@ TfrmOMFOption::TfrmOMFOption(QWidget* parent)
     chkAdvOption = state::MakeCheck(options, "chkAdvOption", "See the advanced option menu", false,
                                     {12, 70, 290, 22});
 
-    // The picture is pack decoration; we ship none.
+    // The picture is part of the program, not of the pack (scripts/make-omf-picture.py).
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(8, 114, 313, 64);
+    Image1->setPixmap(QPixmap(":/launcher/omf_option.png"));
 
     btnRun = state::MakeButton(this, "btnRun", "OK", {88, 188, 110, 28});
     btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {211, 188, 110, 28});

@@ -104,10 +104,15 @@ TfrmTactics::TfrmTactics(QWidget* parent) : state::ActivatedDialog(parent)
     layout->addWidget(lstNormal, 2, 0);
     layout->addWidget(lstNew, 2, 1);
 
-    connect(lstNormal, &QListWidget::currentRowChanged, this,
-            platform::GuardedSlot(this, &TfrmTactics::lstNormalClick));
-    connect(lstNew, &QListWidget::currentRowChanged, this,
-            platform::GuardedSlot(this, &TfrmTactics::lstNewClick));
+    // A click loads the pictures even on the row already selected (row 0 after activation);
+    // the keys move the selection without a click.
+    for (QListWidget* list : {lstNormal, lstNew})
+    {
+        const auto handler =
+            list == lstNormal ? &TfrmTactics::lstNormalClick : &TfrmTactics::lstNewClick;
+        connect(list, &QListWidget::currentRowChanged, this, platform::GuardedSlot(this, handler));
+        connect(list, &QListWidget::itemClicked, this, platform::GuardedSlot(this, handler));
+    }
 }
 
 void TfrmTactics::FormActivate()

@@ -34,7 +34,8 @@ public:
     // the row's text + ".jpg", NN being row + 1 in two digits.
     static QString PicturePath(bool new_set, int row, const QString& row_text);
 
-    // Selects row 0 in both lists without loading a picture; runs once each time it is shown.
+    // Selects row 0 in both lists without loading a picture (a click on it loads them); runs once
+    // each time it is shown.
     void FormActivate() override;
     void lstNormalClick();
     void lstNewClick();

@@ -6,6 +6,7 @@
 #include "platform/current_dir_guard.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/file_routines.h"
@@ -285,14 +286,24 @@ void TfrmVEZEOption::btnViewTacticsClick()
 
 void TfrmVEZEOption::btnSWPEClick()
 {
-    platform::dialogs::ShowMessage("Press F9 to view highlights and replays when running SWPE.");
     const QString game_dir = VezeGameDir(state::shared());
+    const QString program = game_dir + "swpe.exe";
+    // The hint is for a tool that will run: one that cannot is told instead.
+    const platform::process::ProgramLookup lookup = platform::process::LookUpProgram(program);
+    if (!lookup.program)
+    {
+        platform::dialogs::ShowMessage(lookup.message);
+        return;
+    }
+    platform::dialogs::ShowMessage("Press F9 to view highlights and replays when running SWPE.");
     // Back to exactly the folder that was current, whatever it was.
     const platform::fs::CurrentDirGuard back;
     if (!platform::fs::SetCurrentDir(game_dir))
         throw platform::EInOutError("Cannot change to the folder " +
                                     platform::fs::Resolve(game_dir) + ".");
-    state::RunAndWait(game_dir + "swpe.exe", "", 1);
+    const platform::process::RunResult run = state::RunAndWait(program, "", 1);
+    if (!run.started)
+        platform::dialogs::ShowMessage(run.message);
 }
 
 void TfrmVEZEOption::btnDBFinderClick()
@@ -303,8 +314,10 @@ void TfrmVEZEOption::btnDBFinderClick()
     if (!platform::fs::SetCurrentDir(folder))
         throw platform::EInOutError("Cannot change to the folder " + platform::fs::Resolve(folder) +
                                     ".");
-    state::ShellOpen(folder + "veze_db_finder.exe");
+    const platform::Result opened = state::ShellOpen(folder + "veze_db_finder.exe");
     platform::fs::SetCurrentDir(state.LauncherDir);
+    if (!opened.Ok)
+        platform::dialogs::ShowMessage(opened.Message);
 }
 
 } // namespace launcher

@@ -15,15 +15,15 @@ namespace launcher {
 
 namespace {
 
-bool StartUpdater(const TUpdateInfo& info)
+// The updater started, or the message that says why it could not be.
+platform::process::StartResult StartUpdater(const TUpdateInfo& info)
 {
     const state::SharedState& state = state::shared();
     const QString folder = state.RootDir + "updater\\";
     const QString launcher_dir = platform::fs::Resolve(state.LauncherDir) + "/";
-    // StartDetached resolves the pack's program itself: nullopt when there is none to start.
-    const auto pid = platform::process::StartDetached(folder + "updater.exe",
-                                                      UpdaterArguments(info, launcher_dir), folder);
-    return pid.has_value();
+    // StartDetached resolves the pack's program itself.
+    return platform::process::StartDetached(folder + "updater.exe",
+                                            UpdaterArguments(info, launcher_dir), folder);
 }
 
 } // namespace
@@ -74,11 +74,11 @@ UpdateFlowOutcome CheckForUpdate(QWidget* main_window, const UpdateCheckTiming& 
     {
         return UpdateFlowOutcome::GoOn;
     }
-    if (!StartUpdater(*info))
+    const platform::process::StartResult updater = StartUpdater(*info);
+    if (!updater)
     {
-        platform::dialogs::ShowCaptionedMessage(UpdateCaption(),
-                                                "The updater could not be started.\rThe launcher "
-                                                "starts with the installed version.");
+        platform::dialogs::ShowCaptionedMessage(
+            UpdateCaption(), updater.message + "\rThe launcher starts with the installed version.");
         return UpdateFlowOutcome::GoOn;
     }
     return UpdateFlowOutcome::UpdaterStarted;

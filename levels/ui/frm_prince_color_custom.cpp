@@ -191,7 +191,9 @@ void TfrmPrinceColor::btnBrowseClick()
 
 void TfrmPrinceColor::btnOpenFolderClick()
 {
-    state::ShellOpen(state::shared().PackDir + "custom");
+    const platform::Result opened = state::ShellOpen(state::shared().PackDir + "custom");
+    if (!opened.Ok)
+        platform::dialogs::ShowMessage(opened.Message);
 }
 
 void TfrmPrinceColor::btnRunRSClick()
@@ -199,12 +201,13 @@ void TfrmPrinceColor::btnRunRSClick()
     const QString name = SelectedCustomLevel();
     if (name.isEmpty())
         return;
-    switch (RunRoomShaker(name))
+    QString not_started;
+    switch (RunRoomShaker(name, &not_started))
     {
     case RoomShakerOutcome::Edited:
         break;
     case RoomShakerOutcome::NotStarted:
-        platform::dialogs::ShowMessage("RoomShaker could not be started.");
+        platform::dialogs::ShowMessage(not_started);
         break;
     case RoomShakerOutcome::BrokenResult:
         platform::dialogs::ShowMessage("RoomShaker left no valid level file; '" + name +

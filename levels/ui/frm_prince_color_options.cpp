@@ -27,11 +27,12 @@ namespace levels {
 
 namespace {
 
-// Pack paths are kept with "\"; the caption shows the folder the way this system writes paths.
+// Pack paths are kept with "\" and in the design's letter case; the caption shows the folder as
+// it is spelled on disk ("custom", where the design says "Custom").
 QString CustomPathCaption()
 {
     const state::SharedState& state = state::shared();
-    return QString(state.PackDir + state.Msg[state::kCustom]).replace('\\', '/');
+    return platform::fs::Resolve(state.PackDir + state.Msg[state::kCustom]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/errors.h"
+#include "platform/notices.h"
 #include "platform/ui/dialogs.h"
 
 #include <exception>
@@ -10,29 +11,36 @@
 // the rest of the handler is skipped. Exceptions never cross Qt's event loop.
 namespace platform {
 
-// Runs handler; returns false when it ended in an error that was shown.
+// Runs handler; returns false when it ended in an error that was shown. The notices that logic
+// posted meanwhile are shown first.
 template <typename Handler> bool Guarded(Handler&& handler)
 {
+    bool failed = true;
+    QString error;
     try
     {
         std::forward<Handler>(handler)();
-        return true;
+        failed = false;
     }
-    catch (const EInOutError& error)
+    catch (const EInOutError& caught)
     {
-        dialogs::ShowMessage(error.Message());
+        error = caught.Message();
     }
-    catch (const EConvertError& error)
+    catch (const EConvertError& caught)
     {
-        dialogs::ShowMessage(error.Message());
+        error = caught.Message();
     }
-    catch (const std::exception& error)
+    catch (const std::exception& caught)
     {
         // Anything else (an index out of range, memory exhausted) must not cross the event loop
         // either: it is shown like a run-time error and the handler ends.
-        dialogs::ShowMessage(QString::fromLocal8Bit(error.what()));
+        error = QString::fromLocal8Bit(caught.what());
     }
-    return false;
+    for (const QString& notice : notices::Take())
+        dialogs::ShowMessage(notice);
+    if (failed)
+        dialogs::ShowMessage(error);
+    return !failed;
 }
 
 // A slot that runs object's member handler inside Guarded: the one connector the windows use for

@@ -1,6 +1,7 @@
 #include "launcher/amiga_options.h"
 
 #include "platform/errors.h"
+#include "platform/notices.h"
 #include "state/shared_state.h"
 #include "tests/support/temp_dir.h"
 
@@ -65,17 +66,26 @@ TEST_F(AmigaFiles, OptionsRoundTripInTableOrder)
     EXPECT_EQ(launcher::AmigaOptions.Sound, 9);
 }
 
-TEST_F(AmigaFiles, ShortOrGarbledOptionFileRaisesAndChangesNothing)
+TEST_F(AmigaFiles, ShortOrGarbledOptionFileIsKeptAsideForTheDefaults)
 {
-    for (const QByteArray& content :
-         {QByteArray("1\r\n2\r\n3\r\n"), QByteArray("1\r\nx\r\n0\r\n0\r\n"
-                                                    "0\r\n0\r\n0\r\n0\r\n0\r\n")})
+    struct Case
     {
-        dir.Write("launcher/amiga_option.ini", content);
+        QByteArray content;
+        const char* kept;
+    };
+    for (const Case& c :
+         {Case{"1\r\n2\r\n3\r\n", "amiga_option.ini.damaged"},
+          Case{"1\r\nx\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", "amiga_option.ini.damaged-2"}})
+    {
+        dir.Write("launcher/amiga_option.ini", c.content);
         launcher::AmigaOptions = {0, 4, 0, 0, 0, 0, 0, 0, 0};
-        EXPECT_THROW(launcher::LoadAmigaOptions(), platform::EInOutError) << content.constData();
-        EXPECT_EQ(launcher::AmigaOptions.TeamSet, 4);
-        EXPECT_EQ(dir.Read("launcher/amiga_option.ini"), content);
+        launcher::LoadAmigaOptions();
+        EXPECT_EQ(launcher::AmigaOptions.TeamSet, 0) << c.kept;
+        EXPECT_EQ(dir.Read("launcher/amiga_option.ini"), QByteArray("0\r\n").repeated(9));
+        EXPECT_EQ(dir.Read(QString("launcher/") + c.kept), c.content);
+        const QStringList notices = platform::notices::Take();
+        ASSERT_EQ(notices.size(), 1) << c.kept;
+        EXPECT_TRUE(notices[0].contains(dir.Native(QString("launcher/") + c.kept))) << c.kept;
     }
 }
 

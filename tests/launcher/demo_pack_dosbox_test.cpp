@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ TEST(DemoPackDosBox, GameProgramPrintsItsLine)
     const QStringList autoexec = {"mount C \"" + dir.Native("c") + "\"",
                                   "C:", "SWS.EXE /f > OUT.TXT", "exit"};
     RunDosBox(dir, testsupport::FixtureDosBoxConf(autoexec));
-    EXPECT_EQ(dir.Read("c/OUT.TXT"), "Beta Towers: a demo game of Quorvid. It ends here.\r\n");
+    EXPECT_EQ(dir.Read("c/OUT.TXT"), "VEZE demo program of team database 01: Original - 1997\r\n");
 }
 
 TEST(DemoPackDosBox, ConfigurationIsAcceptedAsItStands)
@@ -120,6 +122,15 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
             ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << folder.toStdString();
             QList<QByteArray> lines = written.readAll().split('\n');
             ASSERT_GE(lines.size(), p.command_line) << folder.toStdString();
+            // After the game DOSBox shows every command it runs: only hidden ("@") commands,
+            // the pause and the exit may follow it, no comment the pack left.
+            for (const QByteArray& line : lines.mid(p.command_line))
+            {
+                const QByteArray text = line.trimmed();
+                EXPECT_TRUE(text.isEmpty() || text.startsWith('@') || text == "pause" ||
+                            text == "exit")
+                    << p.folder << " " << folder.toStdString() << ": " << text.constData();
+            }
             lines = lines.mid(0, p.command_line);
             lines.last() = lines.last().trimmed() + " > GAME.TXT\r";
             for (const char* probe :
@@ -145,14 +156,132 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
             EXPECT_EQ(read("P2.TXT"), "12000") << row;
             EXPECT_EQ(read("P3.TXT"), "640x480") << row;
             EXPECT_EQ(read("P4.TXT"), "true") << row;
-            // Each game's stand-in program names its game and ends.
-            const QString name = st.LIni.GameName[static_cast<size_t>(game)].section(' ', 0, 0);
+            // Each game's stand-in program says what it is and ends: a Prince of Persia game
+            // names its game, a VEZE game the team set whose program it holds (as installed, the
+            // first).
             const QString said = read("GAME.TXT");
-            EXPECT_TRUE(said.startsWith(name) && said.endsWith("It ends here."))
-                << row << ": " << said.toStdString();
+            if (p.prince)
+            {
+                const QString name = st.LIni.GameName[static_cast<size_t>(game)].section(' ', 0, 0);
+                EXPECT_TRUE(said.startsWith(name) && said.endsWith("It ends here."))
+                    << row << ": " << said.toStdString();
+            }
+            else
+            {
+                EXPECT_EQ(said, "VEZE demo program of team database 01: Original - 1997") << row;
+            }
             EXPECT_TRUE(QFileInfo(root + "/launcher/capture/" + folder).isDir()) << row;
         }
     }
+    state::ResetSharedState();
+}
+
+namespace {
+
+// An X server of its own (Xvfb) for as long as it lives, on a display it chose itself.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        m_server.setProgram("Xvfb");
+        m_server.setArguments(
+            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        m_server.start();
+        if (m_server.waitForStarted() && m_server.waitForReadyRead(10000))
+            m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
+    }
+    ~VirtualScreen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+    QString Display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// The size of the first window whose title holds name, as xdotool reports it ("800x500"); empty
+// when there is none.
+QString WindowSize(const QString& display, const QString& name)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start("xdotool", {"search", "--name", name, "getwindowgeometry"});
+    xdotool.waitForFinished(5000);
+    for (const QString& line : QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n'))
+    {
+        if (line.trimmed().startsWith("Geometry:"))
+            return line.trimmed().mid(QString("Geometry:").size()).trimmed();
+    }
+    return {};
+}
+
+// The window's size once it has settled: DOSBox opens its window at the game's size and sets the
+// size of its output a moment later. Waits up to ten seconds for the window to show.
+QString SettledWindowSize(const QString& display, const QString& name)
+{
+    for (int attempt = 0; attempt < 50 && WindowSize(display, name).isEmpty(); ++attempt)
+        QThread::msleep(200);
+    QThread::msleep(2000);
+    return WindowSize(display, name);
+}
+
+} // namespace
+
+TEST(DemoPackDosBox, TheWindowTakesTheSizeChosenInSetup)
+{
+    // Debian's DOSBox keeps its window at the game's own size with "output=surface"; the demo
+    // configurations use an output that honours "windowresolution", as the Size list means it.
+    testsupport::TempDir dir;
+    ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
+    testsupport::CurrentDirGuard cwd(dir.Path());
+    state::ResetSharedState();
+    state::SetFolderRoots();
+    ASSERT_TRUE(state::ReadPackDefinition().Ok);
+    state::SharedState& st = state::shared();
+    st.GameIndex = 0;
+    st.Settings.ScreenSize = 7; // "Window 800 x 600"
+    st.Settings.WideScreen = 1; // the game's own aspect
+    launcher::WriteCdGameDosBoxConfigFile(
+        launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
+
+    VirtualScreen screen;
+    ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
+    QProcess dosbox;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", screen.Display());
+    environment.insert("SDL_AUDIODRIVER", "dummy");
+    environment.insert("HOME", dir.Native("home"));
+    QDir().mkpath(dir.Native("home"));
+    dosbox.setProcessEnvironment(environment);
+    dosbox.setWorkingDirectory(dir.Native("launcher"));
+    dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
+    dosbox.setProcessChannelMode(QProcess::MergedChannels);
+    // The written configuration as Play hands it over; its "pause" keeps the window open. On a
+    // busy machine the new server may turn the first connection away: DOSBox then ends at once
+    // ("Couldn't open X11 display") and gets another try.
+    QString size;
+    for (int attempt = 0; attempt < 3 && size.isEmpty(); ++attempt)
+    {
+        dosbox.start("/usr/bin/dosbox", {"-conf", "alpha.conf"});
+        ASSERT_TRUE(dosbox.waitForStarted());
+        size = SettledWindowSize(screen.Display(), "DOSBox");
+        if (size.isEmpty())
+        {
+            dosbox.kill();
+            dosbox.waitForFinished(5000);
+        }
+    }
+    // 800 x 600 fitted to the game's 16:10 picture.
+    EXPECT_EQ(size, "800x500") << dir.Read("dosbox.log").toStdString();
+    dosbox.kill();
+    dosbox.waitForFinished(5000);
     state::ResetSharedState();
 }
 

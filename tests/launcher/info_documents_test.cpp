@@ -95,10 +95,10 @@ TEST(InfoDocuments, OpeningGoesThroughTheDesktopAndShortcutsOnlyToTheWeb)
     EXPECT_EQ(launcher::OpenWebShortcut(dir.Native("empty.url")), launcher::OpenOutcome::Failed);
     EXPECT_EQ(launcher::OpenWebShortcut(dir.Native("missing.url")), launcher::OpenOutcome::Failed);
 
-    ASSERT_EQ(opened.urls.size(), 3);
-    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(dir.Native("manual.txt")));
-    EXPECT_EQ(opened.urls[1], QUrl("https://forum.example.org/board"));
-    EXPECT_EQ(opened.urls[2], QUrl("http://www.example.org/"));
+    ASSERT_EQ(opened.urls().size(), 3);
+    EXPECT_EQ(opened.urls()[0], QUrl::fromLocalFile(dir.Native("manual.txt")));
+    EXPECT_EQ(opened.urls()[1], QUrl("https://forum.example.org/board"));
+    EXPECT_EQ(opened.urls()[2], QUrl("http://www.example.org/"));
 }
 
 TEST(InfoDocuments, ForumShortcutFollowsPackAndLanguage)

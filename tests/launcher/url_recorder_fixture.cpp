@@ -1,24 +1,34 @@
 #include "tests/launcher/url_recorder_fixture.h"
 
-#include <QDesktopServices>
+#include <QFile>
 
 namespace {
-const char* const kSchemes[] = {"http", "https", "file", "javascript", "ftp"};
+
+QByteArray PathWith(const QString& folder)
+{
+    return folder.toLocal8Bit() + ':' + qgetenv("PATH");
 }
 
-OpenedUrls::OpenedUrls()
+} // namespace
+
+OpenedUrls::OpenedUrls() : m_path("PATH", PathWith(m_dir.Native("bin")))
 {
-    for (const char* scheme : kSchemes)
-        QDesktopServices::setUrlHandler(scheme, this, "Open");
+    m_dir.WriteScript("bin/xdg-open", "printf '%s\\n' \"$1\" >> '" +
+                                          m_dir.Native("opened.log").toLocal8Bit() + "'");
 }
 
-OpenedUrls::~OpenedUrls()
+QList<QUrl> OpenedUrls::urls() const
 {
-    for (const char* scheme : kSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
+    QList<QUrl> result;
+    for (const QString& line :
+         QString::fromLocal8Bit(m_dir.Read("opened.log")).split('\n', Qt::SkipEmptyParts))
+    {
+        result << (line.startsWith('/') ? QUrl::fromLocalFile(line) : QUrl(line));
+    }
+    return result;
 }
 
-void OpenedUrls::Open(const QUrl& url)
+void OpenedUrls::clear() const
 {
-    urls.append(url);
+    QFile::remove(m_dir.Native("opened.log"));
 }

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "tests/support/dosbox_runner.h"
+#include "tests/support/temp_dir.h"
+
 #include <QList>
-#include <QObject>
 #include <QUrl>
 
-// Records what QDesktopServices would have opened (web addresses and local files) instead of
-// starting a browser or the desktop's opener, for as long as it lives.
-class OpenedUrls : public QObject
+// Records what the desktop's opener would have opened (web addresses and local files) instead of
+// starting a browser or another program, for as long as it lives: a stand-in "xdg-open" first on
+// the PATH notes each argument and ends at once.
+class OpenedUrls
 {
-    Q_OBJECT
-
 public:
     OpenedUrls();
-    ~OpenedUrls() override;
 
-    QList<QUrl> urls;
+    // What was opened, in order: local files as file URLs.
+    QList<QUrl> urls() const;
+    void clear() const;
 
-public slots:
-    void Open(const QUrl& url);
+private:
+    testsupport::TempDir m_dir;
+    testsupport::ScopedEnv m_path;
 };

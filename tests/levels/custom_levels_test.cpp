@@ -1,6 +1,7 @@
 #include "levels/custom_levels.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/dosbox_runner.h"
 
 #include <QDir>
 
@@ -102,7 +103,13 @@ TEST(CustomLevelFiles, RoomShakerThatCannotStartCopiesNothingBack)
     const QByteArray before = pack.Read("custom\\a.dat");
     pack.Write("launcher\\roomshaker\\roomshaker.exe", "not a program");
     pack.Write("launcher\\roomshaker\\roomshaker.in_", "[settings]\r\n");
-    EXPECT_EQ(levels::RunRoomShaker("a.dat"), levels::RoomShakerOutcome::NotStarted);
+    QString message;
+    const testsupport::ScopedEnv no_wine("PATH", pack.Native("launcher").toLocal8Bit());
+    EXPECT_EQ(levels::RunRoomShaker("a.dat", &message), levels::RoomShakerOutcome::NotStarted);
+    EXPECT_EQ(message,
+              "\"" + pack.Native("launcher/roomshaker/roomshaker.exe") +
+                  "\" could not be started: it is a Windows program, there is no native "
+                  "program \"roomshaker\" beside it, and Wine is not installed to run it.");
     EXPECT_EQ(pack.Read("custom\\a.dat"), before);
     EXPECT_EQ(pack.Read("launcher\\roomshaker\\roomshaker.ini"), "[settings]\r\n");
     EXPECT_EQ(QDir::current().absolutePath(), QDir(pack.Native("launcher")).absolutePath());

@@ -1,6 +1,7 @@
 #include "levels/prince_options.h"
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
+#include "platform/notices.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 
@@ -162,15 +163,20 @@ TEST(PrinceOptionFiles, StoredIndexesOutsideTheirListsFallBackToZero)
     EXPECT_EQ(selection.CharacterSet, 0);
 }
 
-TEST(PrinceOptionFiles, AGarbledFileIsReportedAndKeepsTheOptions)
+TEST(PrinceOptionFiles, AGarbledFileIsKeptAsideForTheDefaults)
 {
     poptest::PopPack pack;
     levels::TweakOptions() = levels::TTweakOptions{0, 0, 1, 1, 1, 1, 1};
     pack.Write("launcher\\tweak.ini", "1\r\n1\r\n0\r\n"); // short
-    EXPECT_THROW(levels::ReadTweakOptionsFile(), platform::EInOutError);
-    EXPECT_EQ(levels::TweakOptions().Deco, 0);
-    EXPECT_EQ(levels::TweakOptions().Potion, 1);
-    EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n");
+    levels::ReadTweakOptionsFile();
+    EXPECT_EQ(levels::TweakOptions().Deco, 1);
+    EXPECT_EQ(levels::TweakOptions().Potion, 0);
+    EXPECT_EQ(pack.Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(pack.Read("launcher\\tweak.ini.damaged"), "1\r\n1\r\n0\r\n");
+    const QStringList notices = platform::notices::Take();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(pack.Native("launcher/tweak.ini.damaged")))
+        << notices[0].toStdString();
     levels::TweakOptions() = levels::TTweakOptions{};
 }
 

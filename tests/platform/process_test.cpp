@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testsupport::CurrentDirGuard;
 using testsupport::ScopedEnv;
@@ -192,8 +195,8 @@ TEST(CloseWindowByTitle, EndsExactlyTheRememberedTool)
     const QString title = "Enter description for this screenshot";
     EXPECT_FALSE(process::CloseWindowByTitle(title)) << "nothing remembered: nothing happens";
 
-    const std::optional<qint64> pid = process::StartDetached("/bin/sleep", {"30"});
-    const std::optional<qint64> other = process::StartDetached("/bin/sleep", {"30"});
+    const std::optional<qint64> pid = process::StartDetached("/bin/sleep", {"30"}).pid;
+    const std::optional<qint64> other = process::StartDetached("/bin/sleep", {"30"}).pid;
     ASSERT_TRUE(pid);
     ASSERT_TRUE(other);
     EXPECT_TRUE(Running(*pid));
@@ -242,7 +245,228 @@ TEST(WebShortcut, ReadsTheAddressAndOpensOnlyWebSchemes)
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/",
                                 "", "http://", "mailto:a@example.org", "/usr/bin/xterm"})
     {
-        EXPECT_FALSE(process::OpenWebAddress(refused)) << refused;
+        const platform::Result opened = process::OpenWebAddress(refused);
+        EXPECT_FALSE(opened.Ok) << refused;
+        EXPECT_EQ(opened.Message, "The address \"" + QString(refused) +
+                                      "\" is no web page (http or https); the launcher does not "
+                                      "open it.");
     }
-    EXPECT_FALSE(process::OpenDocument(dir.Native("Links/missing.pdf")));
+    const platform::Result missing = process::OpenDocument(dir.Native("Links/missing.pdf"));
+    EXPECT_FALSE(missing.Ok);
+    EXPECT_EQ(missing.Message, "\"" + dir.Native("Links/missing.pdf") +
+                                   "\" could not be opened: there is no such file or folder.");
+}
+
+TEST(LookUpProgram, SaysWhatWasTriedAndWhatIsMissing)
+{
+    TempDir dir;
+    dir.Write("DOSBox/dosbox.exe", "MZ a Windows program");
+    dir.Write("Idle/tool.exe", "MZ a Windows program");
+    dir.Write("Idle/tool", "#!/bin/sh\n"); // no execute permission
+    dir.Write("Tools/runxcom1.bat", "@echo off");
+    dir.Write("Tools/notes.txt", "text");
+    dir.MakeDir("Folder.exe");
+    ScopedEnv no_wine("PATH", dir.Native("Tools").toLocal8Bit());
+    const QString no_wine_text = ", and Wine is not installed to run it.";
+    struct Case
+    {
+        QString given;
+        QString message;
+    };
+    const Case cases[] = {
+        {dir.Path() + "\\dosbox\\DOSBOX.EXE",
+         "\"" + dir.Native("DOSBox/dosbox.exe") +
+             "\" could not be started: it is a Windows program, there is no native program "
+             "\"dosbox\" beside it" +
+             no_wine_text},
+        {dir.Native("Idle/tool.exe"),
+         "\"" + dir.Native("Idle/tool.exe") +
+             "\" could not be started: it is a Windows program, the native program \"" +
+             dir.Native("Idle/tool") + "\" beside it is not executable" + no_wine_text},
+        {dir.Native("Tools/runxcom1.bat"),
+         "\"" + dir.Native("Tools/runxcom1.bat") +
+             "\" could not be started: it is a Windows command file, and there is no native "
+             "program \"runxcom1\" beside it."},
+        {dir.Native("Tools/missing.exe"),
+         "\"" + dir.Native("Tools/missing.exe") +
+             "\" could not be started: there is no such file, and there is no native program "
+             "\"missing\" beside it."},
+        {dir.Native("Tools/missing"),
+         "\"" + dir.Native("Tools/missing") + "\" could not be started: there is no such file."},
+        {dir.Native("Tools/notes.txt"),
+         "\"" + dir.Native("Tools/notes.txt") +
+             "\" could not be started: it is not a program this system can run (no execute "
+             "permission, or a Windows program)."},
+        {dir.Native("Folder.exe"),
+         "\"" + dir.Native("Folder.exe") + "\" could not be started: it is a folder."},
+        {"  ", "No program was named to start."},
+    };
+    for (const Case& c : cases)
+    {
+        const process::ProgramLookup lookup = process::LookUpProgram(c.given);
+        EXPECT_FALSE(lookup.program) << c.given.toStdString();
+        EXPECT_EQ(lookup.message, c.message) << c.given.toStdString();
+        const process::RunResult run = process::RunAndWait(c.given, {});
+        EXPECT_FALSE(run.started) << c.given.toStdString();
+        EXPECT_EQ(run.message, c.message) << c.given.toStdString();
+        const process::StartResult start = process::StartDetached(c.given, {});
+        EXPECT_FALSE(start) << c.given.toStdString();
+        EXPECT_EQ(start.message, c.message) << c.given.toStdString();
+    }
+
+    dir.WriteScript("Tools/ok", "exit 0");
+    const process::RunResult elsewhere =
+        process::RunAndWait(dir.Native("Tools/ok"), {}, dir.Native("Gone"));
+    EXPECT_FALSE(elsewhere.started);
+    EXPECT_EQ(elsewhere.message, "\"" + dir.Native("Tools/ok") +
+                                     "\" could not be started: the folder \"" + dir.Native("Gone") +
+                                     "\" it is to run in does not exist.");
+}
+
+TEST(RunAndWait, AStartScriptWhoseProgramIsMissingIsNotStarted)
+{
+    // The pack's "dosbox" script runs Debian's dosbox; without it the shell ends at once with 127
+    // ("not found") or 126 (found, but not executable).
+    TempDir dir;
+    dir.Write("DOSBox/dosbox.exe", "MZ a Windows program");
+    dir.Write("bin/engine", "not executable");
+    struct Case
+    {
+        QByteArray script;
+        int code;
+        QString cause;
+        QString said;
+    };
+    const Case cases[] = {
+        {"exec /nonexistent/dosbox \"$@\"", 127, "a command it runs was not found",
+         "/nonexistent/dosbox: not found"},
+        {"exec '" + dir.Native("bin/engine").toLocal8Bit() + "' \"$@\"", 126,
+         "a command it runs could not be executed", "Permission denied"},
+    };
+    for (const Case& c : cases)
+    {
+        dir.WriteScript("DOSBox/dosbox", c.script);
+        for (const bool with_log : {false, true})
+        {
+            const process::RunResult run =
+                process::RunAndWait(dir.Native("DOSBox/dosbox.exe"), {"-conf", "run_game.conf"}, {},
+                                    with_log ? dir.Native("status.log") : QString());
+            EXPECT_FALSE(run.started) << c.script.constData();
+            EXPECT_EQ(run.exit_code, c.code) << c.script.constData();
+            EXPECT_TRUE(run.message.startsWith(
+                "\"" + dir.Native("DOSBox/dosbox.exe") + "\" could not be started: the program \"" +
+                dir.Native("DOSBox/dosbox") + "\" run for it ended at once with exit code " +
+                QString::number(c.code) + ": " + c.cause + " (\""))
+                << run.message.toStdString();
+            EXPECT_TRUE(run.message.contains(c.said)) << run.message.toStdString();
+        }
+    }
+    // Other exit codes are the program's own.
+    dir.WriteScript("DOSBox/dosbox", "echo bye; exit 1");
+    const process::RunResult own = process::RunAndWait(dir.Native("DOSBox/dosbox.exe"), {});
+    EXPECT_TRUE(own.started);
+    EXPECT_EQ(own.exit_code, 1);
+    EXPECT_TRUE(own.message.isEmpty());
+}
+
+namespace {
+
+// The process group and the scheduling priority ("nice" value) of a process.
+qint64 ProcessGroup(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name: state (3), ppid (4), pgrp (5).
+    return line.mid(line.lastIndexOf(')') + 2).split(' ').value(2).toLongLong();
+}
+
+} // namespace
+
+TEST(RunAndWait, ProgramsRunInAProcessGroupOfTheirOwn)
+{
+    // DOSBox with "priority=higher" renices its whole process group. A child that renices its
+    // group must leave the launcher as it was.
+    TempDir dir;
+    errno = 0;
+    const int before = ::getpriority(PRIO_PROCESS, 0);
+    ASSERT_EQ(errno, 0);
+    dir.WriteScript("renicer", "pgid=$(cut -d' ' -f5 /proc/$$/stat)\n"
+                               "echo \"$pgid\" > group.txt\n"
+                               "renice -n 5 -g \"$pgid\" > /dev/null");
+    const process::RunResult run = process::RunAndWait(dir.Native("renicer"), {}, dir.Path());
+    ASSERT_TRUE(run.started) << run.message.toStdString();
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(dir.Read("group.txt").trimmed().toLongLong(), ProcessGroup(::getpid()));
+    errno = 0;
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, 0), before) << "the launcher's priority changed";
+
+    // Tools started without a wait too.
+    const process::StartResult tool = process::StartDetached("/bin/sleep", {"5"});
+    ASSERT_TRUE(tool);
+    EXPECT_NE(ProcessGroup(*tool.pid), ProcessGroup(::getpid()));
+    ::kill(static_cast<pid_t>(*tool.pid), SIGTERM);
+}
+
+TEST(OpenDocument, TheDesktopOpenersVerdictIsTold)
+{
+    TempDir dir;
+    dir.Write("Docs/Manual.pdf", "%PDF");
+    const QString manual = dir.Native("Docs/Manual.pdf");
+    const QByteArray log = dir.Native("opened.log").toLocal8Bit();
+    struct Case
+    {
+        const char* name;
+        QByteArray opener; // the stand-in xdg-open's body; empty: none on the PATH
+        bool ok;
+        QString message;
+    };
+    const Case cases[] = {
+        {"opened", "echo \"$1\" > '" + log + "'", true, ""},
+        {"no program for it", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3",
+         false,
+         "\"" + manual +
+             "\" could not be opened: the desktop has no program for it (\"xdg-open: "
+             "no method available for opening '" +
+             manual + "'\")."},
+        {"the program failed", "exit 4", false,
+         "\"" + manual + "\" could not be opened: the program the desktop chose for it failed."},
+        {"no opener", "", false,
+         "\"" + manual +
+             "\" could not be opened: there is no desktop opener (xdg-open, from "
+             "xdg-utils, is not installed)."},
+    };
+    for (const Case& c : cases)
+    {
+        TempDir bin;
+        if (!c.opener.isEmpty())
+            bin.WriteScript("xdg-open", c.opener);
+        ScopedEnv path("PATH", bin.Path().toLocal8Bit());
+        const platform::Result opened = process::OpenDocument(dir.Path() + "\\docs\\manual.PDF");
+        EXPECT_EQ(opened.Ok, c.ok) << c.name;
+        EXPECT_EQ(opened.Message, c.message) << c.name;
+    }
+    EXPECT_EQ(dir.Read("opened.log"), manual.toLocal8Bit() + "\n");
+
+    // Web addresses go the same way.
+    TempDir bin;
+    bin.WriteScript("xdg-open", "echo \"$1\" > '" + log + "'; exit 3");
+    ScopedEnv path("PATH", bin.Path().toLocal8Bit());
+    const platform::Result web = process::OpenWebAddress(" https://example.org/a?b=1 ");
+    EXPECT_FALSE(web.Ok);
+    EXPECT_EQ(web.Message, "The web address \"https://example.org/a?b=1\" could not be opened: the "
+                           "desktop has no program for it.");
+    EXPECT_EQ(dir.Read("opened.log"), "https://example.org/a?b=1\n");
+}
+
+TEST(OpenDocument, AnOpenerStillRunningHasOpenedIt)
+{
+    // Without a desktop xdg-open runs the chosen program itself and stays until it ends.
+    TempDir dir;
+    dir.Write("manual.txt", "text");
+    dir.WriteScript("bin/xdg-open", "exec /bin/sleep 3");
+    ScopedEnv path("PATH", dir.Native("bin").toLocal8Bit());
+    const platform::Result opened = process::OpenDocument(dir.Native("manual.txt"));
+    EXPECT_TRUE(opened.Ok) << opened.Message.toStdString();
 }

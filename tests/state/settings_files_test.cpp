@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/notices.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
@@ -91,20 +92,36 @@ TEST_F(SettingsFilesTest, EnvironmentAndGraphicsCardAreReadWhole)
     }
 }
 
-TEST_F(SettingsFilesTest, ShortOrGarbledSettingsRaiseAndChangeNothing)
+TEST_F(SettingsFilesTest, ShortOrGarbledSettingsAreKeptAsideAndTheDefaultsUsed)
 {
-    const QByteArray cases[] = {
-        "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",      // 11 lines
-        "0\r\n2\r\n1\r\nx\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", // a letter
-        "",
-    };
-    for (const QByteArray& bytes : cases)
+    struct Case
     {
-        m_pack.Dir().Write("launcher\\launcher_p.dat", bytes);
+        QByteArray bytes;
+        const char* kept;
+        QString reason;
+    };
+    const QString file = m_pack.Native("launcher/launcher_p.dat");
+    const Case cases[] = {
+        {"0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", "launcher_p.dat.damaged",
+         "\"" + file + "\" ends after line 11, but line 12 must hold a number."},
+        {"0\r\n2\r\n1\r\nx\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", "launcher_p.dat.damaged-2",
+         "Line 4 of \"" + file + "\" must hold a number, not \"x\"."},
+        {"", "launcher_p.dat.damaged-3",
+         "\"" + file + "\" ends after line 0, but line 1 must hold a number."},
+    };
+    for (const Case& c : cases)
+    {
+        m_pack.Dir().Write("launcher\\launcher_p.dat", c.bytes);
         state::shared().Settings.ScreenSize = 42;
-        EXPECT_THROW(state::ReadLauncherSettingsFile(), platform::EInOutError)
-            << bytes.toStdString();
-        EXPECT_EQ(state::shared().Settings.ScreenSize, 42) << bytes.toStdString();
+        EXPECT_FALSE(state::ReadLauncherSettingsFile()) << c.kept;
+        EXPECT_EQ(state::shared().Settings.ScreenSize, 42) << c.kept << ": nothing half read";
+        EXPECT_FALSE(m_pack.Dir().Exists("launcher\\launcher_p.dat")) << c.kept;
+        EXPECT_EQ(Read(QString("launcher\\") + c.kept), c.bytes) << c.kept;
+        EXPECT_EQ(platform::notices::Take(),
+                  QStringList{c.reason + "\rThe damaged file was kept as \"" +
+                              m_pack.Native(QString("launcher/") + c.kept) +
+                              "\"; the launcher starts with the default settings."})
+            << c.kept;
     }
 }
 
@@ -161,13 +178,22 @@ TEST_F(SettingsFilesTest, OptionFilesGetDefaultsWhenMissing)
         m_pack.Dir().Write(rel, bytes + "trailing text is ignored\r\n");
         c.load();
         EXPECT_EQ(c.values(), expected) << c.file;
-
-        m_pack.Dir().Write(rel, "garbage\r\n");
-        EXPECT_THROW(c.load(), platform::EInOutError) << c.file;
-        EXPECT_EQ(c.values(), expected) << c.file << ": a garbled file changes nothing";
-
         c.save();
         EXPECT_EQ(Read(rel), bytes) << c.file;
+
+        // A garbled file is kept aside, and the defaults take its place.
+        m_pack.Dir().Write(rel, "garbage\r\n");
+        c.load();
+        EXPECT_EQ(Read(rel), c.defaults) << c.file;
+        EXPECT_EQ(Read(rel + ".damaged"), "garbage\r\n") << c.file;
+        const QStringList notices = platform::notices::Take();
+        ASSERT_EQ(notices.size(), 1) << c.file;
+        EXPECT_TRUE(notices[0].endsWith("\rThe damaged file was kept as \"" +
+                                        m_pack.Native(rel + ".damaged") +
+                                        "\"; its default values are used in its place."))
+            << notices[0].toStdString();
+        c.save();
+        EXPECT_EQ(Read(rel), c.defaults) << c.file << ": the defaults were loaded";
     }
 }
 

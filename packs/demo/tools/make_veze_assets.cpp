@@ -1,8 +1,18 @@
-// Makes the demo pack's VEZE material, all of our own making: three team, graphics and sound sets
-// (small text and binary files), the two 4512-byte tactics blocks and a picture for each tactic
-// (a pitch seen from above with the formation's players as dots), and the set folders of each game.
+// Makes the demo pack's VEZE material, all of our own making, laid out as a real pack lays it out:
+// every set the VEZE dialog offers (17 team databases, each with its program in the folders of
+// both patch choices, 7 graphics sets, 10 sound sets; small text and binary files), each set's
+// files with a date of their own (the folder sync copies by date), the two 4512-byte tactics
+// blocks, a picture for each tactic (a pitch seen from above with the formation's players as
+// dots), and the game folders holding the first team set's program, as installed.
+//
+// The programs print which team set and patch they are; the graphics and sound sets carry a line
+// that the games' configurations show after the game, so the sets chosen can be seen in DOSBox.
 //
 // Usage: make_veze_assets PACK_DIR GAME_FOLDER...
+#include "packs/demo/tools/dos_program.h"
+#include "packs/demo/tools/padded_exe.h"
+
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -178,6 +188,80 @@ std::string TwoDigits(int n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// The rows of the VEZE dialog's lists, in their order.
+const char* const kTeamRows[] = {
+    "Original - 1997",
+    "European Championship Edition - 1996",
+    "Synchronated Update - 2006-07 (Type I)",
+    "Synchronated Update - 2006-07 (Type II)",
+    "Mega Data Patch - 2007-08 (Type I)",
+    "Mega Data Patch - 2007-08 (Type II)",
+    "24/7 VEZE Updates Version 8.01 - 2007.8.12",
+    "Original - 1994-1995",
+    "PC VEZE 1.0 (1995-1996)",
+    "Unofficial - 1997-1998",
+    "Synchronated VEZE 10-11 Update v2.2",
+    "Synchronated VEZE Legends v1.0",
+    "World Cup 2010",
+    "Synchronated VEZE 11-12 Update v1.0",
+    "Synchronated VEZE 12-13 Update v1.2",
+    "Synchronated VEZE 12-13 Update v1.2 - Expanded Version",
+    "Synchronated VEZE 13-14 Update v1.0",
+};
+const char* const kGfxRows[] = {
+    "Original",
+    "VEzE Grafiki 2006 v2.0",
+    "New Gfx (New Pitches)",
+    "The VEZE Component System",
+    "Community Pitches I",
+    "Community Pitches II",
+    "Community Pitches III",
+};
+const char* const kSoundRows[] = {
+    "Original",
+    "Community Sounds I",
+    "Community Sounds II",
+    "Community Commentary I",
+    "Improved Crowd Chants!",
+    "Community Commentary II",
+    "Community Sounds III",
+    "Community Commentary III",
+    "Community Sounds IV",
+    "Community Commentary IV",
+};
+
+// The game program's size: the tactics patch writes 4512 bytes at offset 1710696.
+constexpr std::size_t kProgramSize = 1710696 + 4512;
+
+// A date of each set's own: noon of a day counted from 1 June 2006.
+std::filesystem::file_time_type SetDate(int day, int hour = 12)
+{
+    using namespace std::chrono;
+    const sys_seconds time = sys_days{year{2006} / June / 1} + days{day} + hours{hour};
+    return file_clock::from_sys(time);
+}
+
+// Gives every file under folder the date.
+void Date(const fs::path& folder, fs::file_time_type date)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    {
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), date);
+    }
+}
+
+void WriteProgram(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    if (!demo::PrintableText(text) ||
+        !demo::WritePaddedExe(path, demo::PrintingComImage(text), kProgramSize))
+    {
+        std::fprintf(stderr, "make_veze_assets: cannot write %s\n", path.c_str());
+        g_failed = true;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -190,19 +274,51 @@ int main(int argc, char** argv)
     const fs::path pack = argv[1];
     const fs::path launcher = pack / "launcher";
 
-    for (int set = 1; set <= 3; ++set)
+    int set = 0;
+    for (const char* row : kTeamRows)
     {
+        ++set;
         const std::string nn = TwoDigits(set);
         const fs::path team = launcher / "TEAM_SETS" / nn;
-        WriteText(team / "data" / "TEAMS.DAT",
-                  {"Quorvid demo team database " + nn, "Teams: " + std::to_string(8 * set)});
-        WriteText(team / "exe" / "LEAGUE.CFG", {"league=demo" + nn, "plusplus=0"});
-        WriteText(team / "exe++" / "LEAGUE.CFG", {"league=demo" + nn, "plusplus=1"});
-        WriteBytes(launcher / "GFX_SETS" / nn / "PITCH.GFX", Pattern(2048, 100 + set));
+        fs::remove_all(team);
+        WriteText(team / "data" / "TEAMS.DAT", {"Quorvid demo team database " + nn + ": " + row,
+                                                "Teams: " + std::to_string(8 + set)});
+        for (const bool plus_plus : {false, true})
+        {
+            const fs::path exe = team / (plus_plus ? "exe++" : "exe");
+            WriteProgram(exe / "SWS.EXE", std::string(plus_plus ? "VEZE++" : "VEZE") +
+                                              " demo program of team database " + nn + ": " + row);
+            WriteText(exe / "LEAGUE.CFG",
+                      {"league=demo" + nn, plus_plus ? "plusplus=1" : "plusplus=0"});
+            Date(exe, SetDate(set, plus_plus ? 13 : 12));
+        }
+        Date(team / "data", SetDate(set));
+    }
+
+    set = 0;
+    for (const char* row : kGfxRows)
+    {
+        ++set;
+        const std::string nn = TwoDigits(set);
+        const fs::path gfx = launcher / "GFX_SETS" / nn;
+        fs::remove_all(gfx);
+        WriteBytes(gfx / "PITCH.GFX", Pattern(2048, 100 + set));
+        WriteText(gfx / "GFXSET.TXT", {"Graphics set " + nn + ": " + row});
+        Date(gfx, SetDate(40 + set));
+    }
+
+    set = 0;
+    for (const char* row : kSoundRows)
+    {
+        ++set;
+        const std::string nn = TwoDigits(set);
         const fs::path sound = launcher / "SOUND_SETS" / nn;
+        fs::remove_all(sound);
         WriteBytes(sound / "hard" / "SPEECH.RAW", Tone(4000, 20.0 + set));
+        WriteText(sound / "hard" / "SOUNDSET.TXT", {"Sound set " + nn + ": " + row});
         WriteBytes(sound / "sfx" / "fx" / "KICK.RAW", Tone(1500, 6.0 + set));
         WriteBytes(sound / "sfx" / "merrow" / "COMMENT.RAW", Tone(3000, 30.0 + set));
+        Date(sound, SetDate(80 + set));
     }
 
     const fs::path tactics = launcher / "TACTICS";
@@ -221,12 +337,17 @@ int main(int argc, char** argv)
                   TacticPicture(fresh[row], true));
     }
 
-    // The folders the sound and team data sets are copied into.
+    // Each game folder as installed: the first team set's program (the same file, the same date,
+    // so the first Play with that set copies no program) and the folders the sets are copied into.
+    const fs::path first_program = launcher / "TEAM_SETS" / "01" / "exe" / "SWS.EXE";
     for (int i = 2; i < argc; ++i)
     {
         const fs::path game = pack / "run" / argv[i];
         for (const char* sub : {"data", "hard", "sfx/fx", "sfx/merrow"})
             fs::create_directories(game / sub);
+        WriteProgram(game / "SWS.EXE",
+                     std::string("VEZE demo program of team database 01: ") + kTeamRows[0]);
+        fs::last_write_time(game / "SWS.EXE", fs::last_write_time(first_program));
     }
     return g_failed ? 1 : 0;
 }

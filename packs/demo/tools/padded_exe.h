@@ -1,8 +1,9 @@
 #pragma once
 
-// Wraps a COM image into a DOS "MZ" program and pads the file with overlay bytes up to a minimum
-// size. DOS loads only the image the header declares and ignores the overlay, so the file can be as
-// large as a patch at a fixed offset needs while the program stays a few bytes of code.
+// Wraps a COM image into a DOS "MZ" program. DOS loads only the image the header declares and
+// ignores what follows it (the overlay), so the file can be made as large as a patch at a fixed
+// offset needs while the program stays a few bytes of code: WritePaddedExe extends the file with
+// a hole, which takes no room on disk.
 //
 // The header starts the image with CS = SS = the PSP segment and IP = 100h (initial CS and SS of
 // FFF0h, relative to the load segment that follows the 100h-byte PSP), so COM code built for
@@ -10,12 +11,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
 namespace demo {
 
-inline std::vector<unsigned char> MakePaddedExe(const std::vector<unsigned char>& com_image,
-                                                std::size_t min_size)
+inline std::vector<unsigned char> MakeExe(const std::vector<unsigned char>& com_image)
 {
     const std::size_t header_size = 32; // two paragraphs
     const std::size_t load_size = header_size + com_image.size();
@@ -43,12 +46,26 @@ inline std::vector<unsigned char> MakePaddedExe(const std::vector<unsigned char>
     word(file, 0);                       // overlay number
     file.resize(header_size, 0);
     file.insert(file.end(), com_image.begin(), com_image.end());
-
-    // Overlay: a pattern of our own, never the bytes of a tactics block.
-    static const char overlay_text[] = "Quorvid demo overlay. ";
-    for (std::size_t i = 0; file.size() < min_size; ++i)
-        file.push_back(static_cast<unsigned char>(overlay_text[i % (sizeof overlay_text - 1)]));
     return file;
+}
+
+// Writes the program of com_image to path, extended with zero bytes (a hole in the file) up to
+// size; false when it cannot be written.
+inline bool WritePaddedExe(const std::filesystem::path& path,
+                           const std::vector<unsigned char>& com_image, std::size_t size)
+{
+    const std::vector<unsigned char> exe = MakeExe(com_image);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(exe.data()),
+                  static_cast<std::streamsize>(exe.size()));
+        if (!out)
+            return false;
+    }
+    std::error_code error;
+    if (exe.size() < size)
+        std::filesystem::resize_file(path, size, error);
+    return !error;
 }
 
 } // namespace demo

@@ -9,6 +9,7 @@
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "tests/launcher/ui/main_controls_fixture.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
@@ -260,7 +261,9 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages()[0],
-              "\"" + dir.Path() + "/winuae/winuae.exe\" could not be started.");
+              "\"" + dir.Path() +
+                  "/winuae/winuae.exe\" could not be started: there is no such file, and there "
+                  "is no native program \"winuae\" beside it.");
     EXPECT_FALSE(main.calls.contains("Hide"));
 }
 
@@ -307,7 +310,7 @@ TEST_F(AmigaRoad, DirectXNoticeOpensItsWebPageOnlyAfterYes)
     EXPECT_EQ(dialogs->shown[0].caption, "PC VEZE-Zelvatine 2.5");
     EXPECT_EQ(dialogs->shown[0].text,
               "Are you sure to open a web page for DirectX runtime installation?");
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl("https://directx.example.org/runtime")});
+    EXPECT_EQ(opened.urls(), QList<QUrl>{QUrl("https://directx.example.org/runtime")});
 }
 
 // Play and Quit of the real main window with the environment list at the Amiga emulator.
@@ -332,7 +335,7 @@ protected:
         launcher::AmigaConfirmed = 0;
         ASSERT_TRUE(windows.Start({})) << dialogs->Messages().join("|").toStdString();
         window = windows.Registry().frmMain;
-        window->cmbOS->setCurrentIndex(1);
+        mainwindowtest::Controls(window).cmbOS->setCurrentIndex(1);
     }
 
     testsupport::FixturePack pack;
@@ -350,7 +353,7 @@ TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
         testsupport::SelectRow(amiga->lstTeam, 1);
         amiga->btnRun->click();
     });
-    window->btnRun->click();
+    mainwindowtest::Controls(window).btnRun->click();
     EXPECT_TRUE(dialogs->Messages().isEmpty()) << dialogs->Messages().join("|").toStdString();
     EXPECT_TRUE(pack.Dir().Exists("winuae/winuae.args"));
     EXPECT_EQ(pack.Dir().Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "S1-T0");
@@ -361,7 +364,7 @@ TEST_F(AmigaFromTheMainWindow, PlayRunsTheEmulatorAndQuitKeepsTheChoice)
     window->btnQuit1Click();
     EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
               "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    window->btnQuit->click();
+    mainwindowtest::Controls(window).btnQuit->click();
     EXPECT_EQ(pack.Dir().Read("launcher/amiga_option.ini"),
               "0\r\n1\r\n0\r\n0\r\n0\r\n4\r\n0\r\n0\r\n0\r\n");
 }

@@ -1,10 +1,12 @@
 #include "app/program_windows.h"
 #include "launcher/ui/frm_main.h"
 #include "launcher/ui/frm_tactics.h"
+#include "launcher/ui/user_bar.h"
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
 #include "state/pack_definition.h"
 #include "state/shared_state.h"
+#include "tests/launcher/ui/main_controls_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/widgets.h"
@@ -94,10 +96,11 @@ TEST(DemoPack, MainWindowStartsOnIt)
     ASSERT_TRUE(demo.copied);
     ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
     launcher::TfrmMain& window = demo.Window();
+    const mainwindowtest::Controls ui(&window);
     EXPECT_EQ(window.windowTitle(), "PC VEZE-Zelvatine Demo 1.0");
-    EXPECT_EQ(window.cmbName->count(), 3);
-    EXPECT_EQ(window.cmbName->itemText(0), "Alpha Caverns");
-    EXPECT_EQ(window.btnRun->cursor().shape(), Qt::BitmapCursor) << "the pack's hand cursor";
+    EXPECT_EQ(ui.cmbName->count(), 3);
+    EXPECT_EQ(ui.cmbName->itemText(0), "Alpha Caverns");
+    EXPECT_EQ(ui.btnRun->cursor().shape(), Qt::BitmapCursor) << "the pack's hand cursor";
 }
 
 TEST(DemoPack, EveryTacticHasItsPictures)
@@ -130,13 +133,14 @@ TEST(DemoPack, PrinceDemoShowsItsUserBar)
     ASSERT_TRUE(demo.copied);
     ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
     launcher::TfrmMain& window = demo.Window();
-    EXPECT_EQ(window.fileUserBar.size(), 4);
-    EXPECT_FALSE(window.imgUserBar->isHidden());
-    EXPECT_TRUE(window.Timer1->isActive());
-    window.Timer1Timer();
-    const QPixmap picture = window.imgUserBar->pixmap();
+    const mainwindowtest::Controls ui(&window);
+    EXPECT_EQ(ui.imgUserBar->Pictures().size(), 4);
+    EXPECT_FALSE(ui.imgUserBar->isHidden());
+    EXPECT_TRUE(ui.Timer1->isActive());
+    testsupport::Tick(ui.Timer1);
+    const QPixmap picture = ui.imgUserBar->pixmap();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), QSize(377, launcher::TfrmMain::kUserBarHeight));
+    EXPECT_EQ(picture.size(), QSize(377, launcher::TUserBar::kHeight));
     EXPECT_TRUE(demo.dialogs->shown.empty());
 }
 

@@ -1,11 +1,13 @@
 #include "app/program_windows.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_main.h"
+#include "launcher/ui/user_bar.h"
 #include "platform/ui/dialogs.h"
 #include "state/command_line.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
+#include "tests/launcher/ui/main_controls_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/ui/widgets.h"
 
@@ -78,6 +80,7 @@ protected:
     }
 
     QByteArray Settings() const { return m_pack->Dir().Read("launcher\\launcher_p.dat"); }
+    mainwindowtest::Controls C() const { return mainwindowtest::Controls(m_window); }
 
     ScriptedDialogsScope m_dialogs;
     std::unique_ptr<FixturePack> m_pack;
@@ -96,15 +99,14 @@ TEST_F(MainWindowTest, ShowsThePackWithNumberedGameLists)
     EXPECT_EQ(platform::dialogs::ApplicationTitle(), "PC VEZE-Zelvatine PoP1 Test");
 
     const QStringList expected = {"  1: Alpha", "  2: Beta", " xx: Gamma"};
-    for (const QComboBox* list :
-         {m_window->cmbName, m_window->cmbName2, m_window->cmbName3, m_window->cmbName4})
+    for (const QComboBox* list : {C().cmbName, C().cmbName2, C().cmbName3, C().cmbName4})
     {
         EXPECT_EQ(Items(list), expected) << list->objectName().toStdString();
         EXPECT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
     }
 
-    EXPECT_EQ(Items(m_window->cmbOS), (QStringList{"DOSBox", "WinUAE (Amiga)"}));
-    EXPECT_EQ(m_window->panLang->text(), "English");
+    EXPECT_EQ(Items(C().cmbOS), (QStringList{"DOSBox", "WinUAE (Amiga)"}));
+    EXPECT_EQ(C().panLang->text(), "English");
     EXPECT_EQ(state::shared().LanguageName, "English");
     EXPECT_EQ(state::shared().WindowsMajorVersion, 10);
     EXPECT_EQ(state::shared().ResamplerIndex, 6);
@@ -117,11 +119,10 @@ TEST_F(MainWindowTest, PagesInTabOrderWithHelpHidden)
     Start();
     ASSERT_TRUE(m_created);
     EXPECT_EQ(m_window->size(), QSize(385, 477));
-    QTabWidget* pages = m_window->PageControl1;
+    QTabWidget* pages = C().PageControl1;
     const QStringList captions = {"Setup", "S'Shots", "Replays", "Help", "Videos", "Info", "About"};
-    const QWidget* widgets[] = {m_window->TabSheet1, m_window->tabScreenshot, m_window->tabMovie,
-                                m_window->TabSheet7, m_window->tabVideo,      m_window->TabSheet9,
-                                m_window->tabAbout};
+    const QWidget* widgets[] = {C().TabSheet1, C().tabScreenshot, C().tabMovie, C().TabSheet7,
+                                C().tabVideo,  C().TabSheet9,     C().tabAbout};
     ASSERT_EQ(pages->count(), 7);
     for (int i = 0; i < 7; ++i)
     {
@@ -132,18 +133,18 @@ TEST_F(MainWindowTest, PagesInTabOrderWithHelpHidden)
     for (int i : {0, 1, 4, 5, 6})
         EXPECT_TRUE(pages->isTabVisible(i)) << "tab " << i;
     EXPECT_FALSE(pages->isTabVisible(3)) << "Help";
-    EXPECT_EQ(pages->currentWidget(), m_window->TabSheet1);
-    EXPECT_FALSE(m_window->btnDefault->isVisibleTo(m_window));
-    EXPECT_EQ(m_window->btnRun->text(), "Play");
-    EXPECT_EQ(m_window->btnQuit->text(), "Quit");
+    EXPECT_EQ(pages->currentWidget(), C().TabSheet1);
+    EXPECT_FALSE(C().btnDefault->isVisibleTo(m_window));
+    EXPECT_EQ(C().btnRun->text(), "Play");
+    EXPECT_EQ(C().btnQuit->text(), "Quit");
 }
 
 TEST_F(MainWindowTest, QuitSavesTheSettingsAndEnds)
 {
     Start();
     ASSERT_TRUE(m_created);
-    m_window->cmbOS->setCurrentIndex(1);
-    m_window->btnQuit->click();
+    C().cmbOS->setCurrentIndex(1);
+    C().btnQuit->click();
     EXPECT_TRUE(m_window->Ended());
     EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n")
         << "the chosen environment is saved";
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, CloseBoxQuitsLikeQuit)
     Start();
     ASSERT_TRUE(m_created);
     m_window->show();
-    m_window->cmbOS->setCurrentIndex(1);
+    C().cmbOS->setCurrentIndex(1);
     EXPECT_TRUE(m_window->close());
     EXPECT_TRUE(m_window->Ended());
     EXPECT_TRUE(m_dialogs->shown.empty());
@@ -184,7 +185,7 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
     m_pack->Dir().Write("launcher\\launcher_p.dat",
                         "2\r\n5\r\n0\r\n4\r\n9\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n");
     ASSERT_TRUE(Restart());
-    EXPECT_EQ(m_window->cmbOS->currentIndex(), 1);
+    EXPECT_EQ(C().cmbOS->currentIndex(), 1);
     EXPECT_EQ(state::shared().Settings.Cycles, 9);
     EXPECT_EQ(state::shared().Settings.GraphicsCard, 3);
     EXPECT_EQ(state::shared().GameIndex, 2);
@@ -197,11 +198,46 @@ TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
                             QByteArray("0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n") +
                                 environment + "\r\n257\r\n0\r\n");
         ASSERT_TRUE(Restart());
-        EXPECT_EQ(m_window->cmbOS->currentIndex(), 0) << environment;
-        EXPECT_EQ(m_window->cmbGCard->currentIndex(), 0) << environment;
+        EXPECT_EQ(C().cmbOS->currentIndex(), 0) << environment;
+        EXPECT_EQ(C().cmbGCard->currentIndex(), 0) << environment;
         m_window->SaveLauncherSettings();
         EXPECT_EQ(Settings().split('\n').value(9), "0\r") << environment;
     }
+}
+
+TEST_F(MainWindowTest, DamagedSettingsAreKeptAsideAndStartUpGoesOnWithDefaults)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    const QByteArray damaged = "2\r\n5\r\nzero\r\n";
+    m_pack->Dir().Write("launcher\\launcher_p.dat", damaged);
+    m_pack->Dir().Write("launcher\\amiga_option.ini", "1\r\n");
+    m_dialogs->shown.clear();
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\launcher_p.dat.damaged"), damaged);
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini.damaged"), "1\r\n");
+    EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini"), QByteArray("0\r\n").repeated(9));
+    EXPECT_EQ(m_window->cmbSSize->currentIndex(), 2);
+    const QStringList messages = m_dialogs->Messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "Line 3 of \"" + m_pack->Native("launcher/launcher_p.dat") +
+                               "\" must hold a number, not \"zero\".\rThe damaged file was kept as "
+                               "\"" +
+                               m_pack->Native("launcher/launcher_p.dat.damaged") +
+                               "\"; the launcher starts with the default settings.");
+    EXPECT_TRUE(messages[1].contains("\"" + m_pack->Native("launcher/amiga_option.ini.damaged") +
+                                     "\"; its default values are used in its place."))
+        << messages[1].toStdString();
+
+    // A file without defaults still ends start-up.
+    m_pack->Dir().Write("launcher\\os.ini", "two\r\n");
+    m_dialogs->shown.clear();
+    EXPECT_FALSE(Restart());
+    ASSERT_EQ(m_dialogs->Messages().size(), 1);
+    EXPECT_TRUE(m_dialogs->Messages()[0].contains("os.ini"))
+        << m_dialogs->Messages()[0].toStdString();
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher\\os.ini.damaged"));
 }
 
 TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)
@@ -211,11 +247,25 @@ TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)
     state::shared().GameIndex = 2;
     state::shared().Settings.ScreenSize = 7;
     state::shared().Settings.Sound = 1;
-    m_window->btnDefault->click();
+    C().btnDefault->click();
     EXPECT_EQ(state::shared().GameIndex, 0);
     EXPECT_EQ(state::shared().Settings.ScreenSize, 2);
     EXPECT_EQ(state::shared().Settings.Cycles, 6);
     EXPECT_EQ(state::shared().Settings.Sound, 1) << "Sound keeps its value";
+}
+
+TEST_F(MainWindowTest, StatisticsButtonEndsItsLoopWhileThereIsNoStatisticsWindow)
+{
+    Start({.version = "PoP1-Zelvatine Test"});
+    ASSERT_TRUE(m_created);
+    ASSERT_FALSE(C().btnStat->isHidden());
+    state::shared().DialogResult = "RUN";
+    C().btnStat->click();
+    // The loop preset its answer; no window answered "RUN", so nothing was played.
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
+    EXPECT_EQ(state::shared().DialogIndex, -1);
+    EXPECT_TRUE(m_dialogs->shown.empty());
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher\\run_game.conf"));
 }
 
 TEST_F(MainWindowTest, MissingDefinitionEndsStartUp)
@@ -337,7 +387,7 @@ TEST_F(MainWindowTest, HandCursorFromThePack)
         ASSERT_TRUE(Restart()) << c.name;
         // The links drawn as pictures or labels show the buttons' hand, also in a window made
         // after the main window.
-        const QWidget* widgets[] = {m_window->btnRun, m_window->btnQuit, m_window->imgUserBar,
+        const QWidget* widgets[] = {C().btnRun, C().btnQuit, C().imgUserBar,
                                     m_windows->Registry().frmAmiga->Panel3};
         for (const QWidget* widget : widgets)
         {

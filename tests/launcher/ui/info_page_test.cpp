@@ -1,10 +1,11 @@
 #include "app/program_windows.h"
 #include "launcher/ui/frm_main.h"
+#include "launcher/ui/user_bar.h"
 
 #include "platform/ui/dialogs.h"
-#include "platform/ui/guard.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "tests/launcher/ui/main_controls_fixture.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
@@ -51,10 +52,12 @@ protected:
         window = windows->Registry().frmMain;
     }
 
+    mainwindowtest::Controls C() const { return mainwindowtest::Controls(window); }
+
     void SelectGame(int index)
     {
-        window->cmbName3->setCurrentIndex(index);
-        window->cmbName3Change();
+        C().cmbName3->setCurrentIndex(index);
+        emit C().cmbName3->activated(index);
     }
 
     testsupport::FixturePack pack;
@@ -69,39 +72,36 @@ protected:
 
 TEST_F(InfoPage, ListsTheGamesDocumentsOnTheVisibleInfoTab)
 {
-    EXPECT_EQ(window->cmbName3->parentWidget(), window->TabSheet9);
-    EXPECT_TRUE(
-        window->PageControl1->isTabVisible(window->PageControl1->indexOf(window->TabSheet9)));
-    EXPECT_EQ(testsupport::Rows(window->fileManual),
-              (QStringList{"Alpha manual.txt", "keys.html"}));
-    EXPECT_EQ(testsupport::Rows(window->fileReview), QStringList{"review.txt"});
-    EXPECT_EQ(testsupport::Rows(window->fileEtc),
-              (QStringList{"local.url", "setup.sh", "web.url"}));
-    for (const QWidget* list : {window->fileManual, window->fileReview, window->fileEtc})
+    EXPECT_EQ(C().cmbName3->parentWidget(), C().TabSheet9);
+    EXPECT_TRUE(C().PageControl1->isTabVisible(C().PageControl1->indexOf(C().TabSheet9)));
+    EXPECT_EQ(testsupport::Rows(C().fileManual), (QStringList{"Alpha manual.txt", "keys.html"}));
+    EXPECT_EQ(testsupport::Rows(C().fileReview), QStringList{"review.txt"});
+    EXPECT_EQ(testsupport::Rows(C().fileEtc), (QStringList{"local.url", "setup.sh", "web.url"}));
+    for (const QWidget* list : {C().fileManual, C().fileReview, C().fileEtc})
         EXPECT_EQ(testsupport::SelectedRow(list), 0) << list->objectName().toStdString();
 
     SelectGame(1);
-    EXPECT_TRUE(testsupport::Rows(window->fileManual).isEmpty());
-    EXPECT_EQ(testsupport::Rows(window->fileReview), QStringList{"beta review.txt"});
+    EXPECT_TRUE(testsupport::Rows(C().fileManual).isEmpty());
+    EXPECT_EQ(testsupport::Rows(C().fileReview), QStringList{"beta review.txt"});
     SelectGame(2);
-    EXPECT_TRUE(testsupport::Rows(window->fileReview).isEmpty());
+    EXPECT_TRUE(testsupport::Rows(C().fileReview).isEmpty());
 }
 
 TEST_F(InfoPage, ViewOpensTheSelectedDocument)
 {
-    window->btnManualView->click();
-    testsupport::SelectRow(window->fileManual, 1);
+    C().btnManualView->click();
+    testsupport::SelectRow(C().fileManual, 1);
     window->show();
-    window->PageControl1->setCurrentWidget(window->TabSheet9);
+    C().PageControl1->setCurrentWidget(C().TabSheet9);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // Item views take a double click as a press followed by the double-click event.
-    const QPoint row = window->fileManual->visualItemRect(window->fileManual->item(1)).center();
-    QTest::mousePress(window->fileManual->viewport(), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(window->fileManual->viewport(), Qt::LeftButton, {}, row);
-    ASSERT_EQ(opened.urls.size(), 2);
-    EXPECT_EQ(opened.urls[0],
+    const QPoint row = C().fileManual->visualItemRect(C().fileManual->item(1)).center();
+    QTest::mousePress(C().fileManual->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(C().fileManual->viewport(), Qt::LeftButton, {}, row);
+    ASSERT_EQ(opened.urls().size(), 2);
+    EXPECT_EQ(opened.urls()[0],
               QUrl::fromLocalFile(pack.Native("info/alpha/manual/Alpha manual.txt")));
-    EXPECT_EQ(opened.urls[1], QUrl::fromLocalFile(pack.Native("info/alpha/manual/keys.html")));
+    EXPECT_EQ(opened.urls()[1], QUrl::fromLocalFile(pack.Native("info/alpha/manual/keys.html")));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 }
 
@@ -115,32 +115,34 @@ TEST_F(InfoPage, ScriptsAndNonWebShortcutsAreNotOpened)
     const Case cases[] = {{0, false}, {1, false}, {2, true}}; // local.url, setup.sh, web.url
     for (const Case& c : cases)
     {
-        opened.urls.clear();
+        opened.clear();
         dialogs->shown.clear();
-        testsupport::SelectRow(window->fileEtc, c.row);
-        window->btnEtcView->click();
-        EXPECT_EQ(opened.urls.size(), c.opened ? 1 : 0) << "row " << c.row;
+        testsupport::SelectRow(C().fileEtc, c.row);
+        C().btnEtcView->click();
+        EXPECT_EQ(opened.urls().size(), c.opened ? 1 : 0) << "row " << c.row;
         EXPECT_EQ(dialogs->Messages().size(), c.opened ? 0 : 1) << "row " << c.row;
     }
-    EXPECT_EQ(opened.urls.value(0), QUrl("https://alpha.example.org/"));
+    EXPECT_EQ(opened.urls().value(0), QUrl("https://alpha.example.org/"));
 }
 
 TEST_F(InfoPage, ForumFollowsTheLanguageAndTheUserBarOpensItsShortcut)
 {
     state::shared().LanguageName = "POLISH";
-    window->btnHomeClick();
+    C().btnHome->click();
     state::shared().LanguageName = "English";
-    window->btnHomeClick();
-    window->imgUserBarClick();
-    EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl("https://forum.example.org/pl"),
-                                        QUrl("https://forum.example.org/en"),
-                                        QUrl("https://zarvel.example.org/")}));
+    C().btnHome->click();
+    QTest::mouseClick(C().imgUserBar, Qt::LeftButton);
+    EXPECT_EQ(opened.urls(), (QList<QUrl>{QUrl("https://forum.example.org/pl"),
+                                          QUrl("https://forum.example.org/en"),
+                                          QUrl("https://zarvel.example.org/")}));
 }
 
 TEST_F(InfoPage, YoutubeWithoutItsFolderIsAnInputOutputError)
 {
-    EXPECT_FALSE(platform::Guarded([this] { window->btnYoutubeClick(); }));
+    // The button's guard shows the run-time error that ended the handler.
+    C().btnYoutube->click();
     ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("Cannot change to the folder"));
     EXPECT_TRUE(dialogs->Messages()[0].contains("reelvane"));
 }
 
@@ -151,7 +153,7 @@ TEST_F(InfoPage, YoutubeStartsTheSiblingToolInItsFolder)
     pack.Dir().WriteScript("reelvane/reelvane", "pwd > pwd.tmp\nmv pwd.tmp pwd\n"
                                                 "printf '%s\\n' \"$@\" > args.tmp\n"
                                                 "mv args.tmp args");
-    window->btnYoutubeClick();
+    C().btnYoutube->click();
     EXPECT_EQ(QDir::currentPath(), pack.Native("launcher"));
     ASSERT_TRUE(testsupport::WaitForFile(pack.Native("reelvane/args")));
     EXPECT_EQ(pack.Dir().Read("reelvane/args"), "\n");

@@ -4,11 +4,14 @@
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/window_registry.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -103,4 +106,14 @@ TEST_F(OmfDialog, OtherPacksAndReplaysSkipTheDialog)
     EXPECT_TRUE(launcher::RunOmfPreparation());
     EXPECT_TRUE(dir.Exists("run/omf/intro.bk"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(OmfDialog, ShowsItsPictureFromTheProgramItself)
+{
+    // The pack ships no picture: it is built into the program.
+    launcher::TfrmOMFOption& dialog = *state::windows().frmOMFOption;
+    const QPixmap picture = dialog.Image1->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(313, 64));
+    EXPECT_EQ(picture.size(), dialog.Image1->size());
 }

@@ -1,5 +1,7 @@
 #include "tests/launcher/ui/play_fixture.h"
 
+#include "tests/launcher/ui/main_controls_fixture.h"
+
 #include "launcher/ui/frm_veze_option.h"
 #include "state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
@@ -40,7 +42,7 @@ protected:
                                  testsupport::FixtureDosBoxConf(autoexec + after_writer));
         m_dosbox = std::make_unique<testsupport::HeadlessDosBox>(m_pack->Native("home"));
         ASSERT_TRUE(m_pack->Start()) << m_pack->dialogs->Messages().join('|').toStdString();
-        m_pack->form->cmbSSize->setCurrentIndex(1);
+        mainwindowtest::Controls(m_pack->form).cmbSSize->setCurrentIndex(1);
         m_pack->visibility->probe = [this] {
             return QString(m_pack->Dir().Exists(m_game + "MARKER.TXT") ? "ran" : "not run");
         };
@@ -72,7 +74,7 @@ TEST_F(PlayDosBoxTest, VezeGameRunsInDosBoxAndItsFolderIsCopiedBack)
     EXPECT_EQ(m_pack->Dir().Read("launcher/run_game.conf"),
               m_pack->Dir().Read("launcher/alpha.conf"));
     EXPECT_EQ(m_pack->Dir().Read(m_game + "MARKER.TXT"), "ran\r\n");
-    EXPECT_TRUE(m_pack->Dir().Read(m_game + "GAME.TXT").startsWith("Alpha Caverns: a demo game"));
+    EXPECT_TRUE(m_pack->Dir().Read(m_game + "GAME.TXT").startsWith("VEZE demo program of team"));
     EXPECT_EQ(m_pack->visibility->events, QStringList({"hide:not run", "restore:ran"}));
     EXPECT_TRUE(m_pack->visibility->hidden_after_hide);
     EXPECT_TRUE(m_pack->form->isVisible());

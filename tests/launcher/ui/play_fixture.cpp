@@ -1,5 +1,7 @@
 #include "tests/launcher/ui/play_fixture.h"
 
+#include "tests/support/ui/widgets.h"
+
 #include "launcher/veze_preparation.h"
 #include "state/shared_state.h"
 
@@ -113,7 +115,7 @@ bool PlayPack::DosBoxRan() const
 
 void PlayPack::PressPlay()
 {
-    form->btnRun->click();
+    testsupport::Named<QPushButton>(form, "btnRun")->click();
 }
 
 } // namespace playtest

@@ -1,5 +1,7 @@
 #include "tests/launcher/ui/play_fixture.h"
 
+#include "tests/launcher/ui/main_controls_fixture.h"
+
 #include "launcher/ui/frm_veze_option.h"
 #include "launcher/veze_preparation.h"
 #include "platform/fs.h"
@@ -26,9 +28,9 @@ namespace {
 // notice), and the status window as given.
 void ChooseGame(PlayPack& p, int game, bool status)
 {
-    p.form->cmbName->setCurrentIndex(game);
-    p.form->cmbSSize->setCurrentIndex(2);
-    p.form->chkStatus->setChecked(status);
+    mainwindowtest::Controls(p.form).cmbName->setCurrentIndex(game);
+    mainwindowtest::Controls(p.form).cmbSSize->setCurrentIndex(2);
+    mainwindowtest::Controls(p.form).chkStatus->setChecked(status);
 }
 
 class PlayTest : public ::testing::Test
@@ -142,7 +144,7 @@ TEST_F(PlayTest, FullScreenShowsTheNoticeFirst)
 {
     m_pack.UseRecordingDosBox();
     ChooseGame(m_pack, 0, true);
-    m_pack.form->cmbSSize->setCurrentIndex(0);
+    mainwindowtest::Controls(m_pack.form).cmbSSize->setCurrentIndex(0);
     m_modals.Add(
         [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
     m_pack.PressPlay();
@@ -415,7 +417,7 @@ TEST(PlayBooking, AnErrorWhileBookingStillBringsTheLauncherBack)
         << pack.dialogs->Messages()[0].toStdString();
     EXPECT_EQ(pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
     EXPECT_TRUE(pack.form->isVisible());
-    EXPECT_TRUE(pack.form->Timer2->isActive());
+    EXPECT_TRUE(mainwindowtest::Controls(pack.form).Timer2->isActive());
 }
 
 } // namespace

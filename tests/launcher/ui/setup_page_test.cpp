@@ -4,10 +4,12 @@
 
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/tray_icon_component.h"
+#include "launcher/ui/user_bar.h"
 #include "platform/colors.h"
 #include "platform/ui/dialogs.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
+#include "tests/launcher/ui/main_controls_fixture.h"
 #include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
@@ -101,12 +103,13 @@ TEST(SetupPage, ListItemsAreWhatTheConfigurationWritersAndTheSettingsFileMean)
 {
     state::ResetSharedState();
     launcher::TfrmMain form;
+    const mainwindowtest::Controls ui(&form);
 
     // Screen size: item 0 is full screen; every other item names the window size the writer sets
     // ("Window 640 x 480" is "windowresolution=640x480"), so there is one item per size it knows.
-    for (int i = 0; i < form.cmbSSize->count(); ++i)
+    for (int i = 0; i < ui.cmbSSize->count(); ++i)
     {
-        const QString item = form.cmbSSize->itemText(i);
+        const QString item = ui.cmbSSize->itemText(i);
         const QStringList lines = Written({.ScreenSize = i});
         EXPECT_EQ(Line(lines, 2), i == 0 ? "fullscreen=true" : "fullscreen=false")
             << item.toStdString();
@@ -116,33 +119,32 @@ TEST(SetupPage, ListItemsAreWhatTheConfigurationWritersAndTheSettingsFileMean)
         EXPECT_EQ(Line(lines, 5), "windowresolution=" + size) << item.toStdString();
     }
     const QString unchanged = Line(testsupport::FixtureDosBoxConf(), 5);
-    EXPECT_EQ(Line(Written({.ScreenSize = int(form.cmbSSize->count())}), 5), unchanged)
+    EXPECT_EQ(Line(Written({.ScreenSize = int(ui.cmbSSize->count())}), 5), unchanged)
         << "the writer knows no size beyond the list";
 
     // Graphics card: item k is the machine the writer sets for card k.
-    for (int i = 0; i < form.cmbGCard->count(); ++i)
+    for (int i = 0; i < ui.cmbGCard->count(); ++i)
         EXPECT_EQ(launcher::MachineLine(i).toLower(),
-                  "machine=" + form.cmbGCard->itemText(i).toLower());
-    EXPECT_EQ(launcher::MachineLine(int(form.cmbGCard->count())), launcher::MachineLine(0));
+                  "machine=" + ui.cmbGCard->itemText(i).toLower());
+    EXPECT_EQ(launcher::MachineLine(int(ui.cmbGCard->count())), launcher::MachineLine(0));
 
     // Frame skip and sound are written by index: item k means frame skip k, item 0 sound on.
-    for (int i = 0; i < form.cmbFrameskip->count(); ++i)
+    for (int i = 0; i < ui.cmbFrameskip->count(); ++i)
     {
-        EXPECT_EQ(Line(Written({.FrameSkip = i}), 21),
-                  "frameskip=" + form.cmbFrameskip->itemText(i));
+        EXPECT_EQ(Line(Written({.FrameSkip = i}), 21), "frameskip=" + ui.cmbFrameskip->itemText(i));
     }
-    ASSERT_EQ(form.cmbSound->count(), 2);
+    ASSERT_EQ(ui.cmbSound->count(), 2);
     EXPECT_EQ(Line(Written({.Sound = 0}), 32), "nosound=false");
     EXPECT_EQ(Line(Written({.Sound = 1}), 32), "nosound=true");
 
     // Effects and cycles go in as the list shows them: DOSBox scaler names, and a cycle count or
     // "max"; the second engine's writer takes the effect by index and knows every one of them.
-    for (const QString& effect : Items(form.cmbEffect))
+    for (const QString& effect : Items(ui.cmbEffect))
     {
         EXPECT_EQ(Line(Written({}, effect), 23), "scaler=" + effect);
         EXPECT_EQ(effect, effect.toLower().trimmed()) << effect.toStdString();
     }
-    for (int i = 0; i < form.cmbEffect->count(); ++i)
+    for (int i = 0; i < ui.cmbEffect->count(); ++i)
     {
         launcher::DosBoxConfigInput input;
         input.Settings.Effect = i;
@@ -150,7 +152,7 @@ TEST(SetupPage, ListItemsAreWhatTheConfigurationWritersAndTheSettingsFileMean)
             Line(launcher::PatchPop2DosBoxConfig(testsupport::FixtureDosBoxConf(), input), 23);
         EXPECT_TRUE(line.startsWith("scaler=") && line.size() > 7) << i;
     }
-    for (const QString& cycles : Items(form.cmbCycle))
+    for (const QString& cycles : Items(ui.cmbCycle))
     {
         EXPECT_EQ(Line(Written({}, "none", cycles), 27), "cycles=" + cycles);
         EXPECT_TRUE(cycles == "max" || cycles.toInt() > 0) << cycles.toStdString();
@@ -160,37 +162,38 @@ TEST(SetupPage, ListItemsAreWhatTheConfigurationWritersAndTheSettingsFileMean)
     state::shared().LIni.DefaultCycles = 6;
     state::SetDefaultSettings();
     const state::TLauncherSettings& defaults = state::shared().Settings;
-    EXPECT_LT(defaults.ScreenSize, form.cmbSSize->count());
-    EXPECT_LT(defaults.Effect, form.cmbEffect->count());
-    EXPECT_LT(defaults.Cycles, form.cmbCycle->count());
-    EXPECT_LT(defaults.FrameSkip, form.cmbFrameskip->count());
+    EXPECT_LT(defaults.ScreenSize, ui.cmbSSize->count());
+    EXPECT_LT(defaults.Effect, ui.cmbEffect->count());
+    EXPECT_LT(defaults.Cycles, ui.cmbCycle->count());
+    EXPECT_LT(defaults.FrameSkip, ui.cmbFrameskip->count());
 }
 
 TEST(SetupPage, ControlsBeforeStartUp)
 {
     state::ResetSharedState();
     launcher::TfrmMain form;
-    EXPECT_EQ(form.cmbSSize->currentIndex(), -1);
-    EXPECT_EQ(form.cmbEffect->currentIndex(), -1);
-    EXPECT_EQ(form.cmbCycle->currentText(), "7000");
-    EXPECT_TRUE(form.cmbFrameskip->isHidden());
-    EXPECT_TRUE(form.panFrameskip->isHidden());
-    EXPECT_EQ(form.cmbSound->currentIndex(), 0);
-    EXPECT_FALSE(form.cmbGCard->isEnabled());
-    EXPECT_TRUE(form.chkWideScreen->isChecked());
-    EXPECT_TRUE(form.chkStatus->isChecked());
-    EXPECT_FALSE(form.chkDSound->isChecked());
-    EXPECT_TRUE(form.chkDSound->isHidden());
-    EXPECT_EQ(form.chkDIntro->text(), "Disable Intro Movie");
-    EXPECT_TRUE(form.chkDIntro->isHidden());
-    EXPECT_TRUE(form.btnDefault->isHidden());
-    EXPECT_TRUE(form.btnStat->isHidden());
-    EXPECT_EQ(form.grpSpeed->title(), " Speed && Sound  ");
-    EXPECT_EQ(form.btnDOSBoxHotkey->text(), "See all DOSBox Hotkeys");
-    EXPECT_EQ(form.panCF5->text(), "  Alt+F5 : Save a screenshot (*.png)");
-    EXPECT_EQ(form.Timer1->interval(), 2500);
-    EXPECT_FALSE(form.Timer1->isActive());
-    EXPECT_EQ(form.Timer2->interval(), 1000);
+    const mainwindowtest::Controls ui(&form);
+    EXPECT_EQ(ui.cmbSSize->currentIndex(), -1);
+    EXPECT_EQ(ui.cmbEffect->currentIndex(), -1);
+    EXPECT_EQ(ui.cmbCycle->currentText(), "7000");
+    EXPECT_TRUE(ui.cmbFrameskip->isHidden());
+    EXPECT_TRUE(ui.panFrameskip->isHidden());
+    EXPECT_EQ(ui.cmbSound->currentIndex(), 0);
+    EXPECT_FALSE(ui.cmbGCard->isEnabled());
+    EXPECT_TRUE(ui.chkWideScreen->isChecked());
+    EXPECT_TRUE(ui.chkStatus->isChecked());
+    EXPECT_FALSE(ui.chkDSound->isChecked());
+    EXPECT_TRUE(ui.chkDSound->isHidden());
+    EXPECT_EQ(ui.chkDIntro->text(), "Disable Intro Movie");
+    EXPECT_TRUE(ui.chkDIntro->isHidden());
+    EXPECT_TRUE(ui.btnDefault->isHidden());
+    EXPECT_TRUE(ui.btnStat->isHidden());
+    EXPECT_EQ(ui.grpSpeed->title(), " Speed && Sound  ");
+    EXPECT_EQ(ui.btnDOSBoxHotkey->text(), "See all DOSBox Hotkeys");
+    EXPECT_EQ(ui.panCF5->text(), "  Alt+F5 : Save a screenshot (*.png)");
+    EXPECT_EQ(ui.Timer1->interval(), 2500);
+    EXPECT_FALSE(ui.Timer1->isActive());
+    EXPECT_EQ(ui.Timer2->interval(), 1000);
 }
 
 TEST(SetupPage, StartUpTrimsTheHintsAndStartsTheBlinkForTheFirstEnvironment)
@@ -203,10 +206,11 @@ TEST(SetupPage, StartUpTrimsTheHintsAndStartsTheBlinkForTheFirstEnvironment)
             {"0", "2", "1", "3", "6", "0", "0", "0", "1", QString::number(environment), "0", "0"});
         ASSERT_TRUE(started.Start()) << started.dialogs->Messages().join("|").toStdString();
         launcher::TfrmMain& form = *started.form;
-        EXPECT_EQ(form.panCF5->text(), " Alt+F5 : Save a screenshot (*.png)");
-        EXPECT_EQ(form.panCAF5->text(), " Alt+F6 : Start/Stop creating a video (*.avi)");
+        const mainwindowtest::Controls ui(&form);
+        EXPECT_EQ(ui.panCF5->text(), " Alt+F5 : Save a screenshot (*.png)");
+        EXPECT_EQ(ui.panCAF5->text(), " Alt+F6 : Start/Stop creating a video (*.avi)");
         // Only the first environment blinks at start; index 2 blinks once the user picks it.
-        EXPECT_EQ(form.Timer2->isActive(), environment == 0) << "environment " << environment;
+        EXPECT_EQ(ui.Timer2->isActive(), environment == 0) << "environment " << environment;
     }
 }
 
@@ -215,12 +219,12 @@ TEST(SetupPage, EnvironmentGreysTheDosBoxControlsAndHidesTheCapturePages)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    const QList<QWidget*> switched = {form.cmbSSize,       form.chkStatus, form.chkWideScreen,
-                                      form.cmbEffect,      form.cmbCycle,  form.cmbSound,
-                                      form.btnDOSBoxHotkey};
-    const QList<QWidget*> coloured = {form.grpScreen, form.grpSpeed, form.grpDOSBox, form.panSize,
-                                      form.panEnhan,  form.panCPU,   form.panCF5,    form.panCAF5,
-                                      form.panSound,  form.cmbGCard};
+    const mainwindowtest::Controls ui(&form);
+    const QList<QWidget*> switched = {ui.cmbSSize, ui.chkStatus, ui.chkWideScreen,  ui.cmbEffect,
+                                      ui.cmbCycle, ui.cmbSound,  ui.btnDOSBoxHotkey};
+    const QList<QWidget*> coloured = {ui.grpScreen, ui.grpSpeed, ui.grpDOSBox, ui.panSize,
+                                      ui.panEnhan,  ui.panCPU,   ui.panCF5,    ui.panCAF5,
+                                      ui.panSound,  ui.cmbGCard};
     const QColor black = platform::colors::ColorFromDesign(0x000000);
     const QColor silver = platform::colors::ColorFromDesign(0xC0C0C0);
     ASSERT_EQ(silver, QColor(192, 192, 192));
@@ -232,7 +236,7 @@ TEST(SetupPage, EnvironmentGreysTheDosBoxControlsAndHidesTheCapturePages)
     };
     for (const Case c : {Case{1, false}, Case{0, true}, Case{1, false}, Case{0, true}})
     {
-        Choose(form.cmbOS, c.index);
+        Choose(ui.cmbOS, c.index);
         const std::string row = "environment " + std::to_string(c.index);
         for (QWidget* control : switched)
             EXPECT_EQ(control->isEnabled(), c.active)
@@ -240,10 +244,10 @@ TEST(SetupPage, EnvironmentGreysTheDosBoxControlsAndHidesTheCapturePages)
         for (QWidget* control : coloured)
             EXPECT_EQ(TextColour(control), c.active ? black : silver)
                 << row << " " << control->objectName().toStdString();
-        const QTabWidget* tabs = form.PageControl1;
-        EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(form.tabScreenshot)), c.active) << row;
-        EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(form.tabVideo)), c.active) << row;
-        EXPECT_EQ(form.Timer2->isActive(), c.active) << row;
+        const QTabWidget* tabs = ui.PageControl1;
+        EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(ui.tabScreenshot)), c.active) << row;
+        EXPECT_EQ(tabs->isTabVisible(tabs->indexOf(ui.tabVideo)), c.active) << row;
+        EXPECT_EQ(ui.Timer2->isActive(), c.active) << row;
     }
 }
 
@@ -252,10 +256,11 @@ TEST(SetupPage, OldWindowsHidesTheScreenshotPageWhateverTheEnvironment)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
+    const mainwindowtest::Controls ui(&form);
     state::shared().WindowsMajorVersion = 4;
-    Choose(form.cmbOS, 0);
-    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.tabScreenshot)));
-    EXPECT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.tabVideo)));
+    Choose(ui.cmbOS, 0);
+    EXPECT_FALSE(ui.PageControl1->isTabVisible(ui.PageControl1->indexOf(ui.tabScreenshot)));
+    EXPECT_TRUE(ui.PageControl1->isTabVisible(ui.PageControl1->indexOf(ui.tabVideo)));
 }
 
 TEST(SetupPage, PackTitleRules)
@@ -283,10 +288,10 @@ TEST(SetupPage, PackTitleRules)
         StartedPack started(options);
         ASSERT_TRUE(started.Start()) << c.version;
         launcher::TfrmMain& form = *started.form;
-        EXPECT_EQ(!form.btnStat->isHidden(), c.stat) << c.version;
-        EXPECT_EQ(!form.btnHome->isHidden(), c.forum) << c.version;
-        EXPECT_EQ(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.tabMovie)),
-                  c.replays)
+        const mainwindowtest::Controls ui(&form);
+        EXPECT_EQ(!ui.btnStat->isHidden(), c.stat) << c.version;
+        EXPECT_EQ(!ui.btnHome->isHidden(), c.forum) << c.version;
+        EXPECT_EQ(ui.PageControl1->isTabVisible(ui.PageControl1->indexOf(ui.tabMovie)), c.replays)
             << c.version;
     }
 }
@@ -296,15 +301,16 @@ TEST(SetupPage, XcomSwitchesBelongToTheFirstGameOnly)
     StartedPack started({.version = "XCOM-Zelvatine 1.0"});
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    EXPECT_FALSE(form.chkDSound->isHidden());
-    EXPECT_FALSE(form.chkDIntro->isHidden());
+    const mainwindowtest::Controls ui(&form);
+    EXPECT_FALSE(ui.chkDSound->isHidden());
+    EXPECT_FALSE(ui.chkDIntro->isHidden());
 
-    Choose(form.cmbName, 1);
-    EXPECT_TRUE(form.chkDSound->isHidden());
-    EXPECT_TRUE(form.chkDIntro->isHidden());
-    Choose(form.cmbName, 0);
-    EXPECT_FALSE(form.chkDSound->isHidden());
-    EXPECT_FALSE(form.chkDIntro->isHidden());
+    Choose(ui.cmbName, 1);
+    EXPECT_TRUE(ui.chkDSound->isHidden());
+    EXPECT_TRUE(ui.chkDIntro->isHidden());
+    Choose(ui.cmbName, 0);
+    EXPECT_FALSE(ui.chkDSound->isHidden());
+    EXPECT_FALSE(ui.chkDIntro->isHidden());
 }
 
 TEST(SetupPage, FixedScreenPackLocksScreenAndSpeed)
@@ -327,14 +333,15 @@ TEST(SetupPage, FixedScreenPackLocksScreenAndSpeed)
             started.pack.Dir().WriteLines("launcher\\fixed_screen.ini", {c.word});
         ASSERT_TRUE(started.Start());
         launcher::TfrmMain& form = *started.form;
+        const mainwindowtest::Controls ui(&form);
         for (QWidget* control :
-             {static_cast<QWidget*>(form.grpScreen), static_cast<QWidget*>(form.grpSpeed),
-              static_cast<QWidget*>(form.cmbSSize), static_cast<QWidget*>(form.chkWideScreen),
-              static_cast<QWidget*>(form.cmbEffect), static_cast<QWidget*>(form.cmbCycle),
-              static_cast<QWidget*>(form.cmbFrameskip)})
+             {static_cast<QWidget*>(ui.grpScreen), static_cast<QWidget*>(ui.grpSpeed),
+              static_cast<QWidget*>(ui.cmbSSize), static_cast<QWidget*>(ui.chkWideScreen),
+              static_cast<QWidget*>(ui.cmbEffect), static_cast<QWidget*>(ui.cmbCycle),
+              static_cast<QWidget*>(ui.cmbFrameskip)})
             EXPECT_EQ(control->isEnabled(), !c.locked)
                 << c.version << " " << control->objectName().toStdString();
-        EXPECT_TRUE(form.btnDefault->isHidden());
+        EXPECT_TRUE(ui.btnDefault->isHidden());
     }
 }
 
@@ -344,19 +351,20 @@ TEST(SetupPage, SettingsRoundTripThroughTheSettingsFile)
     ASSERT_TRUE(started.Start());
     {
         launcher::TfrmMain& form = *started.form;
+        const mainwindowtest::Controls ui(&form);
         // No settings file yet: start-up wrote the defaults.
-        EXPECT_EQ(form.cmbSSize->currentIndex(), 2);
-        EXPECT_EQ(form.cmbEffect->currentIndex(), 3);
-        EXPECT_EQ(form.cmbCycle->currentIndex(), 6);
-        form.cmbName->setCurrentIndex(2);
-        form.cmbSSize->setCurrentIndex(9);
-        form.cmbEffect->setCurrentIndex(15);
-        form.cmbCycle->setCurrentIndex(20);
-        form.cmbSound->setCurrentIndex(1);
-        form.cmbFrameskip->setCurrentIndex(4);
-        form.chkWideScreen->setChecked(false);
-        form.chkStatus->setChecked(false);
-        form.chkDSound->setChecked(true);
+        EXPECT_EQ(ui.cmbSSize->currentIndex(), 2);
+        EXPECT_EQ(ui.cmbEffect->currentIndex(), 3);
+        EXPECT_EQ(ui.cmbCycle->currentIndex(), 6);
+        ui.cmbName->setCurrentIndex(2);
+        ui.cmbSSize->setCurrentIndex(9);
+        ui.cmbEffect->setCurrentIndex(15);
+        ui.cmbCycle->setCurrentIndex(20);
+        ui.cmbSound->setCurrentIndex(1);
+        ui.cmbFrameskip->setCurrentIndex(4);
+        ui.chkWideScreen->setChecked(false);
+        ui.chkStatus->setChecked(false);
+        ui.chkDSound->setChecked(true);
         form.ReadSetupControls();
         EXPECT_EQ(state::shared().GameIndex, 2);
         form.SaveLauncherSettings();
@@ -367,16 +375,17 @@ TEST(SetupPage, SettingsRoundTripThroughTheSettingsFile)
     state::ResetSharedState();
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    EXPECT_EQ(form.cmbName->currentIndex(), 2);
-    EXPECT_EQ(form.cmbSSize->currentIndex(), 9);
-    EXPECT_EQ(form.cmbEffect->currentText(), "tv3x");
-    EXPECT_EQ(form.cmbCycle->currentText(), "max");
-    EXPECT_EQ(form.cmbSound->currentText(), "Off");
-    EXPECT_EQ(form.cmbFrameskip->currentIndex(), 4);
-    EXPECT_FALSE(form.chkWideScreen->isChecked());
-    EXPECT_FALSE(form.chkStatus->isChecked());
-    EXPECT_TRUE(form.chkDSound->isChecked());
-    EXPECT_FALSE(form.chkDIntro->isChecked());
+    const mainwindowtest::Controls ui(&form);
+    EXPECT_EQ(ui.cmbName->currentIndex(), 2);
+    EXPECT_EQ(ui.cmbSSize->currentIndex(), 9);
+    EXPECT_EQ(ui.cmbEffect->currentText(), "tv3x");
+    EXPECT_EQ(ui.cmbCycle->currentText(), "max");
+    EXPECT_EQ(ui.cmbSound->currentText(), "Off");
+    EXPECT_EQ(ui.cmbFrameskip->currentIndex(), 4);
+    EXPECT_FALSE(ui.chkWideScreen->isChecked());
+    EXPECT_FALSE(ui.chkStatus->isChecked());
+    EXPECT_TRUE(ui.chkDSound->isChecked());
+    EXPECT_FALSE(ui.chkDIntro->isChecked());
 }
 
 TEST(SetupPage, OutOfRangeSettingsFallBackToTheListDefaults)
@@ -387,15 +396,16 @@ TEST(SetupPage, OutOfRangeSettingsFallBackToTheListDefaults)
                                                                "25", "-1", "2", "0", "25", "25"});
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    EXPECT_EQ(form.cmbName->currentIndex(), 0);
-    EXPECT_EQ(form.cmbSSize->currentIndex(), 2);
-    EXPECT_EQ(form.cmbEffect->currentIndex(), 3);
-    EXPECT_EQ(form.cmbCycle->currentIndex(), 9);
-    EXPECT_EQ(form.cmbFrameskip->currentIndex(), 0);
-    EXPECT_EQ(form.cmbSound->currentIndex(), 0);
-    EXPECT_EQ(form.cmbGCard->currentIndex(), 0);
-    EXPECT_FALSE(form.chkWideScreen->isChecked());
-    EXPECT_FALSE(form.chkStatus->isChecked());
+    const mainwindowtest::Controls ui(&form);
+    EXPECT_EQ(ui.cmbName->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbSSize->currentIndex(), 2);
+    EXPECT_EQ(ui.cmbEffect->currentIndex(), 3);
+    EXPECT_EQ(ui.cmbCycle->currentIndex(), 9);
+    EXPECT_EQ(ui.cmbFrameskip->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbSound->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbGCard->currentIndex(), 0);
+    EXPECT_FALSE(ui.chkWideScreen->isChecked());
+    EXPECT_FALSE(ui.chkStatus->isChecked());
 
     form.ReadSetupControls();
     const state::TLauncherSettings& s = state::shared().Settings;
@@ -416,18 +426,19 @@ TEST(SetupPage, TheChosenGameSurvivesTheOtherPagesReset)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    Choose(form.cmbName, 1);
-    form.cmbName2->setCurrentIndex(2);
-    form.cmbName4->setCurrentIndex(1);
+    const mainwindowtest::Controls ui(&form);
+    Choose(ui.cmbName, 1);
+    ui.cmbName2->setCurrentIndex(2);
+    ui.cmbName4->setCurrentIndex(1);
     form.ReadSetupControls();
     ASSERT_EQ(state::shared().GameIndex, 1);
 
     form.ResetTabSelections();
     EXPECT_EQ(state::shared().GameIndex, 1);
-    EXPECT_EQ(form.cmbName->currentIndex(), 1);
-    EXPECT_EQ(form.cmbName2->currentIndex(), 0);
-    EXPECT_EQ(form.cmbName3->currentIndex(), 0);
-    EXPECT_EQ(form.cmbName4->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbName->currentIndex(), 1);
+    EXPECT_EQ(ui.cmbName2->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbName3->currentIndex(), 0);
+    EXPECT_EQ(ui.cmbName4->currentIndex(), 0);
 }
 
 TEST(SetupPage, BlinkTimerAlternatesTheHintBetweenBlueAndBlack)
@@ -435,19 +446,20 @@ TEST(SetupPage, BlinkTimerAlternatesTheHintBetweenBlueAndBlack)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
+    const mainwindowtest::Controls ui(&form);
     const QColor blue = platform::colors::ColorFromDesign(0xFF0000);
     ASSERT_EQ(blue, QColor(Qt::blue));
     const QColor black = platform::colors::ColorFromDesign(0x000000);
     ASSERT_EQ(state::shared().BlinkPhase, 0);
     for (int tick = 1; tick <= 4; ++tick)
     {
-        form.Timer2Timer();
+        testsupport::Tick(ui.Timer2);
         const bool lit = tick % 2 == 1;
-        EXPECT_EQ(TextColour(form.panCF5), lit ? blue : black) << "tick " << tick;
+        EXPECT_EQ(TextColour(ui.panCF5), lit ? blue : black) << "tick " << tick;
         EXPECT_EQ(state::shared().BlinkPhase, lit ? 1 : 0) << "tick " << tick;
-        EXPECT_EQ(TextColour(form.panCAF5), black) << "tick " << tick;
+        EXPECT_EQ(TextColour(ui.panCAF5), black) << "tick " << tick;
     }
-    EXPECT_TRUE(form.Timer2->isActive());
+    EXPECT_TRUE(ui.Timer2->isActive());
 }
 
 class UserBarTest : public ::testing::Test
@@ -473,16 +485,17 @@ TEST_F(UserBarTest, PrincePackShowsRandomPicturesFromTheFolder)
     started.pack.Dir().Write("launcher\\user_bar_1\\notes.txt", "not a picture");
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    EXPECT_EQ(form.fileUserBar, QStringList({"green.JPG", "red.jpg"}));
-    EXPECT_FALSE(form.imgUserBar->isHidden());
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.height(), 477 + launcher::TfrmMain::kUserBarHeight + 4);
+    const mainwindowtest::Controls ui(&form);
+    EXPECT_EQ(ui.imgUserBar->Pictures(), QStringList({"green.JPG", "red.jpg"}));
+    EXPECT_FALSE(ui.imgUserBar->isHidden());
+    EXPECT_TRUE(ui.Timer1->isActive());
+    EXPECT_EQ(form.height(), 477 + launcher::TUserBar::kHeight + 4);
 
     std::set<QRgb> seen;
     for (int tick = 0; tick < 40; ++tick)
     {
-        form.Timer1Timer();
-        const QPixmap pixmap = form.imgUserBar->pixmap();
+        testsupport::Tick(ui.Timer1);
+        const QPixmap pixmap = ui.imgUserBar->pixmap();
         ASSERT_FALSE(pixmap.isNull());
         const QRgb pixel = pixmap.toImage().pixel(10, 10);
         seen.insert(qRed(pixel) > 128 ? qRgb(255, 0, 0) : qRgb(0, 255, 0));
@@ -497,19 +510,20 @@ TEST_F(UserBarTest, BrokenPictureKeepsThePreviousOneAndEmptyFolderDoesNothing)
     started.pack.Dir().Write("launcher\\user_bar_1\\a.jpg", Picture(qRgb(255, 0, 0)));
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    form.Timer1Timer();
-    ASSERT_FALSE(form.imgUserBar->pixmap().isNull());
-    const qint64 key = form.imgUserBar->pixmap().cacheKey();
+    const mainwindowtest::Controls ui(&form);
+    testsupport::Tick(ui.Timer1);
+    ASSERT_FALSE(ui.imgUserBar->pixmap().isNull());
+    const qint64 key = ui.imgUserBar->pixmap().cacheKey();
 
     started.pack.Dir().Write("launcher\\user_bar_1\\a.jpg", "garbage, not a JPEG");
-    form.Timer1Timer();
-    EXPECT_EQ(form.imgUserBar->pixmap().cacheKey(), key);
+    testsupport::Tick(ui.Timer1);
+    EXPECT_EQ(ui.imgUserBar->pixmap().cacheKey(), key);
 
     QFile::remove(started.pack.Native("launcher\\user_bar_1\\a.jpg"));
     form.SetUpUserBar();
-    EXPECT_TRUE(form.fileUserBar.isEmpty());
-    form.Timer1Timer();
-    EXPECT_EQ(form.imgUserBar->pixmap().cacheKey(), key);
+    EXPECT_TRUE(ui.imgUserBar->Pictures().isEmpty());
+    testsupport::Tick(ui.Timer1);
+    EXPECT_EQ(ui.imgUserBar->pixmap().cacheKey(), key);
     EXPECT_TRUE(started.dialogs->shown.empty());
 }
 
@@ -519,8 +533,9 @@ TEST_F(UserBarTest, OtherPacksHaveNoUserBar)
     started.pack.Dir().Write("launcher\\user_bar_1\\a.jpg", Picture(qRgb(255, 0, 0)));
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    EXPECT_TRUE(form.imgUserBar->isHidden());
-    EXPECT_FALSE(form.Timer1->isActive());
+    const mainwindowtest::Controls ui(&form);
+    EXPECT_TRUE(ui.imgUserBar->isHidden());
+    EXPECT_FALSE(ui.Timer1->isActive());
     EXPECT_EQ(form.height(), 477);
 }
 
@@ -532,8 +547,8 @@ TEST_F(UserBarTest, ClickingTheBarOpensThePacksWebShortcut)
                                   {"[InternetShortcut]", "URL=https://example.org/zarvel"});
     ASSERT_TRUE(started.Start());
     OpenedUrls opened;
-    QTest::mouseClick(started.form->imgUserBar, Qt::LeftButton);
-    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl("https://example.org/zarvel")}));
+    QTest::mouseClick(mainwindowtest::Controls(started.form).imgUserBar, Qt::LeftButton);
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl("https://example.org/zarvel")}));
 }
 
 TEST(SetupPage, ConfigurationWritersUseTheChosenGameAndTheListTexts)
@@ -541,11 +556,12 @@ TEST(SetupPage, ConfigurationWritersUseTheChosenGameAndTheListTexts)
     StartedPack started({.version = "XCOM-Zelvatine 1.0"});
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
+    const mainwindowtest::Controls ui(&form);
     const QByteArray alpha = started.pack.Dir().Read("launcher\\alpha.conf");
-    form.cmbName->setCurrentIndex(1);
-    form.cmbEffect->setCurrentIndex(8);
-    form.cmbCycle->setCurrentIndex(20);
-    form.cmbSSize->setCurrentIndex(5);
+    ui.cmbName->setCurrentIndex(1);
+    ui.cmbEffect->setCurrentIndex(8);
+    ui.cmbCycle->setCurrentIndex(20);
+    ui.cmbSSize->setCurrentIndex(5);
     form.WriteCdGameDosBoxConfig();
 
     EXPECT_EQ(QDir::currentPath(), started.pack.Native("launcher"));
@@ -564,6 +580,7 @@ TEST(SetupPage, HideAndRestoreGoThroughTheTrayComponent)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
+    const mainwindowtest::Controls ui(&form);
     form.show();
     state::MainWindow& window = form;
     window.HideApplicationWindow();
@@ -573,7 +590,7 @@ TEST(SetupPage, HideAndRestoreGoThroughTheTrayComponent)
     window.RestoreApplicationWindow();
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.isMinimized());
-    EXPECT_FALSE(form.TrayIcon1->IconVisible());
+    EXPECT_FALSE(ui.TrayIcon1->IconVisible());
 }
 
 // Notes the title of every hotkey dialog that shows and closes it again.
@@ -601,7 +618,7 @@ TEST(SetupPage, HotkeyButtonShowsTheHotkeyDialog)
     ASSERT_TRUE(started.Start());
     HotkeyDialogCloser closer;
     qApp->installEventFilter(&closer);
-    started.form->btnDOSBoxHotkey->click();
+    mainwindowtest::Controls(started.form).btnDOSBoxHotkey->click();
     qApp->removeEventFilter(&closer);
     EXPECT_EQ(closer.shown, QStringList({"DOSBox Hotkeys"}));
 }
@@ -613,20 +630,21 @@ TEST(SetupPage, EnterInTheGameListStartsPlayOnce)
     StartedPack started({.with_dosbox = false});
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
+    const mainwindowtest::Controls ui(&form);
     form.show();
-    form.cmbSSize->setCurrentIndex(0);
+    ui.cmbSSize->setCurrentIndex(0);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
     {
         started.dialogs->shown.clear();
-        QTest::keyClick(form.cmbName, key);
+        QTest::keyClick(ui.cmbName, key);
         EXPECT_EQ(started.dialogs->Messages().size(), 2)
             << started.dialogs->Messages().join('|').toStdString();
     }
     // Other keys keep their meaning in the list.
     started.dialogs->shown.clear();
-    form.cmbName->setCurrentIndex(0);
-    QTest::keyClick(form.cmbName, Qt::Key_Down);
-    EXPECT_EQ(form.cmbName->currentIndex(), 1);
+    ui.cmbName->setCurrentIndex(0);
+    QTest::keyClick(ui.cmbName, Qt::Key_Down);
+    EXPECT_EQ(ui.cmbName->currentIndex(), 1);
     EXPECT_TRUE(started.dialogs->shown.empty());
 }
 
@@ -637,10 +655,10 @@ TEST(SetupPage, EnterOnOtherControlsNeverStartsPlay)
     StartedPack started({.with_dosbox = false});
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
+    const mainwindowtest::Controls ui(&form);
     form.show();
-    form.cmbSSize->setCurrentIndex(0);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{form.cmbSSize, form.cmbOS, form.chkStatus})
+    ui.cmbSSize->setCurrentIndex(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.cmbSSize, ui.cmbOS, ui.chkStatus})
     {
         started.dialogs->shown.clear();
         control->setFocus();
@@ -649,8 +667,8 @@ TEST(SetupPage, EnterOnOtherControlsNeverStartsPlay)
     }
     EXPECT_FALSE(form.Ended());
 
-    form.btnQuit->setFocus();
-    QTest::keyClick(form.btnQuit, Qt::Key_Return);
+    ui.btnQuit->setFocus();
+    QTest::keyClick(ui.btnQuit, Qt::Key_Return);
     EXPECT_TRUE(started.dialogs->shown.empty());
     EXPECT_TRUE(form.Ended());
     // Quit saved the page: the screen size chosen above is the file's second line.
@@ -662,9 +680,10 @@ TEST(SetupPage, ShowingTheSetupPageEndsReplayMode)
     StartedPack started;
     ASSERT_TRUE(started.Start());
     launcher::TfrmMain& form = *started.form;
-    form.PageControl1->setCurrentWidget(form.TabSheet9);
+    const mainwindowtest::Controls ui(&form);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet9);
     state::shared().ReplayMode = 1;
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    ui.PageControl1->setCurrentWidget(ui.TabSheet1);
     EXPECT_EQ(state::shared().ReplayMode, 0);
 }
 

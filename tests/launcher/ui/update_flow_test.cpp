@@ -169,8 +169,11 @@ TEST_F(UpdateFlow, AnUpdaterThatCannotStartIsReportedAndStartUpGoesOn)
     server.Serve(kPath, 200, "2.6\r\n--full\r\npc_2.6\r\nNew teams\r\n");
     dialogs->yes_no_answers.push_back(Answer::Yes);
     EXPECT_EQ(Check(), launcher::UpdateFlowOutcome::GoOn);
-    EXPECT_EQ(dialogs->Messages(), QStringList{"The updater could not be started.\r"
-                                               "The launcher starts with the installed version."});
+    EXPECT_EQ(dialogs->Messages(),
+              QStringList{"\"" + dir.Path() +
+                          "/updater/updater.exe\" could not be started: there is no such file, "
+                          "and there is no native program \"updater\" beside it.\r"
+                          "The launcher starts with the installed version."});
 }
 
 namespace {

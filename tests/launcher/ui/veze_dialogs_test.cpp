@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -278,13 +280,55 @@ TEST_F(VezeDialogTest, DbFinderWithoutItsFolderSaysSoAndStaysPut)
 
 TEST_F(VezeDialogTest, DbFinderLeavesTheLauncherFolderCurrent)
 {
-    m_dir.MakeDir("veze_db_finder");
+    m_dir.WriteScript("veze_db_finder/veze_db_finder", "pwd > ran_in.txt");
     testsupport::CurrentDirGuard guard(m_dir.Path());
     launcher::TfrmVEZEOption dlg;
     dlg.show();
     dlg.btnDBFinder->click();
     EXPECT_TRUE(m_dialogs->Messages().isEmpty());
     EXPECT_EQ(platform::fs::CurrentDir(), m_dir.Native("launcher"));
+    ASSERT_TRUE(testsupport::WaitForFile(m_dir.Native("veze_db_finder/ran_in.txt")));
+}
+
+TEST_F(VezeDialogTest, ToolsThatCannotStartSayWhatIsMissing)
+{
+    // Windows programs without a native program beside them and without Wine on the PATH.
+    m_dir.Write("run/veze/SWPE.EXE", "MZ a Windows program");
+    m_dir.Write("veze_db_finder/veze_db_finder.exe", "MZ a Windows program");
+    testsupport::ScopedEnv no_wine("PATH", m_dir.Native("run").toLocal8Bit());
+    testsupport::CurrentDirGuard guard(m_dir.Path());
+    launcher::TfrmVEZEOption dlg;
+    dlg.show();
+
+    dlg.btnSWPE->click();
+    EXPECT_EQ(m_dialogs->Messages(),
+              QStringList{"\"" + m_dir.Native("run/veze/SWPE.EXE") +
+                          "\" could not be started: it is a Windows program, there is no native "
+                          "program \"SWPE\" beside it, and Wine is not installed to run it."})
+        << "no hint for a tool that does not run";
+
+    m_dialogs->shown.clear();
+    dlg.btnDBFinder->click();
+    EXPECT_EQ(m_dialogs->Messages(),
+              QStringList{"\"" + m_dir.Native("veze_db_finder/veze_db_finder.exe") +
+                          "\" could not be started: it is a Windows program, there is no native "
+                          "program \"veze_db_finder\" beside it, and Wine is not installed to "
+                          "run it."});
+    EXPECT_EQ(platform::fs::CurrentDir(), m_dir.Native("launcher"));
+
+    // A native SWPE whose script cannot find what it runs: the hint, then what went wrong.
+    m_dialogs->shown.clear();
+    m_dir.WriteScript("run/veze/swpe", "exec /nonexistent/swpe-engine \"$@\"");
+    dlg.btnSWPE->click();
+    ASSERT_EQ(m_dialogs->Messages().size(), 2);
+    EXPECT_EQ(m_dialogs->Messages()[0],
+              "Press F9 to view highlights and replays when running SWPE.");
+    EXPECT_TRUE(m_dialogs->Messages()[1].startsWith(
+        "\"" + m_dir.Native("run/veze/SWPE.EXE") + "\" could not be started: the program \"" +
+        m_dir.Native("run/veze/swpe") + "\" run for it ended at once with exit code 127"))
+        << m_dialogs->Messages()[1].toStdString();
+    EXPECT_TRUE(m_dialogs->Messages()[1].contains("/nonexistent/swpe-engine"))
+        << m_dialogs->Messages()[1].toStdString();
 }
 
 // Notes what a modeless form shows at the moment it appears: its label and the mouse cursor.
@@ -422,6 +466,29 @@ TEST_F(TacticsViewerTest, AClickLoadsBothCounterpartsAndAMissingPictureShowsEmpt
     EXPECT_TRUE(viewer.imgNormal->pixmap().isNull());
     ASSERT_FALSE(viewer.imgNew->pixmap().isNull());
     EXPECT_GT(viewer.imgNew->pixmap().toImage().pixelColor(160, 100).blue(), 200);
+    EXPECT_TRUE(m_dialogs->shown.empty());
+}
+
+TEST_F(TacticsViewerTest, AClickOnTheRowSelectedAtTheStartLoadsBothPictures)
+{
+    WritePicture("launcher/tactics/screenshots/normal/01-4-4-2.jpg", Qt::red);
+    WritePicture("launcher/tactics/screenshots/new/01-4-1-3-2.jpg", Qt::blue);
+    for (const bool on_new : {false, true})
+    {
+        launcher::TfrmTactics viewer;
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        ASSERT_EQ(testsupport::SelectedRow(viewer.lstNormal), 0);
+        ASSERT_TRUE(viewer.imgNormal->pixmap().isNull());
+
+        testsupport::ClickRow(on_new ? viewer.lstNew : viewer.lstNormal, 0);
+        EXPECT_EQ(testsupport::SelectedRow(viewer.lstNormal), 0) << on_new;
+        EXPECT_EQ(testsupport::SelectedRow(viewer.lstNew), 0) << on_new;
+        ASSERT_FALSE(viewer.imgNormal->pixmap().isNull()) << on_new;
+        ASSERT_FALSE(viewer.imgNew->pixmap().isNull()) << on_new;
+        EXPECT_GT(viewer.imgNormal->pixmap().toImage().pixelColor(160, 100).red(), 200);
+        EXPECT_GT(viewer.imgNew->pixmap().toImage().pixelColor(160, 100).blue(), 200);
+    }
     EXPECT_TRUE(m_dialogs->shown.empty());
 }
 

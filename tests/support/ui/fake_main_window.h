@@ -23,6 +23,7 @@ public:
     void ResetTabSelections() override { calls << "ResetTabSelections"; }
     void HideApplicationWindow() override;
     void RestoreApplicationWindow() override;
+    void btnRunClick() override { calls << "btnRunClick"; }
 
     QWidget widget;
     QStringList calls;

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,29 @@ void SelectRow(QWidget* list, int row)
         Unknown(list);
 }
 
+void ClickRow(QWidget* list, int row)
+{
+    QRect rect;
+    QWidget* viewport = nullptr;
+    if (auto* box = qobject_cast<QListWidget*>(list))
+    {
+        rect = box->visualItemRect(box->item(row));
+        viewport = box->viewport();
+    }
+    else if (auto* table = qobject_cast<QTreeWidget*>(list))
+    {
+        rect = table->visualItemRect(table->topLevelItem(row));
+        viewport = table->viewport();
+    }
+    else
+    {
+        Unknown(list);
+        return;
+    }
+    ASSERT_TRUE(rect.isValid()) << "row " << row << " is not shown";
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
+}
+
 void DoubleClickRow(QWidget* list, int row)
 {
     SelectRow(list, row);
@@ -101,6 +126,26 @@ void DoubleClickRow(QWidget* list, int row)
         emit box->itemDoubleClicked(box->item(row));
     else if (auto* table = qobject_cast<QTreeWidget*>(list))
         emit table->itemDoubleClicked(table->topLevelItem(row), 0);
+}
+
+QObject* NamedChild(const QObject* window, const QString& name)
+{
+    QObject* child = window ? window->findChild<QObject*>(name) : nullptr;
+    if (!child)
+        ADD_FAILURE() << "no control named " << name.toStdString();
+    return child;
+}
+
+void NamedChildOfWrongType(const QString& name)
+{
+    ADD_FAILURE() << "the control named " << name.toStdString() << " is of another type";
+}
+
+void Tick(QTimer* timer)
+{
+    // timeout() is a private signal: it is raised through the meta-object, as the timer does.
+    if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
+        ADD_FAILURE() << "the timer did not tick";
 }
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QObject;
+class QTimer;
 class QWidget;
 
 namespace testsupport {
@@ -22,7 +24,26 @@ int SelectedRow(const QWidget* list);      // -1 when no row is selected
 QString SelectedText(const QWidget* list); // empty when no row is selected
 // Selects row as a click does: the list's selection handlers run (-1 clears the selection).
 void SelectRow(QWidget* list, int row);
+// Clicks row with the mouse, as a user does (also the row already selected).
+void ClickRow(QWidget* list, int row);
 // Double-clicks row (selecting it first).
 void DoubleClickRow(QWidget* list, int row);
+
+// A control of a window by the name the design gives it (its object name), found anywhere below
+// window: pages keep their controls to themselves, and tests reach them as the user sees them.
+// Fails the test (and gives nullptr) when window has no such control of type Control.
+QObject* NamedChild(const QObject* window, const QString& name);
+void NamedChildOfWrongType(const QString& name);
+template <typename Control> Control* Named(const QObject* window, const QString& name)
+{
+    QObject* child = NamedChild(window, name);
+    auto* control = dynamic_cast<Control*>(child);
+    if (child && !control)
+        NamedChildOfWrongType(name);
+    return control;
+}
+
+// One tick of timer, as if its interval had passed: its handlers run now.
+void Tick(QTimer* timer);
 
 } // namespace testsupport

@@ -1,0 +1,347 @@
+#include "launcher/play_sequence.h"
+
+#include "launcher/omf_xcom_preparation.h"
+#include "launcher/play_run.h"
+#include "launcher/play_windows.h"
+#include "launcher/veze_preparation.h"
+#include "levels/pop_booking.h"
+#include "platform/fs.h"
+#include "state/file_routines.h"
+#include "state/messages.h"
+#include "state/pack_title.h"
+
+#include <QThread>
+
+namespace launcher {
+
+namespace {
+
+bool s_play_in_progress = false;
+
+} // namespace
+
+TPlay::TPlay(state::SharedState& state, const PlaySetup& setup, PlayWindow& window,
+             PlayDialogs& dialogs)
+    : m_state(state), m_setup(setup), m_window(window), m_dialogs(dialogs)
+{
+}
+
+std::span<const TPlay::Step> TPlay::Steps()
+{
+    static constexpr Step steps[] = {
+        {"ShowFullScreenNotice", &TPlay::ShowFullScreenNotice},
+        {"ChooseGame", &TPlay::ChooseGame},
+        {"TakeAmigaRoad", &TPlay::TakeAmigaRoad},
+        {"ChooseEnvironment", &TPlay::ChooseEnvironment},
+        {"CheckDosBoxInstalled", &TPlay::CheckDosBoxInstalled},
+        {"PrepareOneMustFall", &TPlay::PrepareOneMustFall},
+        {"PrepareVeze", &TPlay::PrepareVeze},
+        {"PreparePrinceOfPersia", &TPlay::PreparePrinceOfPersia},
+        {"SaveSetup", &TPlay::SaveSetup},
+        {"WriteConfiguration", &TPlay::WriteConfiguration},
+        {"PrepareXcom", &TPlay::PrepareXcom},
+        {"ShowStoryNotices", &TPlay::ShowStoryNotices},
+        // From here the launcher is away until RestoreLauncher, or until a step ends Play.
+        {"HideLauncher", &TPlay::HideLauncher},
+        {"CopyRunConfiguration", &TPlay::CopyRunConfiguration},
+        {"BackUpHallOfFame", &TPlay::BackUpHallOfFame},
+        {"StartPlayClock", &TPlay::StartPlayClock},
+        {"PatchTactics", &TPlay::PatchTactics},
+        {"StopHintBlink", &TPlay::StopHintBlink},
+        {"StartDescriber", &TPlay::StartDescriber},
+        {"ConvertLevelsForSecondEngine", &TPlay::ConvertLevelsForSecondEngine},
+        {"RunDosBox", &TPlay::RunDosBox},
+        {"CloseDescriber", &TPlay::CloseDescriber},
+        {"BookPrinceOfPersiaRun", &TPlay::BookPrinceOfPersiaRun},
+        {"AddToLevelSetHistory", &TPlay::AddToLevelSetHistory},
+        {"RefreshCapturePages", &TPlay::RefreshCapturePages},
+        {"CopyBackTeamSet", &TPlay::CopyBackTeamSet},
+        {"RestoreLauncher", &TPlay::RestoreLauncher},
+    };
+    return steps;
+}
+
+QString TPlay::Run()
+{
+    struct ComesBack
+    {
+        TPlay& play;
+        ~ComesBack() { play.BringLauncherBack(); }
+    } comes_back{*this};
+    for (const Step& step : Steps())
+    {
+        if (!(this->*step.run)())
+            return step.name;
+    }
+    return {};
+}
+
+bool TPlay::ShowFullScreenNotice()
+{
+    if (m_setup.full_screen)
+        m_dialogs.ShowMessage(FullScreenNotice());
+    return true;
+}
+
+bool TPlay::ChooseGame()
+{
+    // Play runs the game chosen in the game list; a pack without games has nothing to play.
+    m_state.GameIndex = qMax(0, m_setup.game);
+    if (m_state.GameIndex >= int(m_state.LIni.GameFolder.size()))
+        return false;
+    m_state.Settings.EnvironmentIndex = m_setup.environment == 0 ? 0 : 1;
+    return true;
+}
+
+bool TPlay::TakeAmigaRoad()
+{
+    if (m_setup.environment != 1)
+        return true;
+    m_dialogs.RunAmigaRoad();
+    return false;
+}
+
+bool TPlay::ChooseEnvironment()
+{
+    m_state.Settings.EnvironmentIndex = qMax(0, m_setup.environment);
+    return true;
+}
+
+bool TPlay::CheckDosBoxInstalled()
+{
+    if (platform::fs::FileExists(m_state.DosBoxDir + "dosbox.exe"))
+        return true;
+    m_dialogs.ShowMessage(m_state.Msg[state::kDosBoxNotInstalled]);
+    return false;
+}
+
+bool TPlay::PrepareOneMustFall()
+{
+    return m_dialogs.RunOmfPreparation();
+}
+
+bool TPlay::PrepareVeze()
+{
+    if (!TitleHas("VEZE"))
+        return true;
+    if (!m_dialogs.ShowVezeOptions())
+        return false;
+    m_dialogs.CopyVezeCustomSets();
+    return true;
+}
+
+bool TPlay::PreparePrinceOfPersia()
+{
+    return m_dialogs.PreparePrinceOfPersiaRun();
+}
+
+bool TPlay::SaveSetup()
+{
+    m_window.ReadSetupControls();
+    m_window.SaveLauncherSettings();
+    return true;
+}
+
+bool TPlay::WriteConfiguration()
+{
+    // The fixed-screen pack's configurations are written by hand.
+    if (state::IsFixedScreenPack())
+        return true;
+    const int environment = m_state.Settings.EnvironmentIndex;
+    if (!TitleHas("PoP1"))
+        m_window.WriteCdGameDosBoxConfig();
+    else if (environment == 0)
+        m_window.WriteDosBoxConfig();
+    else if (environment == 2)
+        m_window.WritePop2DosBoxConfig();
+    return true;
+}
+
+bool TPlay::PrepareXcom()
+{
+    // Each decides by itself whether the pack and the game are the XCOM ones.
+    PrepareXcomMenuSound();
+    PrepareXcomIntro();
+    return true;
+}
+
+bool TPlay::ShowStoryNotices()
+{
+    for (const QString& notice : StoryNotices(GameFolder()))
+        m_dialogs.ShowMessage(notice);
+    return true;
+}
+
+bool TPlay::HideLauncher()
+{
+    m_window.HideApplicationWindow();
+    m_away = true;
+    return true;
+}
+
+bool TPlay::CopyRunConfiguration()
+{
+    const QString source =
+        RunConfigSource(m_state.LauncherDir, m_state.Settings.EnvironmentIndex, GameFolder());
+    if (platform::fs::CopyFile(source, m_state.LauncherDir + "run_game.conf"))
+        return true;
+    // Without it DOSBox would start with the configuration of an earlier run.
+    BringLauncherBack();
+    m_dialogs.ShowMessage(platform::fs::Resolve(source) + " " + m_state.Msg[state::kNotFound]);
+    return false;
+}
+
+bool TPlay::BackUpHallOfFame()
+{
+    if (m_state.CheatModeActive == 1 && platform::fs::FileExists(m_state.HallOfFamePath))
+        platform::fs::CopyFile(RunDir() + "prince.hof", RunDir() + "prince.foh");
+    return true;
+}
+
+bool TPlay::StartPlayClock()
+{
+    m_window.SetUserBarTimer(false);
+    m_play_clock.start();
+    // A missing or unreadable "exec.ini" gives the describer an empty exec line.
+    m_exec_line = ReadExecLine(m_state.LauncherDir);
+    return true;
+}
+
+bool TPlay::PatchTactics()
+{
+    // Every run of every pack; a game folder without the VEZE program is left alone, a refusal is
+    // told and the game still runs.
+    const TTacticsPatchResult patch =
+        PatchPcTactics(m_state.LauncherDir, RunDir(), m_state.VezeOptions.Tactics);
+    if (!patch.Ok)
+        m_dialogs.ShowMessage(patch.Message);
+    return true;
+}
+
+bool TPlay::StopHintBlink()
+{
+    m_window.SetHintTimer(false);
+    return true;
+}
+
+bool TPlay::StartDescriber()
+{
+    // DOSBox and the describer start in the launcher folder, where "run_game.conf" lies, whatever
+    // folder an earlier step left current.
+    platform::fs::SetCurrentDir(m_state.LauncherDir);
+    if (m_state.Settings.ScreenSize != 0 &&
+        state::OpenMinimized("desc_p.exe",
+                             DescriberParams(m_state.PackDir, GameFolder(), m_exec_line)))
+    {
+        QThread::msleep(1525);
+    }
+    return true;
+}
+
+bool TPlay::ConvertLevelsForSecondEngine()
+{
+    // The second engine (environment 2 and above) gets the game's levels converted here, before
+    // DOSBox starts, once the level-set transfers exist (levels/); a converter that cannot start
+    // will end Play here.
+    return true;
+}
+
+bool TPlay::RunDosBox()
+{
+    // Linux has no status console to show: with the status window wanted, DOSBox's messages go
+    // to a log in the launcher folder instead.
+    const int status = m_state.Settings.Status;
+    m_dosbox = platform::process::RunAndWait(m_state.DosBoxDir + "dosbox.exe",
+                                             platform::process::SplitArgs(DosBoxArguments(status)),
+                                             {}, DosBoxStatusLog(m_state.LauncherDir, status));
+    return true;
+}
+
+bool TPlay::CloseDescriber()
+{
+    state::CloseWindowByTitle("Enter description for this screenshot");
+    m_window.SetHintTimer(true);
+    if (m_dosbox.started)
+        return true;
+    BringLauncherBack();
+    m_dialogs.ShowMessage("DOSBox could not be started: " +
+                          platform::fs::Resolve(m_state.DosBoxDir + "dosbox.exe"));
+    return false;
+}
+
+bool TPlay::BookPrinceOfPersiaRun()
+{
+    if (TitleHas("PoP1"))
+        levels::BookPrinceOfPersiaRun(m_play_clock.elapsed() / 1000);
+    return true;
+}
+
+bool TPlay::AddToLevelSetHistory()
+{
+    // After a run of a "PoP1" pack the game goes into the history of played level sets here
+    // (HistoryQueue.AddUnique, SaveHistoryQueue), once the history exists (levels/).
+    return true;
+}
+
+bool TPlay::RefreshCapturePages()
+{
+    m_window.RefreshCapturePages();
+    return true;
+}
+
+bool TPlay::CopyBackTeamSet()
+{
+    if (TitleHas("VEZE"))
+        m_dialogs.CopyBackTeamSet();
+    return true;
+}
+
+bool TPlay::RestoreLauncher()
+{
+    BringLauncherBack();
+    return true;
+}
+
+void TPlay::BringLauncherBack()
+{
+    if (!m_away)
+        return;
+    m_away = false;
+    // The timers Play stopped run again; the user bar belongs to "PoP1" packs only.
+    m_window.SetHintTimer(true);
+    if (TitleHas("PoP1"))
+        m_window.SetUserBarTimer(true);
+    m_window.RestoreApplicationWindow();
+}
+
+bool TPlay::TitleHas(const char* word) const
+{
+    return m_state.LIni.PackTitle.contains(QLatin1String(word), Qt::CaseSensitive);
+}
+
+QString TPlay::GameFolder() const
+{
+    return m_state.LIni.GameFolder[static_cast<size_t>(m_state.GameIndex)];
+}
+
+QString TPlay::RunDir() const
+{
+    return m_state.PackDir + "run\\" + GameFolder() + "\\";
+}
+
+PlayInProgress::PlayInProgress()
+{
+    s_play_in_progress = true;
+}
+
+PlayInProgress::~PlayInProgress()
+{
+    s_play_in_progress = false;
+}
+
+bool PlayInProgress::Active()
+{
+    return s_play_in_progress;
+}
+
+} // namespace launcher
