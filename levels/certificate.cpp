@@ -22,8 +22,8 @@ const QStringList kConverterOptions = {"-ptc0", "-pfs8", "-plm48", "-prm32", "-p
 platform::Result ConvertToPdf(const QString& folder, const QString& text, const QString& pdf)
 {
     const QString converter = folder + "txt2pdf.exe";
-    const auto program = platform::process::ResolveProgram(converter);
-    if (!program)
+    const platform::process::ProgramLookup lookup = platform::process::LookUpProgram(converter);
+    if (!lookup.program)
     {
         // No native converter and no Wine to run the Windows one: the page is rendered here.
         if (!WriteTextPagePdf(platform::ReadTextLines(text), pdf))
@@ -33,10 +33,10 @@ platform::Result ConvertToPdf(const QString& folder, const QString& text, const 
     }
     platform::fs::CurrentDirGuard back(state::shared().LauncherDir);
     platform::fs::SetCurrentDir(folder);
-    const auto run = platform::process::RunAndWait(
-        converter, ArgumentsFor(*program, {text, pdf}, kConverterOptions));
+    const platform::process::RunResult run = platform::process::RunAndWait(
+        converter, ArgumentsFor(*lookup.program, {text, pdf}, kConverterOptions));
     if (!run.started)
-        return platform::Result::Failure(NotStartedMessage(converter));
+        return platform::Result::Failure(run.message);
     if (!platform::fs::FileExists(pdf))
         return platform::Result::Failure(
             "The certificate converter \"" + platform::fs::Resolve(converter) +
@@ -87,7 +87,11 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
     if (!platform::fs::CopyFile(pdf, options.CertPdfPath))
         failures << "Cannot write \"" + platform::fs::Resolve(options.CertPdfPath) + "\".";
     else if (options.CertOpenPdf == 1)
-        state::ShellOpen(options.CertPdfPath);
+    {
+        const platform::Result opened = state::ShellOpen(options.CertPdfPath);
+        if (!opened.Ok)
+            failures << opened.Message;
+    }
     if (!failures.isEmpty())
         return platform::Result::Failure(failures.join('\r'));
     return {};

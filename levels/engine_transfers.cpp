@@ -7,7 +7,6 @@
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/random.h"
-#include "state/pack_title.h"
 #include "state/shared_state.h"
 
 namespace levels {
@@ -41,20 +40,21 @@ platform::Result ConvertLevelsForSecondEngine()
 {
     const state::SharedState& st = state::shared();
     const QString converter = st.LauncherDir + "pr12\\Pr12convP.exe";
-    const auto program = platform::process::ResolveProgram(converter);
-    if (!program)
-        return platform::Result::Failure(NotStartedMessage(converter));
+    const platform::process::ProgramLookup lookup = platform::process::LookUpProgram(converter);
+    if (!lookup.program)
+        return platform::Result::Failure(lookup.message);
     const QStringList args =
-        ArgumentsFor(*program, {GameLevelFile(), st.PackDir + "pop2\\prince.dat"},
+        ArgumentsFor(*lookup.program, {GameLevelFile(), st.PackDir + "pop2\\prince.dat"},
                      ConverterOptions(DrawConverterValues()));
-    if (!platform::process::RunAndWait(converter, args).started)
-        return platform::Result::Failure(NotStartedMessage(converter));
+    const platform::process::RunResult run = platform::process::RunAndWait(converter, args);
+    if (!run.started)
+        return platform::Result::Failure(run.message);
     return {};
 }
 
-bool IsMacEnvironment(const QString& environment_text)
+bool IsMacEnvironment(const QString& pack_title, const QString& environment_text)
 {
-    return state::TitleHas(u"PoP1") && environment_text.contains("mac", Qt::CaseInsensitive);
+    return pack_title.contains("PoP1") && environment_text.contains("mac", Qt::CaseInsensitive);
 }
 
 platform::Result RunMacEmulator()
@@ -72,8 +72,9 @@ platform::Result RunMacEmulator()
     const QString emulator = folder + "\\start_with_cd.bat";
     platform::fs::CurrentDirGuard back(st.LauncherDir);
     platform::fs::SetCurrentDir(folder);
-    if (!platform::process::RunAndWait(emulator, {}).started)
-        return platform::Result::Failure(NotStartedMessage(emulator));
+    const platform::process::RunResult run = platform::process::RunAndWait(emulator, {});
+    if (!run.started)
+        return platform::Result::Failure(run.message);
     return {};
 }
 

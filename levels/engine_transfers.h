@@ -29,9 +29,9 @@ QStringList ConverterOptions(const ConverterValues& values);
 // file an earlier run left.
 platform::Result ConvertLevelsForSecondEngine();
 
-// Whether Play takes the Mac road: a "PoP1" pack, and an operating environment whose text (from
-// "os.ini") contains "Mac", ignoring case.
-bool IsMacEnvironment(const QString& environment_text);
+// Whether Play takes the Mac road: a "PoP1" pack (pack_title), and an operating environment whose
+// text (from "os.ini") contains "Mac", ignoring case.
+bool IsMacEnvironment(const QString& pack_title, const QString& environment_text);
 
 // Copies the game's DOS levels into PackDir + "basilisk\Starterdisk.hfv", then runs PackDir +
 // "basilisk\start_with_cd.bat" in that folder and waits for it; the current folder is LauncherDir

@@ -36,9 +36,4 @@ QStringList ArgumentsFor(const platform::process::ResolvedProgram& program,
     return args + options;
 }
 
-QString NotStartedMessage(const QString& program)
-{
-    return "\"" + platform::fs::Resolve(program) + "\" could not be started.";
-}
-
 } // namespace levels

@@ -16,7 +16,4 @@ namespace levels {
 QStringList ArgumentsFor(const platform::process::ResolvedProgram& program,
                          const QStringList& file_paths, const QStringList& options);
 
-// The message that tells the user program (a pack path) could not be started.
-QString NotStartedMessage(const QString& program);
-
 } // namespace levels

@@ -3,7 +3,6 @@
 #include "tests/levels/hall_of_fame_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 
-#include <QDesktopServices>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -86,21 +85,6 @@ void ExpectSameLines(const QStringList& actual, const QStringList& expected)
             ++shown;
         }
     }
-}
-
-OpenedFiles::OpenedFiles()
-{
-    QDesktopServices::setUrlHandler("file", this, "Open");
-}
-
-OpenedFiles::~OpenedFiles()
-{
-    QDesktopServices::unsetUrlHandler("file");
-}
-
-void OpenedFiles::Open(const QUrl& url)
-{
-    urls.append(url);
 }
 
 } // namespace poptest

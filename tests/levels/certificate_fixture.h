@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 namespace poptest {
 
@@ -23,20 +20,5 @@ QStringList WithoutTrailingBlanks(const QStringList& lines);
 
 // Compares two texts line by line, naming the first lines that differ.
 void ExpectSameLines(const QStringList& actual, const QStringList& expected);
-
-// Records the files QDesktopServices would have opened, for as long as it lives.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedFiles();
-    ~OpenedFiles() override;
-
-    QList<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url);
-};
 
 } // namespace poptest

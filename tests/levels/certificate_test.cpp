@@ -5,6 +5,7 @@
 #include "state/shared_state.h"
 #include "tests/levels/certificate_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/opened_urls.h"
 
 #include <QFile>
 #include <QProcess>
@@ -117,15 +118,16 @@ TEST_F(Certificate, NoNewPdfCopiesAndOpensNothing)
     {
         const char* what;
         QByteArray script;
-        QString message;
+        QString message; // what the message starts with
     } cases[] = {
         {"no PDF made", "#!/bin/sh\nexit 0\n",
          "The certificate converter \"" + pack.Native("launcher/certi/txt2pdf.exe") +
              "\" made no PDF file \"" + pack.Native("launcher/certi/certi.pdf") + "\"."},
         {"no interpreter", "#!/nonexistent/sh\n",
-         "\"" + pack.Native("launcher/certi/txt2pdf.exe") + "\" could not be started."},
+         "\"" + pack.Native("launcher/certi/txt2pdf.exe") +
+             "\" could not be started: the system refused to run the program"},
     };
-    poptest::OpenedFiles opened;
+    OpenedUrls opened;
     options.CertOpenPdf = 1;
     options.CertWriteTxt = 1;
     for (const auto& c : cases)
@@ -138,25 +140,26 @@ TEST_F(Certificate, NoNewPdfCopiesAndOpensNothing)
         pack.Write("out\\my.txt", "my text");
         const platform::Result result = levels::CreateCertificate(options, kDate);
         EXPECT_FALSE(result.Ok) << c.what;
-        EXPECT_EQ(result.Message, c.message) << c.what;
+        EXPECT_TRUE(result.Message.startsWith(c.message))
+            << c.what << ": " << result.Message.toStdString();
         EXPECT_EQ(pack.Read("out\\my.pdf"), "mine") << c.what;
         EXPECT_EQ(pack.Read("out\\my.txt"), "my text") << c.what;
         EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.pdf")) << c.what;
         EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt")) << c.what;
     }
-    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_TRUE(opened.urls().isEmpty());
 }
 
 TEST_F(Certificate, TheChosenPdfIsOpenedWhenAsked)
 {
     pack.Dir().WriteScript("launcher\\certi\\txt2pdf", "printf '%%PDF-stand-in' > \"$2\"\n");
-    poptest::OpenedFiles opened;
+    OpenedUrls opened;
     options.CertOpenPdf = 1;
     options.CertPdfPath = pack.Native("out/Cert.v2");
     options.CertWriteTxt = 1;
     const platform::Result result = levels::CreateCertificate(options, kDate);
     ASSERT_TRUE(result.Ok) << result.Message.toStdString();
-    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/Cert.v2"))}));
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/Cert.v2"))}));
     EXPECT_EQ(platform::ReadTextLines(pack.Native("out/Cert.v2.txt")), Page());
 }
 

@@ -58,8 +58,10 @@ TEST(SecondEngine, AConverterThatCannotStartIsReported)
     poptest::PopPack pack;
     state::shared().GameIndex = 0;
     const QString converter = pack.Native("launcher/pr12/Pr12convP.exe");
-    const QString expected = "\"" + converter + "\" could not be started.";
-    EXPECT_EQ(levels::ConvertLevelsForSecondEngine().Message, expected) << "no converter";
+    const QString not_started = "\"" + converter + "\" could not be started: ";
+    EXPECT_EQ(levels::ConvertLevelsForSecondEngine().Message,
+              not_started + "there is no such file, and there is no native program \"Pr12convP\" "
+                            "beside it.");
 
     // Found by the resolver, but its interpreter is not there.
     pack.Write("launcher\\pr12\\Pr12convP", "#!/nonexistent/sh\n");
@@ -67,7 +69,8 @@ TEST(SecondEngine, AConverterThatCannotStartIsReported)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const platform::Result result = levels::ConvertLevelsForSecondEngine();
     EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Message, expected) << "no interpreter";
+    EXPECT_TRUE(result.Message.startsWith(not_started + "the system refused to run the program"))
+        << result.Message.toStdString();
 }
 
 // A Windows program run through Wine reads its file arguments as Wine's Z: drive names them.
@@ -84,7 +87,6 @@ TEST(SecondEngine, FileArgumentsForANativeProgramAndForWine)
 
 TEST(MacRoad, AnEnvironmentNamingMacInAPop1Pack)
 {
-    poptest::PopPack pack;
     const struct
     {
         const char* title;
@@ -98,8 +100,8 @@ TEST(MacRoad, AnEnvironmentNamingMacInAPop1Pack)
     };
     for (const auto& c : cases)
     {
-        state::shared().LIni.PackTitle = QString("PC VEZE-Zelvatine ") + c.title;
-        EXPECT_EQ(levels::IsMacEnvironment(c.environment), c.mac)
+        EXPECT_EQ(levels::IsMacEnvironment(QString("PC VEZE-Zelvatine ") + c.title, c.environment),
+                  c.mac)
             << c.title << " / " << c.environment;
     }
 }
@@ -182,8 +184,9 @@ TEST(MacRoad, FailuresAreReportedAndStartNothing)
     QFile::remove(pack.Native("basilisk/start_with_cd"));
     result = levels::RunMacEmulator();
     EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Message,
-              "\"" + pack.Native("basilisk/start_with_cd.bat") + "\" could not be started.");
+    EXPECT_EQ(result.Message, "\"" + pack.Native("basilisk/start_with_cd.bat") +
+                                  "\" could not be started: there is no such file, and there is "
+                                  "no native program \"start_with_cd\" beside it.");
     EXPECT_EQ(platform::fs::CurrentDir(), pack.Native("launcher"));
 }
 

@@ -7,6 +7,7 @@
 #include "tests/levels/certificate_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/levels/ui/windows_fixture.h"
+#include "tests/support/opened_urls.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -234,7 +235,7 @@ TEST_F(CertiDialog, CancellingTheSaveDialogClosesItAndWritesNothing)
 // An existing file is overwritten only after Yes; No leaves the dialog open and the file as it was.
 TEST_F(CertiDialog, AnExistingFileIsOverwrittenOnlyAfterYes)
 {
-    poptest::OpenedFiles opened;
+    OpenedUrls opened;
     pack.Write("out\\my.pdf", "mine");
     certi->edtName->setText("  ");
     certi->chkTxt->setChecked(true);
@@ -255,7 +256,7 @@ TEST_F(CertiDialog, AnExistingFileIsOverwrittenOnlyAfterYes)
     const QStringList page = platform::ReadTextLines(pack.Native("out/my.txt"));
     ASSERT_GT(page.size(), 12);
     EXPECT_EQ(page[12].trimmed(), "NONAME");
-    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/my.pdf"))}));
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/my.pdf"))}));
     EXPECT_EQ(dialogs->Messages(), QStringList());
     EXPECT_EQ(platform::fs::CurrentDir(), pack.Native("launcher"));
 }
@@ -271,8 +272,10 @@ TEST_F(CertiDialog, TheNameAsTypedAndAFailureShown)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     dialogs->save_answers = {pack.Native("out/ada.pdf")};
     certi->btnCerti->click();
-    EXPECT_EQ(dialogs->Messages(), QStringList({"\"" + pack.Native("launcher/certi/txt2pdf.exe") +
-                                                "\" could not be started."}));
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].startsWith("\"" + pack.Native("launcher/certi/txt2pdf.exe") +
+                                                  "\" could not be started: "))
+        << dialogs->Messages()[0].toStdString();
     EXPECT_FALSE(pack.Exists("out\\ada.pdf"));
     EXPECT_FALSE(pack.Exists("out\\ada.txt"));
 
