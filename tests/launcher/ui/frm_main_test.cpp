@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, DamagedSettingsAreKeptAsideAndStartUpGoesOnWithDefaults)
     EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini.damaged"), "1\r\n");
     EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini"), QByteArray("0\r\n").repeated(9));
-    EXPECT_EQ(m_window->cmbSSize->currentIndex(), 2);
+    EXPECT_EQ(C().cmbSSize->currentIndex(), 2);
     const QStringList messages = m_dialogs->Messages();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], "Line 3 of \"" + m_pack->Native("launcher/launcher_p.dat") +
