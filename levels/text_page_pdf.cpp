@@ -15,9 +15,11 @@ namespace levels {
 
 namespace {
 
+// DejaVu Sans Mono (Debian's fonts-dejavu-core) by name, so the page looks the same whatever
+// font the system's "monospace" names; any other monospaced font when it is missing.
 QFont PageFont()
 {
-    QFont font(QStringLiteral("monospace"));
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSizeF(8);

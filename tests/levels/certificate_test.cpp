@@ -63,7 +63,7 @@ protected:
 // text page line for line, qpdf finds the file sound, and the page is US Letter.
 TEST_F(Certificate, WithoutAConverterThePageIsRenderedHere)
 {
-    if (!HaveTools({"pdftotext", "qpdf", "pdfinfo"}))
+    if (!HaveTools({"pdftotext", "qpdf", "pdfinfo", "pdffonts"}))
         GTEST_SKIP() << "poppler-utils and qpdf are not installed";
     options.CertWriteTxt = 1;
     const platform::Result result = levels::CreateCertificate(options, kDate);
@@ -76,6 +76,9 @@ TEST_F(Certificate, WithoutAConverterThePageIsRenderedHere)
     int code = 0;
     const QString check = RunTool("qpdf", {"--check", pack.Native("out/my.pdf")}, &code);
     EXPECT_EQ(code, 0) << check.toStdString();
+    // The font whose pitch the text is read back with.
+    const QString fonts = RunTool("pdffonts", {pack.Native("out/my.pdf")}, &code);
+    EXPECT_TRUE(fonts.contains("DejaVuSansMono")) << fonts.toStdString();
     const QString info = RunTool("pdfinfo", {pack.Native("out/my.pdf")}, &code);
     EXPECT_TRUE(info.contains("612 x 792 pts (letter)")) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
