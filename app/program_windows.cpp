@@ -1,5 +1,6 @@
 #include "app/program_windows.h"
 
+#include "captures/ui/frm_browser.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/frm_main.h"
@@ -69,8 +70,9 @@ bool ProgramWindows::CreateMainWindow()
 
 void ProgramWindows::CreateOtherWindows()
 {
-    // The slots of windows not built yet (browser, album generator, album open and settings
-    // dialogs, Karateka note) stay empty.
+    // The slots of windows not built yet (album generator, album open and settings dialogs,
+    // Karateka note) stay empty.
+    Create(m_registry.frmBrowser);
     Create(m_registry.frmPrinceColor);
     Create(m_registry.frmStat);
     Create(m_registry.frmOptionsForLevelMirroring);

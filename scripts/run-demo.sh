@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Quorvid and starts it on a bundled demo pack: "demo" (the default) or "pop_demo" (the
-# Prince of Persia demo), chosen with QUORVID_DEMO_PACK. The pack is laid out once in a writable
-# work folder (QUORVID_DEMO_DIR, default ~/.local/share/quorvid-<pack>); later runs reuse it, so
-# settings and statistics persist. Remove that folder to start afresh.
+# Builds Quorvid and starts it on a bundled demo pack: "demo" (the default), "pop_demo" (the
+# Prince of Persia demo) or "omf_demo" (the One Must Fall demo), chosen with QUORVID_DEMO_PACK.
+# The pack is laid out once in a writable work folder (QUORVID_DEMO_DIR, default
+# ~/.local/share/quorvid-<pack>); later runs reuse it, so settings and statistics persist. Remove
+# that folder to start afresh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -21,7 +22,7 @@ cmake --build "$build" -j "${QUORVID_JOBS:-$(nproc)}"
 
 pack=${QUORVID_DEMO_PACK:-demo}
 if [ ! -d "$build/packs/$pack" ]; then
-    echo "No demo pack named '$pack' (try demo or pop_demo)." >&2
+    echo "No demo pack named '$pack' (try demo, pop_demo or omf_demo)." >&2
     exit 1
 fi
 demo=${QUORVID_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvid-$pack}

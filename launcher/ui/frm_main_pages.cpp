@@ -1,8 +1,10 @@
 #include "launcher/ui/frm_main.h"
 
+#include "captures/ui/replays_page.h"
+#include "captures/ui/screenshots_page.h"
+#include "captures/ui/videos_page.h"
 #include "launcher/pack_rules.h"
 #include "launcher/ui/capture_page_host.h"
-#include "launcher/ui/game_list_page.h"
 #include "launcher/ui/setup_page.h"
 #include "launcher/ui/user_bar.h"
 #include "state/pack_title.h"
@@ -15,10 +17,10 @@ namespace launcher {
 
 void TfrmMain::PlaceCapturePages()
 {
-    // The captures library's pages go here, each into the host of its tab; until then the S'Shots
-    // and Videos tabs hold their game list alone and the Replays tab is empty.
-    m_shots->Place(new TGameListPage("cmbName2"));
-    m_videos->Place(new TGameListPage("cmbName4"));
+    state::SharedState& state = state::shared();
+    m_shots->Place(new captures::ScreenshotsPage(state, *this));
+    m_replays->Place(new captures::ReplaysPage(state, *this));
+    m_videos->Place(new captures::VideosPage(state));
 }
 
 void TfrmMain::ApplyOperatingEnvironment()

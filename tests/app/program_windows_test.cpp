@@ -1,5 +1,6 @@
 #include "app/program_windows.h"
 
+#include "captures/ui/frm_browser.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/frm_main.h"
@@ -54,7 +55,7 @@ std::vector<Slot> Slots(const state::WindowRegistry& r)
 {
     return {
         Built("frmMain", r.frmMain),
-        NotBuiltYet("frmBrowser", r.frmBrowser),
+        Built("frmBrowser", r.frmBrowser),
         NotBuiltYet("frmGag", r.frmGag),
         NotBuiltYet("frmOpenProject", r.frmOpenProject),
         NotBuiltYet("frmAlbumColor", r.frmAlbumColor),

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace state {
+struct SharedState;
+}
+
+namespace captures {
+
+// The capture folder of a game (the pack's game list index): PackDir + "launcher\capture\" + its
+// folder + "\". DOSBox writes the screenshots ("*.png") and videos ("*.avi") there; the album
+// editor writes the descriptions ("<base>.txt"). Empty for an index outside the game list.
+QString CaptureFolder(const state::SharedState& shared, int game);
+
+// The folder a game keeps its replays in: PackDir + "run\" + its folder + "\". Empty for an index
+// outside the game list.
+QString ReplayFolder(const state::SharedState& shared, int game);
+
+} // namespace captures

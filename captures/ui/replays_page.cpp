@@ -1,0 +1,231 @@
+#include "captures/ui/replays_page.h"
+
+#include "captures/capture_folders.h"
+#include "captures/replay_files.h"
+#include "captures/screenshot_files.h"
+#include "captures/typed_file_name.h"
+#include "platform/fs.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "state/formatting.h"
+#include "state/main_window.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "state/ui/widget_factory.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace captures {
+
+namespace {
+
+QLabel* MakePanel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    QLabel* panel = state::MakeLabel(parent, name, caption, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
+
+} // namespace
+
+ReplaysPage::ReplaysPage(state::SharedState& shared, state::MainWindow& main_window,
+                         QWidget* parent)
+    : QWidget(parent), m_shared(shared), m_main_window(main_window)
+{
+    setObjectName("ReplaysPage");
+    pagMovie = new QTabWidget(this);
+    pagMovie->setObjectName("pagMovie");
+    pagMovie->setGeometry(8, 8, 355, 360);
+    tabMovieAuto = state::MakePage(pagMovie, "tabMovieAuto", "Automatic");
+    tabMovieCus = state::MakePage(pagMovie, "tabMovieCus", "Custom");
+
+    auto build_sub_page = [](QWidget* page, const char* list_name, const char* size_name,
+                             const char* date_name, QListWidget*& list, QLabel*& size,
+                             QLabel*& date) {
+        list = state::MakeListBox(page, list_name, {}, QRect(6, 6, 337, 260));
+        MakePanel(page, nullptr, "Size", QRect(6, 274, 60, 22));
+        size = MakePanel(page, size_name, {}, QRect(70, 274, 273, 22));
+        MakePanel(page, nullptr, "Date", QRect(6, 300, 60, 22));
+        date = MakePanel(page, date_name, {}, QRect(70, 300, 273, 22));
+    };
+    build_sub_page(tabMovieAuto, "fileMovie", "panAutoSize", "panAutoDate", fileMovie, panAutoSize,
+                   panAutoDate);
+    build_sub_page(tabMovieCus, "fileMovie2", "panCusSize", "panCusDate", fileMovie2, panCusSize,
+                   panCusDate);
+
+    btnMovieView = state::MakeButton(this, "btnMovieView", "Play", QRect(8, 376, 115, 28));
+    btnMovieDelete = state::MakeButton(this, "btnMovieDelete", "Delete", QRect(128, 376, 115, 28));
+    btnRename = state::MakeButton(this, "btnRename", "Copy", QRect(248, 376, 115, 28));
+
+    connect(fileMovie, &QListWidget::currentRowChanged, this,
+            platform::GuardedSlot(this, &ReplaysPage::fileMovieClick));
+    connect(fileMovie2, &QListWidget::currentRowChanged, this,
+            platform::GuardedSlot(this, &ReplaysPage::fileMovie2Click));
+    for (QListWidget* list : {fileMovie, fileMovie2})
+    {
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                platform::GuardedSlot(this, &ReplaysPage::btnMovieViewClick));
+    }
+    connect(pagMovie, &QTabWidget::currentChanged, this, [this](int index) {
+        if (pagMovie->widget(index) == tabMovieAuto)
+            platform::Guarded([this] { tabMovieAutoShow(); });
+        else
+            platform::Guarded([this] { tabMovieCusShow(); });
+    });
+    ConnectClick(btnMovieView, &ReplaysPage::btnMovieViewClick);
+    ConnectClick(btnMovieDelete, &ReplaysPage::btnMovieDeleteClick);
+    ConnectClick(btnRename, &ReplaysPage::btnRenameClick);
+}
+
+void ReplaysPage::ConnectClick(QPushButton* button, void (ReplaysPage::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
+}
+
+void ReplaysPage::ListReplays()
+{
+    m_folder = captures::ReplayFolder(m_shared, m_shared.GameIndex);
+    const TReplayLists lists = captures::ListReplays(m_folder);
+    const QSignalBlocker quiet_automatic(fileMovie);
+    const QSignalBlocker quiet_custom(fileMovie2);
+    fileMovie->clear();
+    fileMovie->addItems(lists.Automatic);
+    fileMovie2->clear();
+    fileMovie2->addItems(lists.Custom);
+}
+
+ReplaysPage::SubPage ReplaysPage::VisibleSubPage() const
+{
+    if (pagMovie->currentWidget() == tabMovieCus)
+        return {fileMovie2, panCusSize, panCusDate};
+    return {fileMovie, panAutoSize, panAutoDate};
+}
+
+void ReplaysPage::ShowSizeAndDate(const SubPage& page)
+{
+    QListWidgetItem* row = page.list->currentItem();
+    if (!row)
+        return;
+    const QString path = m_folder + row->text();
+    page.size->setText(state::FileSizeText(path, 1));
+    page.date->setText(state::FileDateText(path));
+}
+
+void ReplaysPage::tabMovieShow()
+{
+    m_shared.ReplayMode = 1;
+}
+
+void ReplaysPage::tabMovieAutoShow()
+{
+    btnRename->setEnabled(true);
+}
+
+void ReplaysPage::tabMovieCusShow()
+{
+    btnRename->setEnabled(false);
+}
+
+void ReplaysPage::fileMovieClick()
+{
+    ShowSizeAndDate({fileMovie, panAutoSize, panAutoDate});
+}
+
+void ReplaysPage::fileMovie2Click()
+{
+    ShowSizeAndDate({fileMovie2, panCusSize, panCusDate});
+}
+
+void ReplaysPage::btnMovieViewClick()
+{
+    if (!VisibleSubPage().list->currentItem())
+        return;
+    // The game's own menu plays the replay; Play only skips the start-up dialog.
+    m_shared.ReplayMode = 1;
+    m_main_window.btnRunClick();
+}
+
+void ReplaysPage::btnMovieDeleteClick()
+{
+    const SubPage page = VisibleSubPage();
+    QListWidgetItem* row = page.list->currentItem();
+    if (!row)
+        return;
+    const QString name = row->text();
+    const QString text = m_shared.Msg[state::kAreYouSureToDelete] + " " + name + "?";
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), text) !=
+        platform::dialogs::Answer::Yes)
+    {
+        return;
+    }
+    const QString path = m_folder + name;
+    const QString native = platform::fs::Resolve(path);
+    const bool gone = DeleteCaptureFile(path);
+    if (gone)
+    {
+        const QSignalBlocker quiet(page.list);
+        delete page.list->takeItem(page.list->row(row));
+    }
+    page.size->clear();
+    page.date->clear();
+    if (!gone)
+        platform::dialogs::ShowMessage(DeletionFailedText({native}));
+}
+
+void ReplaysPage::btnRenameClick()
+{
+    if (pagMovie->currentWidget() != tabMovieAuto)
+        return;
+    QListWidgetItem* row = fileMovie->currentItem();
+    if (!row)
+        return;
+    const QString old_name = row->text();
+    const QString title = platform::dialogs::ApplicationTitle();
+    // A cancelled box answers its default, the old name, and so does nothing.
+    const QString answer =
+        platform::dialogs::InputBox(title, m_shared.Msg[state::kEnterNewVideoName], old_name)
+            .value_or(old_name);
+    const ReplayCopyPlan plan = PlanReplayCopy(m_folder, old_name, answer);
+    switch (plan.Step)
+    {
+    case ReplayCopyStep::Nothing:
+        return;
+    case ReplayCopyStep::TooLong:
+        platform::dialogs::ShowMessage(m_shared.Msg[state::kFileNameTooLong]);
+        return;
+    case ReplayCopyStep::InvalidName:
+        platform::dialogs::ShowMessage(m_shared.Msg[state::kFileNameInvalid]);
+        return;
+    case ReplayCopyStep::SameFile:
+        platform::dialogs::ShowMessage(m_shared.Msg[state::kRenamingFailed]);
+        return;
+    case ReplayCopyStep::AskOverwrite:
+        if (platform::dialogs::AskYesNo(title, m_shared.Msg[state::kAreYouSureToOverwrite] + " " +
+                                                   plan.Target + "?") !=
+            platform::dialogs::Answer::Yes)
+        {
+            return;
+        }
+        break;
+    case ReplayCopyStep::Copy:
+        break;
+    }
+    if (!CopyReplay(m_folder, old_name, plan.Target))
+    {
+        platform::dialogs::ShowMessage(m_shared.Msg[state::kRenamingFailed]);
+        return;
+    }
+    ListReplays();
+    const QList<QListWidgetItem*> found =
+        fileMovie2->findItems(AsciiUpperCase(plan.Target), Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    pagMovie->setCurrentWidget(tabMovieCus);
+    fileMovie2->setCurrentItem(found.first());
+}
+
+} // namespace captures
