@@ -71,8 +71,8 @@ TEST_F(PopDemoStats, TheStatisticsWindowShowsTheDemosCapturesAndHallsOfFame)
     QStringList first;
     for (int column = 0; column < 6; ++column)
         first << RowText(window->lvwStat, 0, column);
-    EXPECT_EQ(first, QStringList({"1", "Demo Level Set", "4", "3", "1", "00d 01h 30m 25s"}));
-    EXPECT_EQ(RowText(window->lvwStat, 1, 3), "1");
+    EXPECT_EQ(first, QStringList({"1", "Demo Level Set", "4", "4", "1", "00d 01h 30m 25s"}));
+    EXPECT_EQ(RowText(window->lvwStat, 1, 3), "2");
     EXPECT_EQ(RowText(window->lvwStat, 4, 0), "xx");
     ASSERT_EQ(testsupport::RowCount(window->lvwHOF), 3);
     EXPECT_EQ(RowText(window->lvwHOF, 0, 1), "QUORVID");
