@@ -1,6 +1,8 @@
 #include "app/program_windows.h"
 
 #include "captures/ui/frm_browser.h"
+#include "captures/ui/frm_gag.h"
+#include "captures/ui/frm_open_project.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/frm_main.h"
@@ -70,9 +72,11 @@ bool ProgramWindows::CreateMainWindow()
 
 void ProgramWindows::CreateOtherWindows()
 {
-    // The slots of windows not built yet (album generator, album open and settings dialogs,
-    // Karateka note) stay empty.
+    // The Karateka note's slot stays empty (not built yet), and so does the album settings
+    // dialog's: the generator makes it anew for each album, so it always opens with its defaults.
     Create(m_registry.frmBrowser);
+    Create(m_registry.frmGag);
+    Create(m_registry.frmOpenProject);
     Create(m_registry.frmPrinceColor);
     Create(m_registry.frmStat);
     Create(m_registry.frmOptionsForLevelMirroring);

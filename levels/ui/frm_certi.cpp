@@ -11,6 +11,7 @@
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,8 +72,9 @@ TfrmCerti::TfrmCerti(QWidget* parent) : QDialog(parent)
 void TfrmCerti::btnCertiClick()
 {
     state::SharedState& st = state::shared();
-    const std::optional<QString> chosen = platform::dialogs::SaveFileName(
-        "", platform::fs::CurrentDir(), "noname.pdf", "PDF Format (*.pdf)|*.pdf", "pdf");
+    const std::optional<QString> chosen =
+        platform::dialogs::SaveFileName("", QDir(platform::fs::CurrentDir()).filePath("noname.pdf"),
+                                        "PDF Format (*.pdf)|*.pdf", "pdf");
     if (chosen)
     {
         if (platform::fs::Exists(*chosen) &&

@@ -98,14 +98,13 @@ public:
     }
 
     std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
-                                        const QString& file_name, const QString& filter,
+                                        const QString& filter,
                                         const QString& default_suffix) override
     {
-        QFileDialog dialog(Parent(), caption, QDir(dir).filePath(file_name), QtFilter(filter));
+        QFileDialog dialog(Parent(), caption, dir, QtFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(default_suffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(default_suffix);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return QDir::toNativeSeparators(dialog.selectedFiles().first());
@@ -148,11 +147,10 @@ public:
         return std::nullopt;
     }
 
-    std::optional<QString> SaveFileName(const QString& caption, const QString&,
-                                        const QString& file_name, const QString&,
+    std::optional<QString> SaveFileName(const QString& caption, const QString& dir, const QString&,
                                         const QString&) override
     {
-        Write("save", caption, file_name);
+        Write("save", caption, dir);
         return std::nullopt;
     }
 
@@ -233,10 +231,9 @@ std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
 }
 
 std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
-                                    const QString& file_name, const QString& filter,
-                                    const QString& default_suffix)
+                                    const QString& filter, const QString& default_suffix)
 {
-    return Current().SaveFileName(caption, dir, file_name, filter, default_suffix);
+    return Current().SaveFileName(caption, dir, filter, default_suffix);
 }
 
 QString& ApplicationTitle()
@@ -285,14 +282,12 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
 }
 
 std::optional<QString> ScriptedDialogs::SaveFileName(const QString& caption, const QString& dir,
-                                                     const QString& file_name,
                                                      const QString& filter,
                                                      const QString& default_suffix)
 {
-    Q_UNUSED(dir);
     Q_UNUSED(filter);
     Q_UNUSED(default_suffix);
-    shown.push_back({QStringLiteral("save"), caption, file_name});
+    shown.push_back({QStringLiteral("save"), caption, dir});
     if (save_answers.empty())
         return std::nullopt;
     return TakeFirst(save_answers);

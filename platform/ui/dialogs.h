@@ -38,11 +38,11 @@ public:
     // A file-open dialog; nullopt when cancelled.
     virtual std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                                 const QString& filter) = 0;
-    // A file-save dialog in dir proposing file_name; a name typed without a suffix gets
-    // default_suffix. It does not ask about an existing file (the caller does). nullopt when
-    // cancelled.
+    // A file-save dialog that adds default_suffix to a name typed without one and does not ask
+    // about an existing file (the callers ask themselves); nullopt when cancelled. dir may end in
+    // a file name, which the dialog proposes.
     virtual std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
-                                                const QString& file_name, const QString& filter,
+                                                const QString& filter,
                                                 const QString& default_suffix) = 0;
 };
 
@@ -63,8 +63,7 @@ std::optional<QString> InputBox(const QString& caption, const QString& prompt,
 std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                     const QString& filter);
 std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
-                                    const QString& file_name, const QString& filter,
-                                    const QString& default_suffix);
+                                    const QString& filter, const QString& default_suffix);
 
 // The caption of Yes/No boxes: the application title (the pack title once it is read). We keep
 // our own global instead of QGuiApplication::applicationDisplayName, which Qt would append to
@@ -91,9 +90,8 @@ public:
                                     const QString& initial) override;
     std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                         const QString& filter) override;
-    // Recorded with the proposed file name as its text.
     std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
-                                        const QString& file_name, const QString& filter,
+                                        const QString& filter,
                                         const QString& default_suffix) override;
 
     std::deque<Answer> yes_no_answers;

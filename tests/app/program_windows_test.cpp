@@ -1,6 +1,8 @@
 #include "app/program_windows.h"
 
 #include "captures/ui/frm_browser.h"
+#include "captures/ui/frm_gag.h"
+#include "captures/ui/frm_open_project.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/frm_main.h"
@@ -56,8 +58,9 @@ std::vector<Slot> Slots(const state::WindowRegistry& r)
     return {
         Built("frmMain", r.frmMain),
         Built("frmBrowser", r.frmBrowser),
-        NotBuiltYet("frmGag", r.frmGag),
-        NotBuiltYet("frmOpenProject", r.frmOpenProject),
+        Built("frmGag", r.frmGag),
+        Built("frmOpenProject", r.frmOpenProject),
+        // The album generator makes its settings dialog anew for each album.
         NotBuiltYet("frmAlbumColor", r.frmAlbumColor),
         Built("frmPrinceColor", r.frmPrinceColor),
         Built("frmStat", r.frmStat),

@@ -1,4 +1,5 @@
 #include "captures/ui/frm_browser.h"
+#include "captures/ui/frm_gag.h"
 #include "captures/ui/screenshots_page.h"
 #include "platform/ui/dialogs.h"
 #include "state/formatting.h"
@@ -233,6 +234,25 @@ TEST_F(ScreenshotsPageTest, NothingHappensBeforeWindows2000)
     state::shared().WindowsMajorVersion = 4;
     page.btnSelect2Click();
     EXPECT_EQ(testsupport::RowCount(page.fileList), 0);
+}
+
+TEST_F(ScreenshotsPageTest, AlbumOpensTheEditorForThePagesGameAndLeavesGameIndex)
+{
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    WriteScreenshot(pack.Dir(), "launcher\\capture\\beta\\beta_000.png", 0, "2021-05-01 10:00:00");
+    state::shared().GameIndex = 0;
+    page.cmbName2->setCurrentIndex(1);
+    bool opened = false;
+    testsupport::OnNextModal<captures::TfrmGag>([&opened](captures::TfrmGag* editor) {
+        opened = true;
+        EXPECT_EQ(editor->ScreenshotGameFolder, "beta");
+        EXPECT_EQ(testsupport::Rows(editor->lstAll), QStringList{"beta_000.png"});
+        editor->close();
+    });
+    page.btnRunAlbum->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(state::shared().GameIndex, 0) << "the game Play runs stays";
+    EXPECT_TRUE(dialogs->shown.empty());
 }
 
 } // namespace

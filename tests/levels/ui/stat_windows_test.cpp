@@ -226,7 +226,7 @@ TEST_F(CertiDialog, CancellingTheSaveDialogClosesItAndWritesNothing)
     certi->btnCerti->click();
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].kind, "save");
-    EXPECT_EQ(dialogs->shown[0].text, "noname.pdf");
+    EXPECT_EQ(dialogs->shown[0].text, pack.Native("noname.pdf")) << "in the current folder";
     EXPECT_FALSE(certi->isVisible());
     EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt"));
     EXPECT_EQ(platform::fs::CurrentDir(), pack.Native("launcher"));

@@ -34,9 +34,9 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromQueues)
     EXPECT_EQ(dialogs::InputBox("Name", "Your name:", "x"), std::nullopt) << "unqueued: cancel";
     EXPECT_EQ(dialogs::OpenFileName("Open", "/tmp", "Pictures|*.png"), QString("/tmp/x.png"));
     EXPECT_EQ(dialogs::OpenFileName("Open", "/tmp", "Pictures|*.png"), std::nullopt);
-    EXPECT_EQ(dialogs::SaveFileName("Save", "/tmp", "n.pdf", "PDF|*.pdf", "pdf"),
+    EXPECT_EQ(dialogs::SaveFileName("Save", "/tmp/n.pdf", "PDF|*.pdf", "pdf"),
               QString("/tmp/y.pdf"));
-    EXPECT_EQ(dialogs::SaveFileName("Save", "/tmp", "n.pdf", "PDF|*.pdf", "pdf"), std::nullopt);
+    EXPECT_EQ(dialogs::SaveFileName("Save", "/tmp/n.pdf", "PDF|*.pdf", "pdf"), std::nullopt);
     dialogs::ShowMessage("Done.");
 
     EXPECT_EQ(script->Messages(), (QStringList{"INI Not Found.", "Done."}));
@@ -48,7 +48,7 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromQueues)
     EXPECT_EQ(script->shown[3].text, "Your name:");
     EXPECT_EQ(script->shown[6].kind, "open");
     EXPECT_EQ(script->shown[8].kind, "save");
-    EXPECT_EQ(script->shown[8].text, "n.pdf");
+    EXPECT_EQ(script->shown[8].text, "/tmp/n.pdf");
     dialogs::ApplicationTitle().clear();
 }
 
@@ -143,8 +143,8 @@ TEST(QtDialogs, InputBoxGivesTheTextOrNothing)
     EXPECT_EQ(dialogs::InputBox("Caption", "Name", "initial"), std::nullopt);
 }
 
-// The save dialog proposes the file name in the folder, adds the default suffix to a name typed
-// without one, and leaves the question about an existing file to its caller.
+// The save dialog proposes the file name the folder ends in, adds the default suffix to a name
+// typed without one, and leaves the question about an existing file to its caller.
 TEST(QtDialogs, SaveDialogGivesThePathWithItsSuffix)
 {
     testsupport::TempDir dir;
@@ -164,5 +164,5 @@ TEST(QtDialogs, SaveDialogGivesThePathWithItsSuffix)
         dialogs::SaveFileName("Save", dir.Path(), "noname.pdf", "PDF Format (*.pdf)|*.pdf", "pdf"),
         dir.Native("taken.pdf"));
     OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(dialogs::SaveFileName("Save", dir.Path(), "noname.pdf", "", "pdf"), std::nullopt);
+    EXPECT_EQ(dialogs::SaveFileName("Save", dir.Path(), "", "pdf"), std::nullopt);
 }

@@ -1,0 +1,204 @@
+#include "captures/album_generator.h"
+
+#include "captures/parallel_for.h"
+#include "captures/screenshot_name.h"
+#include "platform/errors.h"
+#include "platform/fs.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+namespace captures {
+
+AlbumGenerator::AlbumGenerator(AlbumRun run) : m_run(std::move(run))
+{
+    m_pages.title = m_run.title;
+    m_pages.description = m_run.description;
+    m_pages.ext = m_run.settings.format == AlbumPictureFormat::Gif ? "gif" : "png";
+    m_pages.transition = m_run.settings.transition != 0 ? "12" : "23";
+
+    QStringList names;
+    for (const QString& file : m_run.files)
+        names << ScreenshotBaseName(file);
+    const QStringList pages = AlbumPhotoPageNames(names, IndexPageCount(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+    {
+        AlbumPageEntry entry;
+        entry.name = names[i];
+        entry.page = pages[i];
+        const QString text = m_run.capture_folder + names[i] + ".txt";
+        if (platform::fs::FileExists(text))
+        {
+            entry.has_text = true;
+            entry.text = platform::ReadTextLines(text);
+        }
+        m_pages.entries.push_back(entry);
+    }
+}
+
+std::vector<int> AlbumGenerator::FirstPositions() const
+{
+    std::vector<int> first;
+    QSet<QString> seen;
+    for (int i = 0; i < static_cast<int>(m_pages.entries.size()); ++i)
+    {
+        if (!seen.contains(m_pages.entries[i].name))
+        {
+            seen.insert(m_pages.entries[i].name);
+            first.push_back(i);
+        }
+    }
+    return first;
+}
+
+void AlbumGenerator::Report(int done, int count)
+{
+    if (m_progress)
+        m_progress(count > 0 ? done * 100 / count : 100);
+}
+
+QStringList AlbumGenerator::ClearTemp()
+{
+    const QString temp = m_run.work_dir + "temp";
+    platform::fs::MakePath(temp);
+    m_temp = platform::fs::Resolve(temp);
+    QDir dir(m_temp);
+    for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(file);
+    if (!platform::fs::DirExists(temp))
+        return {m_run.work_dir + "temp " + m_run.not_found};
+    return {};
+}
+
+QStringList AlbumGenerator::MakeThumbnails()
+{
+    Report(0, 1);
+    const int n = static_cast<int>(m_pages.entries.size());
+    m_sources.assign(static_cast<size_t>(n), QString());
+    QStringList missing(n);
+    for (int i = 0; i < n; ++i)
+    {
+        const QString path = m_run.capture_folder + m_run.files[i];
+        if (platform::fs::FileExists(path))
+            m_sources[i] = platform::fs::Resolve(path);
+        else
+            missing[i] = platform::fs::Resolve(path) + " " + m_run.not_found;
+    }
+
+    const std::vector<int> first = FirstPositions();
+    std::vector<platform::Result> results(first.size());
+    const QString ext = m_pages.ext;
+    ParallelFor(
+        static_cast<int>(first.size()),
+        [&](int item) {
+            const int i = first[item];
+            if (m_sources[i].isEmpty())
+                return;
+            const QString target = m_temp + "/" + m_pages.entries[i].name + "_small." + ext;
+            results[item] = ScaleScreenshot(m_sources[i], target, m_run.thumbnail_kernel, -1.0f,
+                                            120, 75, m_run.settings.format);
+        },
+        [&](int done) { Report(done, static_cast<int>(first.size())); }, m_threads);
+
+    // A name's pictures come from its first position; every position of it shares the outcome.
+    QHash<QString, bool> made;
+    QStringList problems;
+    for (size_t item = 0; item < first.size(); ++item)
+    {
+        const int i = first[item];
+        made[m_pages.entries[i].name] = !m_sources[i].isEmpty() && results[item].Ok;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        AlbumPageEntry& entry = m_pages.entries[i];
+        entry.has_picture = made.value(entry.name);
+        if (!missing[i].isEmpty())
+            problems << missing[i];
+    }
+    for (size_t item = 0; item < first.size(); ++item)
+    {
+        if (!results[item].Ok)
+            problems << results[item].Message;
+    }
+    return problems;
+}
+
+void AlbumGenerator::WriteLines(const QString& file, const QStringList& lines) const
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    const QString path = m_temp + "/" + file;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw platform::EInOutError("The album page " + path + " cannot be written.");
+}
+
+QStringList AlbumGenerator::WriteIndexPages()
+{
+    QStringList problems;
+    const QString sheet =
+        m_run.work_dir + "TEMP_main_" + QString::number(m_run.settings.style + 1) + ".css";
+    if (!platform::fs::FileExists(sheet))
+        problems << sheet + " " + m_run.not_found;
+    else if (!platform::fs::CopyFile(sheet, m_temp + "/main.css"))
+        problems << "The style sheet " + sheet + " cannot be copied.";
+
+    const int pages = IndexPageCount(static_cast<int>(m_pages.entries.size()));
+    Report(0, 1);
+    for (int p = 0; p < pages; ++p)
+    {
+        WriteLines(IndexPageName(p), IndexPageLines(m_pages, p, pages));
+        Report(p + 1, pages);
+    }
+    return problems;
+}
+
+QStringList AlbumGenerator::WritePhotoPages()
+{
+    Report(0, 1);
+    const int n = static_cast<int>(m_pages.entries.size());
+    const std::vector<int> first = FirstPositions();
+    std::vector<platform::Result> results(first.size());
+    const float scale = static_cast<float>(m_run.settings.size_percent) / 100.0f;
+    // The pictures first, on every core; the pages after them, in album order.
+    ParallelFor(
+        static_cast<int>(first.size()),
+        [&](int item) {
+            const int i = first[item];
+            if (!m_pages.entries[i].has_picture)
+                return;
+            const QString target = m_temp + "/" + m_pages.entries[i].name + "_full." + m_pages.ext;
+            results[item] = ScaleScreenshot(m_sources[i], target, m_run.settings.kernel, scale, 0,
+                                            0, m_run.settings.format);
+        },
+        [&](int done) { Report(done, 2 * static_cast<int>(first.size())); }, m_threads);
+
+    QStringList problems;
+    QSet<QString> failed;
+    for (size_t item = 0; item < first.size(); ++item)
+    {
+        if (!results[item].Ok)
+        {
+            problems << results[item].Message;
+            failed.insert(m_pages.entries[first[item]].name);
+        }
+    }
+    for (AlbumPageEntry& entry : m_pages.entries)
+    {
+        if (failed.contains(entry.name))
+            entry.has_picture = false;
+    }
+    for (int i = 0; i < n; ++i)
+    {
+        WriteLines(m_pages.entries[i].page, PhotoPageLines(m_pages, i));
+        if (m_progress)
+            m_progress(50 + (i + 1) * 50 / n);
+    }
+    return problems;
+}
+
+} // namespace captures

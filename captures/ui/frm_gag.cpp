@@ -1,0 +1,428 @@
+#include "captures/ui/frm_gag.h"
+
+#include "captures/capture_folders.h"
+#include "captures/screenshot_description.h"
+#include "captures/screenshot_files.h"
+#include "captures/ui/frm_open_project.h"
+#include "platform/fs.h"
+#include "platform/text_file.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/picture_view.h"
+#include "state/file_routines.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "state/ui/dialog_frame.h"
+#include "state/ui/widget_factory.h"
+#include "state/ui/window_registry.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <memory>
+
+namespace captures {
+
+namespace {
+
+const QString kNewProject = "new.album";
+
+// A memo's lines as the design's memo holds them: none for an empty memo.
+QStringList MemoLines(const QPlainTextEdit* memo)
+{
+    const QString text = memo->toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(u'\n');
+}
+
+void SetAllSelected(QListWidget* list, bool selected)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(selected);
+}
+
+} // namespace
+
+TfrmGag::TfrmGag(QWidget* parent) : state::ActivatedDialog(parent)
+{
+    setObjectName("frmGag");
+    setWindowTitle("Album Generator");
+
+    lblAll = state::MakeLabel(this, "lblAll", "", QRect(8, 4, 200, 20));
+    lstAll = state::MakeListBox(this, "lstAll", {}, QRect(8, 26, 200, 420));
+    btnSelectAllAll =
+        state::MakeButton(this, "btnSelectAllAll", "Select all", QRect(8, 452, 98, 25));
+    btnUnselectAllAll =
+        state::MakeButton(this, "btnUnselectAllAll", "Unselect all", QRect(110, 452, 98, 25));
+    btnAdd = state::MakeButton(this, "btnAdd", "Add", QRect(216, 170, 80, 25));
+    btnDelete = state::MakeButton(this, "btnDelete", "Delete", QRect(216, 202, 80, 25));
+    btnClear = state::MakeButton(this, "btnClear", "Clear", QRect(216, 234, 80, 25));
+    lblSelected = state::MakeLabel(this, "lblSelected", "", QRect(304, 4, 200, 20));
+    lstSelected = state::MakeListBox(this, "lstSelected", {}, QRect(304, 26, 200, 420));
+    btnSelectAllSelected =
+        state::MakeButton(this, "btnSelectAllSelected", "Select all", QRect(304, 452, 98, 25));
+    btnUnselectAllSelected =
+        state::MakeButton(this, "btnUnselectAllSelected", "Unselect all", QRect(406, 452, 98, 25));
+    for (QListWidget* list : {lstAll, lstSelected})
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    imgView = state::MakeLabel(this, "imgView", "", QRect(512, 26, 308, 193));
+    imgView->setScaledContents(true);
+    imgView->setFrameShape(QFrame::Box);
+    state::MakeLabel(this, nullptr, "Screenshot description", QRect(512, 222, 308, 18));
+    memDesc = new QPlainTextEdit(this);
+    memDesc->setObjectName("memDesc");
+    memDesc->setGeometry(512, 242, 308, 90);
+    state::MakeLabel(this, nullptr, "Album title", QRect(512, 336, 308, 18));
+    edtTitle = new QLineEdit(this);
+    edtTitle->setObjectName("edtTitle");
+    edtTitle->setGeometry(512, 356, 308, 24);
+    state::MakeLabel(this, nullptr, "Album description", QRect(512, 384, 308, 18));
+    memAlbumDesc = new QPlainTextEdit(this);
+    memAlbumDesc->setObjectName("memAlbumDesc");
+    memAlbumDesc->setGeometry(512, 404, 308, 73);
+
+    btnNew = state::MakeButton(this, "btnNew", "New", QRect(8, 492, 90, 28));
+    btnOpen = state::MakeButton(this, "btnOpen", "Open", QRect(104, 492, 90, 28));
+    btnSave = state::MakeButton(this, "btnSave", "Save", QRect(200, 492, 90, 28));
+    btnSaveAs = state::MakeButton(this, "btnSaveAs", "Save as...", QRect(296, 492, 90, 28));
+    btnGenerate =
+        state::MakeButton(this, "btnGenerate", "Generate && View", QRect(512, 492, 150, 28));
+    btnGenerate->setText("Generate && View"); // "&&" shows one "&"
+    btnExport = state::MakeButton(this, "btnExport", "Export to...", QRect(670, 492, 150, 28));
+    btnSaveDesc = state::MakeButton(this, "btnSaveDesc", "Save Desc", QRect(400, 492, 90, 28));
+    btnSaveDesc->hide();
+    prgPercen = new QProgressBar(this);
+    prgPercen->setObjectName("prgPercen");
+    prgPercen->setGeometry(8, 540, 812, 22);
+    prgPercen->setRange(0, 100);
+    prgPercen->setValue(0);
+
+    state::SetFixedCentred(this, 828, 591);
+    memDesc->installEventFilter(this);
+
+    const auto on_click = [this](QPushButton* button, void (TfrmGag::*handler)()) {
+        connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
+    };
+    on_click(btnNew, &TfrmGag::btnNewClick);
+    on_click(btnOpen, &TfrmGag::btnOpenClick);
+    on_click(btnSave, &TfrmGag::btnSaveClick);
+    on_click(btnSaveAs, &TfrmGag::btnSaveAsClick);
+    on_click(btnAdd, &TfrmGag::btnAddClick);
+    on_click(btnDelete, &TfrmGag::btnDeleteClick);
+    on_click(btnClear, &TfrmGag::btnClearClick);
+    on_click(btnGenerate, &TfrmGag::btnGenerateClick);
+    on_click(btnExport, &TfrmGag::btnExportClick);
+    on_click(btnSaveDesc, &TfrmGag::SaveScreenshotDesc);
+    connect(btnSelectAllAll, &QPushButton::clicked, this, [this] { SetAllSelected(lstAll, true); });
+    connect(btnUnselectAllAll, &QPushButton::clicked, this,
+            [this] { SetAllSelected(lstAll, false); });
+    connect(btnSelectAllSelected, &QPushButton::clicked, this,
+            [this] { SetAllSelected(lstSelected, true); });
+    connect(btnUnselectAllSelected, &QPushButton::clicked, this,
+            [this] { SetAllSelected(lstSelected, false); });
+    connect(lstAll, &QListWidget::itemClicked, this,
+            platform::GuardedSlot(this, &TfrmGag::lstAllClick));
+    connect(lstSelected, &QListWidget::itemClicked, this,
+            platform::GuardedSlot(this, &TfrmGag::lstSelectedClick));
+}
+
+QString TfrmGag::CaptureFolder() const
+{
+    return captures::CaptureFolder(state::shared(), m_game);
+}
+
+void TfrmGag::InitEditor()
+{
+    const state::SharedState& state = state::shared();
+    AlbumWorkDir = state.LauncherDir;
+    m_game = Game >= 0 ? Game : state.GameIndex;
+    ScreenshotGameFolder = (m_game >= 0 && m_game < static_cast<int>(state.LIni.GameFolder.size()))
+                               ? state.LIni.GameFolder[m_game]
+                               : QString();
+    CurrentShot.clear();
+    memDesc->clear();
+    imgView->clear();
+    prgPercen->setValue(0);
+    NewProject();
+    LoadScreenshotList();
+    if (lstAll->count() > 0)
+    {
+        lstAll->setCurrentRow(lstAll->count() - 1);
+        lstAllClick();
+    }
+}
+
+void TfrmGag::UpdateAlbumCaption()
+{
+    setWindowTitle(state::shared().Msg[state::kAlbumGenerator] + " - " + ProjectName);
+}
+
+void TfrmGag::UpdateCounters()
+{
+    const state::SharedState& state = state::shared();
+    lblAll->setText(state.Msg[state::kAll] + " (" + QString::number(lstAll->count()) + ")");
+    lblSelected->setText(state.Msg[state::kAlbum] + " (" + QString::number(lstSelected->count()) +
+                         ")");
+}
+
+void TfrmGag::NewProject()
+{
+    platform::fs::DeleteFile(AlbumWorkDir + kNewProject);
+    ProjectName = kNewProject;
+    Album = TAlbum{ScreenshotGameFolder, {}, {}, {}};
+    WriteProject();
+    LoadProject();
+}
+
+void TfrmGag::WriteProject()
+{
+    UpdateAlbumCaption();
+    WriteAlbumProject(AlbumWorkDir + ProjectName, Album);
+}
+
+void TfrmGag::LoadProject()
+{
+    const AlbumProjectRead read =
+        ReadAlbumProject(AlbumWorkDir + ProjectName, ScreenshotGameFolder);
+    switch (read.status)
+    {
+    case AlbumProjectRead::Status::Missing:
+        NewProject();
+        return;
+    case AlbumProjectRead::Status::OtherGame:
+        platform::dialogs::ShowMessage(state::shared().Msg[state::kGameNameMismatch]);
+        return;
+    case AlbumProjectRead::Status::Malformed:
+        platform::dialogs::ShowMessage(read.message);
+        NewProject();
+        return;
+    case AlbumProjectRead::Status::Ok:
+        break;
+    }
+    UpdateAlbumCaption();
+    Album = read.album;
+    ShowProject();
+}
+
+void TfrmGag::ShowProject()
+{
+    lstSelected->clear();
+    lstSelected->addItems(Album.Files);
+    edtTitle->setText(Album.Title);
+    memAlbumDesc->setPlainText(Album.Description.join(u'\n'));
+    UpdateCounters();
+}
+
+void TfrmGag::SaveAlbum()
+{
+    Album.GameFolder = ScreenshotGameFolder;
+    Album.Files.clear();
+    for (int i = 0; i < lstSelected->count(); ++i)
+        Album.Files << lstSelected->item(i)->text();
+    Album.Title = edtTitle->text();
+    Album.Description = MemoLines(memAlbumDesc);
+    WriteProject();
+    AlbumSaved = 1;
+}
+
+void TfrmGag::btnSaveClick()
+{
+    AlbumSaved = 0;
+    if (ProjectName.toLower() == kNewProject)
+        SaveAlbumAs();
+    else
+        SaveAlbum();
+}
+
+void TfrmGag::SaveAlbumAs()
+{
+    const state::SharedState& state = state::shared();
+    const QString typed =
+        platform::dialogs::InputBox(platform::dialogs::ApplicationTitle(),
+                                    state.Msg[state::kEnterNewAlbumName], ProjectName)
+            .value_or(ProjectName);
+    if (typed == ProjectName)
+    {
+        platform::dialogs::ShowMessage(state.Msg[state::kAlbumNotSaved]);
+        AlbumSaved = 0;
+        return;
+    }
+    // A project lives in the work folder: a name that is a path is no name.
+    if (!IsPlainProjectName(typed))
+    {
+        platform::dialogs::ShowMessage(state.Msg[state::kInvalidFileName]);
+        AlbumSaved = 0;
+        return;
+    }
+    const QString name = AlbumProjectFileName(typed);
+    if (name != ProjectName && platform::fs::FileExists(AlbumWorkDir + name) &&
+        platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                    state.Msg[state::kAreYouSureToOverwrite] + " " + name + "?") !=
+            platform::dialogs::Answer::Yes)
+    {
+        AlbumSaved = 0;
+        return;
+    }
+    const QString previous = ProjectName;
+    ProjectName = name;
+    try
+    {
+        SaveAlbum();
+    }
+    catch (...)
+    {
+        ProjectName = previous;
+        UpdateAlbumCaption();
+        throw;
+    }
+    platform::dialogs::ShowMessage(typed + " " + state.Msg[state::kSaved]);
+    AlbumSaved = 1;
+}
+
+void TfrmGag::OpenAlbum()
+{
+    std::unique_ptr<TfrmOpenProject> local;
+    TfrmOpenProject* dialog = state::windows().frmOpenProject;
+    if (!dialog)
+    {
+        local = std::make_unique<TfrmOpenProject>(this);
+        dialog = local.get();
+    }
+    dialog->AlbumWorkDir = AlbumWorkDir;
+    dialog->OpenProjectResult = "Cancel";
+    dialog->exec();
+    if (dialog->OpenProjectResult != "OK")
+        return;
+    // A project of another game is not taken: the caption and the next Save stay with the
+    // project shown.
+    const QString previous = ProjectName;
+    ProjectName = dialog->ProjectName;
+    const AlbumProjectRead read =
+        ReadAlbumProject(AlbumWorkDir + ProjectName, ScreenshotGameFolder);
+    if (read.status == AlbumProjectRead::Status::OtherGame)
+    {
+        platform::dialogs::ShowMessage(state::shared().Msg[state::kGameNameMismatch]);
+        ProjectName = previous;
+        UpdateAlbumCaption();
+        return;
+    }
+    LoadProject();
+}
+
+void TfrmGag::btnNewClick()
+{
+    ProjectName = kNewProject;
+    NewProject();
+}
+
+void TfrmGag::LoadScreenshotList()
+{
+    lstAll->clear();
+    lstAll->addItems(ListScreenshots(CaptureFolder()));
+    UpdateCounters();
+}
+
+void TfrmGag::btnAddClick()
+{
+    for (int i = 0; i < lstAll->count(); ++i)
+    {
+        if (lstAll->item(i)->isSelected())
+            lstSelected->addItem(lstAll->item(i)->text());
+    }
+    UpdateCounters();
+}
+
+void TfrmGag::btnDeleteClick()
+{
+    QStringList chosen;
+    for (int i = 0; i < lstSelected->count(); ++i)
+    {
+        if (lstSelected->item(i)->isSelected())
+            chosen << lstSelected->item(i)->text();
+    }
+    for (const QString& name : chosen)
+    {
+        const QList<QListWidgetItem*> items = lstSelected->findItems(name, Qt::MatchExactly);
+        if (!items.isEmpty())
+            delete lstSelected->takeItem(lstSelected->row(items.first()));
+    }
+    UpdateCounters();
+}
+
+void TfrmGag::btnClearClick()
+{
+    lstSelected->clear();
+    UpdateCounters();
+}
+
+void TfrmGag::ShowShot(const QString& name)
+{
+    // An edit not yet stored (the memo kept the focus) is stored before another shot takes it.
+    if (memDesc->document()->isModified())
+        SaveScreenshotDesc();
+    platform::picture::ShowFile(imgView, CaptureFolder() + name);
+    CurrentShot = name;
+    LoadScreenshotDesc();
+}
+
+void TfrmGag::lstAllClick()
+{
+    if (const QListWidgetItem* item = lstAll->currentItem())
+        ShowShot(item->text());
+}
+
+void TfrmGag::lstSelectedClick()
+{
+    if (const QListWidgetItem* item = lstSelected->currentItem())
+        ShowShot(item->text());
+}
+
+void TfrmGag::LoadScreenshotDesc()
+{
+    memDesc->clear();
+    const QString path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
+    if (platform::fs::FileExists(path))
+        memDesc->setPlainText(platform::ReadTextLines(path).join(u'\n'));
+    memDesc->document()->setModified(false);
+}
+
+void TfrmGag::SaveScreenshotDesc()
+{
+    if (CurrentShot.isEmpty())
+        return;
+    platform::WriteTextLines(ScreenshotDescriptionPath(CaptureFolder(), CurrentShot),
+                             MemoLines(memDesc));
+    memDesc->document()->setModified(false);
+}
+
+void TfrmGag::ClearAlbumTemp()
+{
+    const QString temp = AlbumWorkDir + "temp\\";
+    if (!AlbumWorkDir.isEmpty() && platform::fs::DirExists(temp))
+        state::DeleteFolderFiles(temp);
+}
+
+bool TfrmGag::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == memDesc && event->type() == QEvent::FocusOut)
+        platform::Guarded([this] { SaveScreenshotDesc(); });
+    return state::ActivatedDialog::eventFilter(watched, event);
+}
+
+void TfrmGag::done(int result)
+{
+    if (memDesc->document()->isModified())
+        platform::Guarded([this] { SaveScreenshotDesc(); });
+    platform::Guarded([this] { ClearAlbumTemp(); });
+    CurrentShot.clear();
+    state::ActivatedDialog::done(result);
+}
+
+} // namespace captures

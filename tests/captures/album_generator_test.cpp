@@ -1,0 +1,173 @@
+#include "captures/album_generator.h"
+
+#include "tests/captures/album_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A launcher folder with the nine style sheets and a capture folder with screenshots.
+class AlbumGeneratorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 1; i <= 9; ++i)
+            dir.Write(QString("launcher/TEMP_main_%1.css").arg(i),
+                      QString("body { color: #%1%1%1; }\r\n").arg(i).toUtf8());
+        for (int i = 0; i < 18; ++i)
+            albumtest::WriteScreenshot(dir.Native(QString("capture/Shot_%1.PNG").arg(i)), i);
+        dir.Write("capture/shot_3.txt", "First line & more\r\nCaf\xe9\r\n");
+        dir.Write("capture/broken.png", "not a picture");
+    }
+
+    captures::AlbumRun Run(QStringList files) const
+    {
+        captures::AlbumRun run;
+        run.work_dir = dir.Native("launcher") + "/";
+        run.capture_folder = dir.Native("capture") + "/";
+        run.files = std::move(files);
+        run.title = "Demo \u00e9t\u00e9";
+        run.description = {"An album", "of screenshots"};
+        run.thumbnail_kernel = 6;
+        run.not_found = "not found.";
+        return run;
+    }
+
+    static QStringList Generate(captures::AlbumGenerator& generator)
+    {
+        QStringList problems;
+        problems << generator.ClearTemp();
+        problems << generator.MakeThumbnails();
+        problems << generator.WriteIndexPages();
+        problems << generator.WritePhotoPages();
+        return problems;
+    }
+
+    static QMap<QString, QByteArray> Files(const QString& folder)
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+        {
+            QFile file(folder + "/" + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            files[name] = file.readAll();
+        }
+        return files;
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(AlbumGeneratorTest, WritesTheSiteAndSkipsOnlyWhatIsMissing)
+{
+    QStringList files;
+    for (int i = 0; i < 18; ++i)
+        files << QString("Shot_%1.PNG").arg(i);
+    files.insert(2, "gone.png");
+    files.insert(5, "broken.png");
+    files << "Shot_1.PNG"; // twice in the album
+    dir.Write("launcher/temp/stale.html", "old");
+
+    captures::AlbumGenerator generator(Run(files));
+    QList<int> progress;
+    generator.SetProgress([&progress](int percent) { progress << percent; });
+    const QStringList problems = Generate(generator);
+    ASSERT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems[0], dir.Native("capture") + "/gone.png not found.");
+    EXPECT_TRUE(problems[1].contains("broken.png")) << problems[1].toStdString();
+    EXPECT_EQ(progress.last(), 100);
+
+    const QMap<QString, QByteArray> site = Files(generator.TempDir());
+    EXPECT_FALSE(site.contains("stale.html"));
+    EXPECT_EQ(site["main.css"], "body { color: #444; }\r\n") << "Midnight is style 3";
+    for (int i = 0; i < 18; ++i)
+    {
+        const QString name = QString("shot_%1").arg(i);
+        EXPECT_TRUE(site.contains(name + "_small.gif")) << name.toStdString();
+        EXPECT_TRUE(site.contains(name + "_full.gif")) << name.toStdString();
+        EXPECT_TRUE(site.contains(name + ".html")) << name.toStdString();
+        EXPECT_EQ(QImage::fromData(site[name + "_small.gif"]).size(), QSize(120, 75));
+        EXPECT_EQ(QImage::fromData(site[name + "_full.gif"]).size(), QSize(640, 400));
+    }
+    EXPECT_TRUE(site.contains("gone.html"));
+    EXPECT_FALSE(site.contains("gone_small.gif"));
+    EXPECT_FALSE(site.contains("broken_full.gif"));
+    EXPECT_TRUE(site.contains("index.html"));
+    EXPECT_TRUE(site.contains("index2.html"));
+    EXPECT_FALSE(site.contains("index3.html"));
+
+    // UTF-8 pages, the description file's lines escaped, the capture folder left as it was.
+    EXPECT_TRUE(site["index.html"].contains("<title>Demo \xc3\xa9t\xc3\xa9</title>"));
+    EXPECT_TRUE(site["shot_3.html"].contains("First line &amp; more<br>\r\nCaf\xc3\xa9<br>"));
+    EXPECT_FALSE(site["shot_4.html"].contains("<font size=2>"));
+    EXPECT_EQ(QDir(dir.Native("capture")).entryList(QDir::Files).size(), 18 + 2);
+}
+
+TEST_F(AlbumGeneratorTest, EveryLinkOfTheSiteResolvesAndTidyFindsNoErrors)
+{
+    QStringList files;
+    for (int i = 0; i < 18; ++i)
+        files << QString("Shot_%1.PNG").arg(i);
+    files << "gone.png";
+    captures::AlbumRun run = Run(files);
+    run.settings.format = captures::AlbumPictureFormat::Png;
+    captures::AlbumGenerator generator(run);
+    Generate(generator);
+
+    const QString tidy = albumtest::Tool("tidy");
+    const QRegularExpression link("(?:href|src)=\"([^\"]*)\"");
+    const QMap<QString, QByteArray> site = Files(generator.TempDir());
+    int pages = 0;
+    for (auto it = site.begin(); it != site.end(); ++it)
+    {
+        if (!it.key().endsWith(".html"))
+            continue;
+        ++pages;
+        for (const QRegularExpressionMatch& m : link.globalMatch(QString::fromUtf8(it.value())))
+        {
+            const QString target = QUrl::fromPercentEncoding(m.captured(1).toUtf8());
+            EXPECT_TRUE(site.contains(target))
+                << it.key().toStdString() << " -> " << target.toStdString();
+        }
+        if (tidy.isEmpty())
+            continue;
+        QProcess check;
+        check.start(tidy, {"-q", "-e", "-utf8", generator.TempDir() + "/" + it.key()});
+        ASSERT_TRUE(check.waitForFinished(30000));
+        // tidy exits with 2 for errors, 1 for warnings only (the design's markup has some).
+        EXPECT_LT(check.exitCode(), 2) << it.key().toStdString() << "\n"
+                                       << check.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(pages, 2 + 19);
+    EXPECT_TRUE(site.contains("shot_0_small.png"));
+    EXPECT_EQ(QImage::fromData(site["shot_0_full.png"]).format(), QImage::Format_RGB32)
+        << "a truecolour PNG without alpha";
+}
+
+TEST_F(AlbumGeneratorTest, ManyThreadsMakeTheSameFilesAsOne)
+{
+    QStringList files;
+    for (int i = 0; i < 18; ++i)
+        files << QString("Shot_%1.PNG").arg(i);
+    QMap<QString, QByteArray> sites[2];
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        captures::AlbumGenerator generator(Run(files));
+        generator.SetThreads(pass == 0 ? 1 : 8);
+        EXPECT_TRUE(Generate(generator).isEmpty());
+        sites[pass] = Files(generator.TempDir());
+    }
+    EXPECT_EQ(sites[0].keys(), sites[1].keys());
+    EXPECT_TRUE(sites[0] == sites[1]);
+}
+
+} // namespace

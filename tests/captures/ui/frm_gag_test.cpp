@@ -1,0 +1,267 @@
+#include "captures/ui/frm_album_color.h"
+#include "captures/ui/frm_gag.h"
+#include "captures/ui/frm_open_project.h"
+
+#include "captures/album_export.h"
+#include "state/messages.h"
+#include "state/shared_state.h"
+#include "tests/captures/album_fixture.h"
+#include "tests/captures/ui/pages_fixture.h"
+#include "tests/support/fixture_pack.h"
+#include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
+
+#include "platform/ui/dialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using captures::TfrmGag;
+using testsupport::Rows;
+
+// A pack whose game alpha has three screenshots (and a thumbnail the lists skip), the album's
+// style sheets and a project of the game beta.
+class AlbumEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pack.LoadIntoSharedState();
+        state::shared().GameIndex = 0;
+        const char* shots[] = {"alpha_002.png", "Alpha_000.PNG", "alpha_001.png"};
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString path = pack.Native(QString("launcher/capture/alpha/") + shots[i]);
+            albumtest::WriteScreenshot(path, i);
+            testsupport::Touch(path, QString("2020-01-0%1 10:00:00").arg(i + 1));
+        }
+        albumtest::WriteScreenshot(pack.Native("launcher/capture/alpha/alpha_000_small.png"), 9);
+        for (int i = 1; i <= 9; ++i)
+            pack.Dir().Write(QString("launcher/TEMP_main_%1.css").arg(i), "body {}\r\n");
+        pack.Dir().WriteLines("launcher/beta.album", {"beta", "0", "", "0"});
+        editor.show(); // initialises it, as each showing does
+    }
+
+    QString Msg(int k) const { return state::shared().Msg[k]; }
+    QByteArray Read(const QString& rel) const { return pack.Dir().Read(rel); }
+
+    // Answers the settings dialog with OK after choosing the format (0 PNG, 1 GIF).
+    void AnswerSettings(int format)
+    {
+        testsupport::OnNextModal<captures::TfrmAlbumColor>([format](captures::TfrmAlbumColor* d) {
+            d->cmbFormat->setCurrentIndex(format);
+            d->cmbQuality->setCurrentIndex(6); // Lanczos
+            d->btnOk->click();
+        });
+    }
+
+    testsupport::FixturePack pack;
+    testsupport::CurrentDirGuard cwd{pack.Root()};
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    TfrmGag editor;
+};
+
+TEST_F(AlbumEditorTest, OpensOnANewProjectWithTheGamesScreenshotsOldestFirst)
+{
+    EXPECT_EQ(editor.windowTitle(), "Album Generator - new.album");
+    EXPECT_EQ(Rows(editor.lstAll),
+              (QStringList{"alpha_002.png", "Alpha_000.PNG", "alpha_001.png"}));
+    EXPECT_EQ(editor.lblAll->text(), "All (3)");
+    EXPECT_EQ(editor.lblSelected->text(), "Album (0)");
+    EXPECT_EQ(editor.CurrentShot, "alpha_001.png") << "the newest is shown";
+    EXPECT_EQ(Read("launcher/new.album"), "alpha\r\n0\r\n\r\n0\r\n");
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
+TEST_F(AlbumEditorTest, AddingTwiceListsTwiceAndDeleteRemovesTheFirst)
+{
+    testsupport::SelectRow(editor.lstAll, 0);
+    editor.btnAdd->click();
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    EXPECT_EQ(Rows(editor.lstSelected),
+              (QStringList{"alpha_002.png", "alpha_002.png", "Alpha_000.PNG", "alpha_001.png"}));
+    EXPECT_EQ(editor.lblSelected->text(), "Album (4)");
+    editor.lstSelected->clearSelection();
+    editor.lstSelected->item(1)->setSelected(true);
+    editor.btnDelete->click();
+    EXPECT_EQ(Rows(editor.lstSelected),
+              (QStringList{"alpha_002.png", "Alpha_000.PNG", "alpha_001.png"}));
+    editor.btnClear->click();
+    EXPECT_EQ(editor.lblSelected->text(), "Album (0)");
+}
+
+TEST_F(AlbumEditorTest, SaveAsAsksForAPlainNameAndBeforeOverwriting)
+{
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    editor.edtTitle->setText("Caverns");
+    editor.memAlbumDesc->setPlainText("Line one\nLine two");
+
+    dialogs->input_answers = {std::nullopt, QString(""), QString("..\\..\\x"), QString("holiday")};
+    for (int i = 0; i < 4; ++i)
+        editor.btnSave->click(); // "new.album" always asks for a name
+    EXPECT_EQ(dialogs->Messages(),
+              (QStringList{Msg(state::kAlbumNotSaved), Msg(state::kInvalidFileName),
+                           Msg(state::kInvalidFileName), "holiday " + Msg(state::kSaved)}));
+    EXPECT_EQ(editor.ProjectName, "holiday.album");
+    EXPECT_EQ(editor.AlbumSaved, 1);
+    EXPECT_EQ(editor.windowTitle(), "Album Generator - holiday.album");
+    EXPECT_EQ(Read("launcher/holiday.album"),
+              "alpha\r\n3\r\nalpha_002.png\r\nAlpha_000.PNG\r\nalpha_001.png\r\nCaverns\r\n2\r\n"
+              "Line one\r\nLine two\r\n");
+    EXPECT_FALSE(QFileInfo::exists(pack.Native("x.album")));
+
+    // Another existing project is overwritten only on Yes.
+    dialogs->shown.clear();
+    dialogs->input_answers = {QString("beta.album")};
+    dialogs->yes_no_answers = {platform::dialogs::Answer::No};
+    editor.btnSaveAs->click();
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[1].text, Msg(state::kAreYouSureToOverwrite) + " beta.album?");
+    EXPECT_EQ(Read("launcher/beta.album"), "beta\r\n0\r\n\r\n0\r\n");
+    EXPECT_EQ(editor.ProjectName, "holiday.album");
+    EXPECT_EQ(editor.AlbumSaved, 0);
+}
+
+TEST_F(AlbumEditorTest, AnotherGamesProjectIsNotTakenAndAMalformedOneStartsANewProject)
+{
+    dialogs->input_answers = {QString("mine")};
+    editor.btnSave->click();
+    ASSERT_EQ(editor.ProjectName, "mine.album");
+
+    testsupport::OnNextModal<captures::TfrmOpenProject>([](captures::TfrmOpenProject* open) {
+        EXPECT_EQ(Rows(open->fileAlbums), (QStringList{"beta.album", "mine.album", "new.album"}));
+        testsupport::SelectRow(open->fileAlbums, 0);
+        open->btnOk->click();
+    });
+    editor.btnOpen->click();
+    EXPECT_EQ(dialogs->Messages().last(), Msg(state::kGameNameMismatch));
+    EXPECT_EQ(editor.ProjectName, "mine.album");
+    EXPECT_EQ(editor.windowTitle(), "Album Generator - mine.album");
+
+    // Closing the Open dialog by its frame opens nothing, whatever it answered before.
+    testsupport::OnNextModal<captures::TfrmOpenProject>(
+        [](captures::TfrmOpenProject* open) { open->close(); });
+    editor.btnOpen->click();
+    EXPECT_EQ(editor.ProjectName, "mine.album");
+
+    pack.Dir().Write("launcher/broken.album", "alpha\r\nmany\r\n");
+    testsupport::OnNextModal<captures::TfrmOpenProject>([](captures::TfrmOpenProject* open) {
+        testsupport::SelectRow(open->fileAlbums, 1);
+        open->btnOk->click();
+    });
+    editor.btnOpen->click();
+    EXPECT_TRUE(dialogs->Messages().last().contains("broken.album"))
+        << dialogs->Messages().last().toStdString();
+    EXPECT_EQ(editor.ProjectName, "new.album");
+    EXPECT_EQ(Read("launcher/broken.album"), "alpha\r\nmany\r\n") << "kept as it was";
+}
+
+TEST_F(AlbumEditorTest, TheDescriptionBeingEditedIsStoredWhenTheWindowCloses)
+{
+    testsupport::SelectRow(editor.lstAll, 0);
+    editor.lstAllClick();
+    editor.memDesc->setPlainText("Deep in the caverns\nCaf\u00e9");
+    editor.memDesc->document()->setModified(true);
+    editor.close();
+    EXPECT_EQ(Read("launcher/capture/alpha/alpha_002.txt"), "Deep in the caverns\r\nCaf\xe9\r\n");
+    EXPECT_FALSE(QFileInfo::exists(pack.Native("launcher/capture/alpha/alpha_001.txt")))
+        << "a description nobody edited is not written";
+
+    editor.show();
+    testsupport::SelectRow(editor.lstAll, 0);
+    editor.lstAllClick();
+    EXPECT_EQ(editor.memDesc->toPlainText(), "Deep in the caverns\nCaf\u00e9");
+}
+
+TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
+{
+    capturetest::OpenedUrls opened;
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    pack.Dir().Write("launcher/capture/alpha/alpha_002.txt", "A <b>bold</b> move\r\n");
+    QFile::remove(pack.Native("launcher/capture/alpha/Alpha_000.PNG"));
+    state::shared().ResamplerIndex = 6;
+    dialogs->input_answers = {QString("trip")};
+    AnswerSettings(0);
+    editor.btnGenerate->click();
+
+    const QString temp = pack.Native("launcher/temp");
+    EXPECT_EQ(dialogs->Messages(),
+              (QStringList{"trip " + Msg(state::kSaved),
+                           pack.Native("launcher/capture/alpha/Alpha_000.PNG") + " " +
+                               Msg(state::kNotFound)}))
+        << dialogs->Messages().join('|').toStdString();
+    for (const char* file : {"index.html", "main.css", "alpha_002.html", "alpha_002_small.png",
+                             "alpha_002_full.png", "alpha_001.html", "alpha_000.html"})
+        EXPECT_TRUE(QFileInfo::exists(temp + "/" + file)) << file;
+    EXPECT_FALSE(QFileInfo::exists(temp + "/alpha_000_small.png"));
+    EXPECT_TRUE(pack.Dir().Read("launcher/temp/alpha_002.html").contains("A &lt;b&gt;bold"));
+    EXPECT_EQ(state::shared().ResamplerIndex, 7) << "the next thumbnails use this run's kernel";
+    ASSERT_EQ(opened.urls().size(), 1);
+    EXPECT_EQ(opened.urls()[0].toLocalFile(), temp + "/index.html");
+    EXPECT_EQ(editor.prgPercen->value(), 100);
+
+    editor.close();
+    EXPECT_TRUE(QDir(temp).entryList(QDir::Files).isEmpty()) << "closing empties temp";
+}
+
+TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
+{
+    editor.btnExport->click();
+    EXPECT_EQ(dialogs->Messages(), QStringList{Msg(state::kAlbumDataNotFound)});
+    EXPECT_EQ(dialogs->shown.size(), 1u) << "no file dialog";
+
+    capturetest::OpenedUrls opened;
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    dialogs->input_answers = {QString("trip")};
+    AnswerSettings(1);
+    editor.btnGenerate->click();
+
+    pack.Dir().Write("out/old.exe", "old");
+    dialogs->shown.clear();
+    dialogs->save_answers = {pack.Native("out/old.exe")};
+    dialogs->yes_no_answers = {platform::dialogs::Answer::No};
+    editor.btnExport->click();
+    EXPECT_EQ(Read("out/old.exe"), "old");
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[0].kind, "save");
+    EXPECT_EQ(dialogs->shown[1].text,
+              Msg(state::kAreYouSureToOverwrite) + " " + pack.Native("out/old.exe") + "?");
+
+    if (captures::FindAlbumArchiver().isEmpty())
+        GTEST_SKIP() << "7-Zip (7zz) is not installed";
+    // The demo support files are stand-ins of the pack.
+    pack.Dir().Write("launcher/TEMP_sfx.dat", "#!/bin/sh\nexit 0\n");
+    pack.Dir().Write("launcher/TEMP_config.txt", ";!@Install@!UTF-8!\r\n;!@InstallEnd@!\r\n");
+    dialogs->shown.clear();
+    dialogs->save_answers = {pack.Native("out/album.exe")};
+    editor.btnExport->click();
+    ASSERT_TRUE(QFileInfo::exists(pack.Native("out/album.exe")));
+    const QString message = dialogs->Messages().value(0);
+    EXPECT_TRUE(message.startsWith(Msg(state::kAlbumExportedTo) + " " +
+                                   pack.Native("out/album.exe") + ". (File size: "))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("kBytes)") || message.endsWith("kByte)")) << message.toStdString();
+
+    // A target naming the silent convention gets no message.
+    dialogs->shown.clear();
+    dialogs->save_answers = {pack.Native("out/~~temp~~album~~.exe")};
+    editor.btnExport->click();
+    EXPECT_TRUE(QFileInfo::exists(pack.Native("out/~~temp~~album~~.exe")));
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+} // namespace
