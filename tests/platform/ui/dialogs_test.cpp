@@ -161,7 +161,7 @@ TEST(QtDialogs, SaveDialogGivesThePathWithItsSuffix)
         static_cast<QDialog*>(dialog)->accept(); // as the Save button does
     });
     EXPECT_EQ(
-        dialogs::SaveFileName("Save", dir.Path(), "noname.pdf", "PDF Format (*.pdf)|*.pdf", "pdf"),
+        dialogs::SaveFileName("Save", dir.Native("noname.pdf"), "PDF Format (*.pdf)|*.pdf", "pdf"),
         dir.Native("taken.pdf"));
     OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(dialogs::SaveFileName("Save", dir.Path(), "", "pdf"), std::nullopt);
