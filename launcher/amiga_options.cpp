@@ -6,6 +6,7 @@
 #include "platform/text_file.h"
 #include "state/file_routines.h"
 #include "state/formatting.h"
+#include "state/set_folders.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 
@@ -134,12 +135,39 @@ QStringList AmigaArguments(const TAmigaOptions& options)
     return platform::process::SplitArgs(AmigaArgumentText(options));
 }
 
+namespace {
+
+QString AmigaTeamSet(const TAmigaOptions& options, const QString& winuae_dir)
+{
+    return winuae_dir + "CUSTOM\\TEAM_SETS\\" + state::TwoDigits(options.TeamSet + 1) + "\\";
+}
+
+QString AmigaGfxSet(const TAmigaOptions& options, const QString& winuae_dir)
+{
+    return winuae_dir + "CUSTOM\\GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
+}
+
+} // namespace
+
+platform::Result CheckAmigaSets(const TAmigaOptions& options, const QString& winuae_dir)
+{
+    const QString team = AmigaTeamSet(options, winuae_dir);
+    const QString gfx = AmigaGfxSet(options, winuae_dir);
+    const QString team_name = "team database set " + state::TwoDigits(options.TeamSet + 1);
+    const QString gfx_name = "graphics set " + state::TwoDigits(options.GfxSet + 1);
+    for (const platform::Result& present :
+         {state::CheckSetFolder(team_name, team, team), state::CheckSetFolder(gfx_name, gfx, gfx)})
+    {
+        if (!present.Ok)
+            return present;
+    }
+    return {};
+}
+
 void SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir)
 {
-    const QString team =
-        winuae_dir + "CUSTOM\\TEAM_SETS\\" + state::TwoDigits(options.TeamSet + 1) + "\\";
-    const QString gfx =
-        winuae_dir + "CUSTOM\\GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
+    const QString team = AmigaTeamSet(options, winuae_dir);
+    const QString gfx = AmigaGfxSet(options, winuae_dir);
     const QString image = winuae_dir + "CUSTOM\\#GAME_IMAGE\\";
     state::SyncFolder(team, image + "data\\");
     state::SyncFolder(team + "exe\\", image);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,5 +59,8 @@ QStringList AmigaArguments(const TAmigaOptions& options);
 
 // The three set copies into the game image (single play).
 void SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir);
+// Ok when the folders those copies read are there (or the pack has no sets of a kind); otherwise
+// the message names the set and the missing folder.
+platform::Result CheckAmigaSets(const TAmigaOptions& options, const QString& winuae_dir);
 
 } // namespace launcher

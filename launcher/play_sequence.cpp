@@ -9,6 +9,7 @@
 #include "levels/pop_booking.h"
 #include "platform/fs.h"
 #include "state/file_routines.h"
+#include "state/list_index.h"
 #include "state/messages.h"
 #include "state/pack_title.h"
 
@@ -36,6 +37,7 @@ std::span<const TPlay::Step> TPlay::Steps()
         {"ShowFullScreenNotice", &TPlay::ShowFullScreenNotice},
         {"ChooseGame", &TPlay::ChooseGame},
         {"TakeAmigaRoad", &TPlay::TakeAmigaRoad},
+        {"CheckGameFolder", &TPlay::CheckGameFolder},
         {"ChooseEnvironment", &TPlay::ChooseEnvironment},
         {"CheckDosBoxInstalled", &TPlay::CheckDosBoxInstalled},
         {"PrepareOneMustFall", &TPlay::PrepareOneMustFall},
@@ -106,6 +108,18 @@ bool TPlay::TakeAmigaRoad()
     return false;
 }
 
+bool TPlay::CheckGameFolder()
+{
+    // Every road from here plays in the game's folder (the Amiga road plays from its own image).
+    if (platform::fs::DirExists(RunDir()))
+        return true;
+    const QString name = state::EntryOrEmpty(m_state.LIni.GameName, m_state.GameIndex);
+    m_dialogs.ShowMessage("The game \"" + name +
+                          "\" is missing from this pack: there is no folder \"" +
+                          platform::fs::Resolve(RunDir()) + "\". The game was not started.");
+    return false;
+}
+
 bool TPlay::ChooseEnvironment()
 {
     m_state.Settings.EnvironmentIndex = qMax(0, m_setup.environment);
@@ -131,6 +145,13 @@ bool TPlay::PrepareVeze()
         return true;
     if (!m_dialogs.ShowVezeOptions())
         return false;
+    const platform::Result sets =
+        CheckVezeSets(m_state.LauncherDir, m_state.VezeOptions, TitleHas("Light Edition"));
+    if (!sets.Ok)
+    {
+        m_dialogs.ShowMessage(sets.Message);
+        return false;
+    }
     m_dialogs.CopyVezeCustomSets();
     return true;
 }
@@ -238,12 +259,21 @@ bool TPlay::StartDescriber()
     // DOSBox and the describer start in the launcher folder, where "run_game.conf" lies, whatever
     // folder an earlier step left current.
     platform::fs::SetCurrentDir(m_state.LauncherDir);
-    if (m_state.Settings.ScreenSize != 0 &&
-        state::OpenMinimized("desc_p.exe",
-                             DescriberParams(m_state.PackDir, GameFolder(), m_exec_line)))
+    if (m_state.Settings.ScreenSize == 0)
+        return true;
+    // A pack without the describer (neither the Windows tool nor a native one) has no screenshot
+    // descriptions. One it ships that cannot start is told, and the game runs without it.
+    if (!platform::fs::FileExists(m_state.LauncherDir + "desc_p.exe") &&
+        !platform::fs::FileExists(m_state.LauncherDir + "desc_p"))
     {
-        QThread::msleep(1525);
+        return true;
     }
+    const platform::process::StartResult describer = state::OpenMinimized(
+        "desc_p.exe", DescriberParams(m_state.PackDir, GameFolder(), m_exec_line));
+    if (describer)
+        QThread::msleep(1525);
+    else
+        m_dialogs.ShowMessage(describer.message);
     return true;
 }
 
@@ -289,8 +319,11 @@ bool TPlay::CloseDescriber()
     if (m_dosbox.started)
         return true;
     BringLauncherBack();
-    m_dialogs.ShowMessage("DOSBox could not be started: " +
-                          platform::fs::Resolve(m_state.DosBoxDir + "dosbox.exe"));
+    // The second line says what is missing: the pack's "dosbox.exe" is there (Play checked it),
+    // but the native program beside it, or Wine to run it, may not be.
+    m_dialogs.ShowMessage(
+        "DOSBox could not be started: " + platform::fs::Resolve(m_state.DosBoxDir + "dosbox.exe") +
+        "\r" + m_dosbox.message);
     return false;
 }
 

@@ -62,6 +62,7 @@ private:
     bool ShowFullScreenNotice();
     bool ChooseGame();
     bool TakeAmigaRoad();
+    bool CheckGameFolder();
     bool ChooseEnvironment();
     bool CheckDosBoxInstalled();
     bool PrepareOneMustFall();

@@ -4,6 +4,7 @@
 #include "state/file_routines.h"
 #include "state/formatting.h"
 #include "state/list_index.h"
+#include "state/set_folders.h"
 
 namespace launcher {
 
@@ -25,34 +26,89 @@ QString VezeGameDir(const state::SharedState& state)
     return state.LIni.PackDir + "run\\" + folder + "\\";
 }
 
+namespace {
+
+// The folders of the chosen sets.
+struct TVezeSetFolders
+{
+    int TeamSet = 0;
+    QString Team;
+    QString TeamExe; // "exe\" or "exe++\" inside Team
+    QString Gfx;
+    QString Sound;
+};
+
+TVezeSetFolders SetFoldersFor(const QString& launcher_dir, const state::TVezeOptions& options,
+                              bool light_edition)
+{
+    TVezeSetFolders sets;
+    // A Light Edition lists only "Original": its team program files come from the first set.
+    sets.TeamSet = light_edition ? 0 : options.TeamSet;
+    sets.Team = launcher_dir + "TEAM_SETS\\" + state::TwoDigits(sets.TeamSet + 1) + "\\";
+    sets.TeamExe = sets.Team + (options.PlusPlus != 0 ? "exe++\\" : "exe\\");
+    sets.Gfx = launcher_dir + "GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
+    sets.Sound = launcher_dir + "SOUND_SETS\\" + state::TwoDigits(options.SoundSet + 1) + "\\";
+    return sets;
+}
+
+} // namespace
+
 TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_dir,
                                const state::TVezeOptions& options, bool light_edition)
 {
-    // A Light Edition lists only "Original": its team program files come from the first set.
-    const int team_set = light_edition ? 0 : options.TeamSet;
-    const QString team = launcher_dir + "TEAM_SETS\\" + state::TwoDigits(team_set + 1) + "\\";
-    const QString team_exe = team + (options.PlusPlus != 0 ? "exe++\\" : "exe\\");
-    const QString gfx = launcher_dir + "GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
-    const QString sound =
-        launcher_dir + "SOUND_SETS\\" + state::TwoDigits(options.SoundSet + 1) + "\\";
+    const TVezeSetFolders sets = SetFoldersFor(launcher_dir, options, light_edition);
     const QString team_info = "Copying custom TEAM files...";
 
     TVezeCopyPlan plan;
-    plan.CopyBack = {game_dir, team_exe};
+    plan.CopyBack = {game_dir, sets.TeamExe};
     if (light_edition)
     {
-        plan.Steps.push_back({team_info, team_exe, game_dir, -1});
+        plan.Steps.push_back({team_info, sets.TeamExe, game_dir, -1});
         return plan;
     }
     plan.Steps = {
-        {team_info, team + "data\\", game_dir + "data\\", -1},
-        {{}, team_exe, game_dir, 20},
-        {"Copying custom GRAPHICS files...", gfx, game_dir, 40},
-        {"Copying custom SOUND files...", sound + "hard\\", game_dir + "hard\\", 60},
-        {{}, sound + "sfx\\fx\\", game_dir + "sfx\\fx\\", 80},
-        {{}, sound + "sfx\\merrow\\", game_dir + "sfx\\merrow\\", 100},
+        {team_info, sets.Team + "data\\", game_dir + "data\\", -1},
+        {{}, sets.TeamExe, game_dir, 20},
+        {"Copying custom GRAPHICS files...", sets.Gfx, game_dir, 40},
+        {"Copying custom SOUND files...", sets.Sound + "hard\\", game_dir + "hard\\", 60},
+        {{}, sets.Sound + "sfx\\fx\\", game_dir + "sfx\\fx\\", 80},
+        {{}, sets.Sound + "sfx\\merrow\\", game_dir + "sfx\\merrow\\", 100},
     };
     return plan;
+}
+
+platform::Result CheckVezeSets(const QString& launcher_dir, const state::TVezeOptions& options,
+                               bool light_edition)
+{
+    const TVezeSetFolders sets = SetFoldersFor(launcher_dir, options, light_edition);
+    const QString team = "team database set " + state::TwoDigits(sets.TeamSet + 1);
+    const QString gfx = "graphics set " + state::TwoDigits(options.GfxSet + 1);
+    const QString sound = "sound set " + state::TwoDigits(options.SoundSet + 1);
+    struct Folder
+    {
+        const QString& set;
+        const QString& set_dir;
+        QString folder;
+    };
+    // In the order the copies take them; a Light Edition copies only the team program files. A
+    // team set is its database and its program; a sound set may leave out some of its folders
+    // (the copy of a missing one takes nothing), so only the set's own folder must be there.
+    std::vector<Folder> folders;
+    if (!light_edition)
+        folders.push_back({team, sets.Team, sets.Team + "data\\"});
+    folders.push_back({team, sets.Team, sets.TeamExe});
+    if (!light_edition)
+    {
+        folders.push_back({gfx, sets.Gfx, sets.Gfx});
+        folders.push_back({sound, sets.Sound, sets.Sound});
+    }
+    for (const Folder& f : folders)
+    {
+        const platform::Result present = state::CheckSetFolder(f.set, f.set_dir, f.folder);
+        if (!present.Ok)
+            return present;
+    }
+    return {};
 }
 
 void RunVezeCopyPlan(const TVezeCopyPlan& plan, const std::function<void(const QString&)>& on_info,

@@ -43,6 +43,12 @@ QString VezeGameDir(const state::SharedState& state);
 TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_dir,
                                const state::TVezeOptions& options, bool light_edition);
 
+// Ok when every folder the copies of the chosen sets read is there (a pack without sets of a
+// kind copies nothing of that kind, as before); otherwise the message names the set and the
+// missing folder, and nothing must be copied.
+platform::Result CheckVezeSets(const QString& launcher_dir, const state::TVezeOptions& options,
+                               bool light_edition);
+
 // Runs the steps in order through SyncFolder, telling on_info about each progress text and on_bar
 // about each bar position, so the caller can paint its progress form.
 void RunVezeCopyPlan(const TVezeCopyPlan& plan, const std::function<void(const QString&)>& on_info,

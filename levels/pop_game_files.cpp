@@ -1,6 +1,7 @@
 #include "levels/pop_game_files.h"
 
 #include "levels/custom_levels.h"
+#include "levels/prince_options.h"
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -8,6 +9,7 @@
 #include "state/formatting.h"
 #include "state/list_index.h"
 #include "state/messages.h"
+#include "state/set_folders.h"
 #include "state/shared_state.h"
 
 #include <utility>
@@ -31,6 +33,33 @@ QString SetFolder(const char* kind, int index)
 {
     return state::shared().LauncherDir + "graphics\\" + kind + "\\" + state::TwoDigits(index + 1) +
            "\\";
+}
+
+// The three sets the options window chose, each there or told as missing, before any is copied.
+platform::Result CheckGraphicsSets(const state::SharedState& state)
+{
+    const struct
+    {
+        const char* kind;
+        GfxList list;
+        int index;
+    } sets[] = {
+        {"dungeon", GfxList::Dungeon, state.DialogValue1},
+        {"palace", GfxList::Palace, state.DialogValue2},
+        {"character", GfxList::Character, state.DialogValue3},
+    };
+    for (const auto& set : sets)
+    {
+        const QString title = GraphicsListTexts(set.list).value(set.index);
+        const QString name = QString(set.kind) + " graphics set " +
+                             state::TwoDigits(set.index + 1) +
+                             (title.isEmpty() ? QString() : " (" + title + ")");
+        const QString folder = SetFolder(set.kind, set.index);
+        const platform::Result present = state::CheckSetFolder(name, folder, folder);
+        if (!present.Ok)
+            return present;
+    }
+    return {};
 }
 
 } // namespace
@@ -83,6 +112,8 @@ platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const 
     const bool jora = game_folder.contains("_jora");
     const bool prison = game_folder.contains("_prison");
 
+    if (const platform::Result sets = CheckGraphicsSets(state); !sets.Ok)
+        return sets;
     state::SyncFolder(SetFolder("dungeon", state.DialogValue1), run_dir);
     if (tourna)
         SwapFiles(run_dir, {{"vdungeon.dat", "vgraphic.dat"}});

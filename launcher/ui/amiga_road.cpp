@@ -35,6 +35,11 @@ void RunAmigaEmulator()
     QStringList args;
     if (AmigaOptions.NetplayMode == 0)
     {
+        if (const platform::Result sets = CheckAmigaSets(AmigaOptions, winuae); !sets.Ok)
+        {
+            platform::dialogs::ShowMessage(sets.Message);
+            return;
+        }
         SyncAmigaSets(AmigaOptions, winuae);
         RewriteUaeConfig(winuae);
         if (!InstallAmigaTactics(AmigaOptions, state.LauncherDir, winuae))

@@ -11,6 +11,7 @@
 #include "launcher/ui/user_bar.h"
 #include "levels/level_engines.h"
 #include "platform/random.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/command_line.h"
 #include "state/file_routines.h"
@@ -258,13 +259,21 @@ void TfrmMain::RestoreApplicationWindow()
 bool TfrmMain::Quit(bool save_amiga_options)
 {
     // btnQuit1Click leaves the Amiga options out.
-    return platform::Guarded([this, save_amiga_options] {
+    const std::optional<QString> error = platform::CaughtError([this, save_amiga_options] {
         ReadSetupControls();
         SaveLauncherSettings();
         if (save_amiga_options)
             SaveAmigaOptions();
-        EndProgram(0);
     });
+    // A settings file that cannot be written must not keep the user in the program.
+    if (error && platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                             *error + "\r\rQuit without saving the settings?") !=
+                     platform::dialogs::Answer::Yes)
+    {
+        return false;
+    }
+    EndProgram(0);
+    return true;
 }
 
 void TfrmMain::EndProgram(int exit_code)
@@ -276,7 +285,8 @@ void TfrmMain::EndProgram(int exit_code)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    // The close box quits exactly like the Quit button; a failed save keeps the window open.
+    // The close box quits exactly like the Quit button; a failed save keeps the window open
+    // unless the user chooses to quit without saving.
     if (m_ended || Quit(true))
         event->accept();
     else

@@ -117,7 +117,8 @@ private:
     void SelectGame(int game) override;
     void Play() override;
 
-    // The quit sequence; false when a step failed (the error was shown, the program goes on).
+    // The quit sequence; false when saving failed and the user, shown the error, chose not to quit
+    // without saving (the program goes on).
     bool Quit(bool save_amiga_options);
     void EndProgram(int exit_code);
 

@@ -8,6 +8,7 @@
 #include "launcher/ui/setup_page.h"
 #include "launcher/ui/user_bar.h"
 #include "levels/ui/frm_stat.h"
+#include "platform/ui/dialogs.h"
 #include "state/file_routines.h"
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
@@ -46,7 +47,8 @@ void TfrmMain::btnRun1Click()
     showMinimized();
     // The batch files are Windows scripts; a native program of the same base name in the current
     // folder runs in their place (the program resolver looks for it).
-    state::RunAndWait(state::shared().GameIndex == 0 ? "runxcom1.bat" : "runxcom2.bat", "", 0);
+    const platform::process::RunResult batch =
+        state::RunAndWait(state::shared().GameIndex == 0 ? "runxcom1.bat" : "runxcom2.bat", "", 0);
     for (int i = 0; i < 4; ++i)
     {
         showNormal();
@@ -55,6 +57,8 @@ void TfrmMain::btnRun1Click()
         activateWindow();
         QThread::msleep(20);
     }
+    if (!batch.started)
+        platform::dialogs::ShowMessage(batch.message);
     m_shots->Reload();
     m_info->Reload();
 }

@@ -108,12 +108,10 @@ void TInfoPage::OpenInfoRow(int page)
     const QString name = list->currentItem()->text();
     const QString path =
         InfoFolder(state.PackDir, state.LIni.GameFolder[game], GroupOf(page)) + name;
-    if (OpenInfoDocument(path) == OpenOutcome::Refused)
-    {
-        platform::dialogs::ShowMessage("\"" + name +
-                                       "\" is a program or a shortcut to something other "
-                                       "than a web page; the launcher does not open it.");
-    }
+    // Refused, missing, or no program on the desktop for it: the message says which.
+    QString message;
+    if (OpenInfoDocument(path, &message) != OpenOutcome::Opened)
+        platform::dialogs::ShowMessage(message);
 }
 
 } // namespace launcher

@@ -8,6 +8,7 @@
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/list_index.h"
 #include "state/ui/enter_key.h"
@@ -192,6 +193,31 @@ void TSetupPage::BuildControls()
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, platform::GuardedSlot(this, &TSetupPage::Timer2Timer));
+    ArrangeGroups();
+}
+
+void TSetupPage::ArrangeGroups()
+{
+    constexpr int kTop = 38;         // below the game list
+    constexpr int kButtonsTop = 358; // the row of Statistics, Forum and Youtube
+    constexpr int kOneRow = 52;      // a group with one row of controls
+    constexpr int kTwoRows = 80;
+    const bool second_row =
+        !chkDSound->isHidden() || !chkDIntro->isHidden() || !cmbFrameskip->isHidden();
+    grpSpeed->resize(grpSpeed->width(), second_row ? kTwoRows : kOneRow);
+
+    QGroupBox* const groups[] = {grpScreen, grpSpeed, grpDOSBox, grpOS};
+    int free_space = kButtonsTop - kTop;
+    for (const QGroupBox* group : groups)
+        free_space -= group->height();
+    // One gap between each two groups and one above the buttons; the last takes what is left.
+    const int gap = free_space / 4;
+    int y = kTop;
+    for (QGroupBox* group : groups)
+    {
+        group->move(group->x(), y);
+        y += group->height() + gap;
+    }
 }
 
 void TSetupPage::SetGames(const QStringList& texts)
@@ -301,6 +327,7 @@ void TSetupPage::ApplyPackAdaptation(const SetupAdaptation& setup)
     {
         chkDSound->setVisible(*setup.xcom_switches_shown);
         chkDIntro->setVisible(*setup.xcom_switches_shown);
+        ArrangeGroups();
     }
     // Nothing unlocks them again: no pack changes its kind while the program runs.
     if (setup.screen_and_speed_locked)
@@ -383,9 +410,12 @@ void TSetupPage::btnHomeClick()
     const state::SharedState& state = state::shared();
     const QString shortcut =
         ForumShortcut(state.LIni.PackTitle, state.LanguageName, state.LauncherDir);
-    // A missing shortcut is left to the pack, as the desktop would: no message.
-    if (!shortcut.isEmpty())
-        OpenWebShortcut(shortcut);
+    // Packs of other kinds have no forum (their button is hidden).
+    if (shortcut.isEmpty())
+        return;
+    QString message;
+    if (OpenWebShortcut(shortcut, &message) != OpenOutcome::Opened)
+        platform::dialogs::ShowMessage(message);
 }
 
 void TSetupPage::btnYoutubeClick()
@@ -397,10 +427,13 @@ void TSetupPage::btnYoutubeClick()
         throw platform::EInOutError(
             QString("Cannot change to the folder \"%1\".").arg(platform::fs::Resolve(folder)));
     }
-    // A Windows tool of the pack: without a native or Wine-runnable program nothing starts
-    // (StartDetached resolves it as ResolveProgram does).
-    platform::process::StartDetached(folder + "reelvane.exe", {}, folder);
+    // A Windows tool of the pack: without a native or Wine-runnable program nothing starts, and
+    // the message says what is missing.
+    const platform::process::StartResult tool =
+        platform::process::StartDetached(folder + "reelvane.exe", {}, folder);
     platform::fs::SetCurrentDir(state.LauncherDir);
+    if (!tool)
+        platform::dialogs::ShowMessage(tool.message);
 }
 
 } // namespace launcher

@@ -74,6 +74,9 @@ signals:
 
 private:
     void BuildControls();
+    // Sizes the Speed & Sound group to the rows it shows (its second row holds only switches that
+    // some packs show) and spreads the groups below it evenly down to the buttons.
+    void ArrangeGroups();
     void Timer2Timer();
     void cmbOSChange();
     void cmbGCardChange();

@@ -4,6 +4,7 @@
 #include "launcher/ui/timer_switch.h"
 #include "platform/fs.h"
 #include "platform/picture.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
@@ -64,7 +65,14 @@ void TUserBar::mouseReleaseEvent(QMouseEvent* event)
     // A click: the left button released over the bar (imgUserBarClick).
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
     {
-        platform::Guarded([] { OpenWebShortcut(state::shared().LauncherDir + "zarvel.url"); });
+        platform::Guarded([] {
+            QString message;
+            if (OpenWebShortcut(state::shared().LauncherDir + "zarvel.url", &message) !=
+                OpenOutcome::Opened)
+            {
+                platform::dialogs::ShowMessage(message);
+            }
+        });
         return;
     }
     QLabel::mouseReleaseEvent(event);

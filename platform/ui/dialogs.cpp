@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -50,6 +53,53 @@ QWidget* Parent()
     return QApplication::activeWindow();
 }
 
+// Qt sizes a message box for its text and leaves its caption only a little room, while the window
+// manager draws the caption in a bold title font beside an icon and three buttons: a short text
+// cut the pack title ("PC VEZE...emo 1.0"). A spacer as wide as the whole caption needs goes into
+// the box's layout, so Qt's own sizing (at every show and layout change) and centring include it.
+class CaptionFittingBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FitCaption();
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    void FitCaption()
+    {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid)
+            return;
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        // Room for the frame's icon, its three buttons and the margins around the caption.
+        const int frame = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        int wanted = QFontMetrics(font).horizontalAdvance(windowTitle()) + frame;
+        if (const QScreen* shown_on = screen())
+            wanted = qMin(wanted, shown_on->availableGeometry().width() * 9 / 10);
+        const QMargins margins = grid->contentsMargins();
+        const int spacer_width = qMax(0, wanted - margins.left() - margins.right());
+        // Qt builds the layout anew when the box changes its parts: the spacer goes with it.
+        if (!m_spacer || grid->indexOf(m_spacer) < 0)
+        {
+            m_spacer = new QSpacerItem(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            grid->addItem(m_spacer, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        else
+        {
+            m_spacer->changeSize(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            grid->invalidate();
+        }
+    }
+
+    QSpacerItem* m_spacer = nullptr; // owned by the layout
+};
+
 // The real boxes: Qt's message, input and file dialogs, always plain text.
 class QtDialogs : public Dialogs
 {
@@ -61,15 +111,16 @@ public:
 
     void ShowCaptionedMessage(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok, Parent());
+        CaptionFittingBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok,
+                              Parent());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
     Answer AskYesNo(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Question, LineBreaks(caption), LineBreaks(text),
-                        QMessageBox::Yes | QMessageBox::No, Parent());
+        CaptionFittingBox box(QMessageBox::Question, LineBreaks(caption), LineBreaks(text),
+                              QMessageBox::Yes | QMessageBox::No, Parent());
         box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }

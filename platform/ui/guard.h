@@ -5,22 +5,21 @@
 #include "platform/ui/dialogs.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 // The one guard around every slot: the design's run-time errors are shown in a message box and
 // the rest of the handler is skipped. Exceptions never cross Qt's event loop.
 namespace platform {
 
-// Runs handler; returns false when it ended in an error that was shown. The notices that logic
-// posted meanwhile are shown first.
-template <typename Handler> bool Guarded(Handler&& handler)
+// Runs handler; returns the message of the run-time error that ended it, or nullopt when it ran
+// through. The notices that logic posted meanwhile are shown; the error is the caller's to show.
+template <typename Handler> std::optional<QString> CaughtError(Handler&& handler)
 {
-    bool failed = true;
-    QString error;
+    std::optional<QString> error;
     try
     {
         std::forward<Handler>(handler)();
-        failed = false;
     }
     catch (const EInOutError& caught)
     {
@@ -38,9 +37,17 @@ template <typename Handler> bool Guarded(Handler&& handler)
     }
     for (const QString& notice : notices::Take())
         dialogs::ShowMessage(notice);
-    if (failed)
-        dialogs::ShowMessage(error);
-    return !failed;
+    return error;
+}
+
+// Runs handler; returns false when it ended in an error that was shown. The notices that logic
+// posted meanwhile are shown first.
+template <typename Handler> bool Guarded(Handler&& handler)
+{
+    const std::optional<QString> error = CaughtError(std::forward<Handler>(handler));
+    if (error)
+        dialogs::ShowMessage(*error);
+    return !error;
 }
 
 // A slot that runs object's member handler inside Guarded: the one connector the windows use for

@@ -7,6 +7,7 @@
 #include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,110 @@ TEST_F(PlaySequence, AnEarlyEndLeavesTheLauncherInPlaceAndRunsNothing)
     }
 }
 
+// What the user chose but the pack lacks ends Play with the folder named, before anything is
+// copied and before the launcher hides.
+TEST_F(PlaySequence, AMissingGameOrSetFolderEndsPlayBeforeAnythingChanges)
+{
+    struct Case
+    {
+        const char* name;
+        PlaySetup setup;
+        std::function<void(PlaySequence&)> arrange;
+        QString ended_at;
+        QStringList log;
+        QString missing; // the folder the message names, in the pack
+        QString set;     // the set the message names; empty for the game folder
+    };
+    const auto team_sets = [](PlaySequence& t, std::initializer_list<const char*> folders) {
+        for (const char* folder : folders)
+            t.m_pack->Dir().MakeDir(QString("launcher/TEAM_SETS/") + folder);
+    };
+    const QStringList veze_road = {"OmfPreparation", "VezeOptions", "Message"};
+    const Case cases[] = {
+        {"the game folder",
+         {.game = 1},
+         [](PlaySequence& t) { QDir(t.m_pack->Native("run/beta")).removeRecursively(); },
+         "CheckGameFolder",
+         {"Message"},
+         "run/beta",
+         ""},
+        {"the chosen team set",
+         {},
+         [&](PlaySequence& t) {
+             team_sets(t, {"01/data", "01/exe"});
+             state::shared().VezeOptions.TeamSet = 4;
+         },
+         "PrepareVeze",
+         veze_road,
+         "launcher/TEAM_SETS/05",
+         "team database set 05"},
+        {"the VEZE++ program folder of the chosen team set",
+         {},
+         [&](PlaySequence& t) {
+             team_sets(t, {"02/data", "02/exe"});
+             state::shared().VezeOptions.TeamSet = 1;
+             state::shared().VezeOptions.PlusPlus = 1;
+         },
+         "PrepareVeze",
+         veze_road,
+         "launcher/TEAM_SETS/02/exe++",
+         "team database set 02"},
+        {"the chosen graphics set",
+         {},
+         [&](PlaySequence& t) {
+             team_sets(t, {"01/data", "01/exe"});
+             t.m_pack->Dir().MakeDir("launcher/GFX_SETS/01");
+             state::shared().VezeOptions.GfxSet = 6;
+         },
+         "PrepareVeze",
+         veze_road,
+         "launcher/GFX_SETS/07",
+         "graphics set 07"},
+        {"the chosen sound set",
+         {},
+         [&](PlaySequence& t) {
+             t.m_pack->Dir().MakeDir("launcher/SOUND_SETS/01/hard");
+             state::shared().VezeOptions.SoundSet = 9;
+         },
+         "PrepareVeze",
+         veze_road,
+         "launcher/SOUND_SETS/10",
+         "sound set 10"},
+    };
+    for (const Case& c : cases)
+    {
+        Enter();
+        c.arrange(*this);
+        EXPECT_EQ(Play(c.setup), c.ended_at) << c.name;
+        EXPECT_EQ(log, c.log) << c.name;
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        const QString expected =
+            (QString(c.set).isEmpty() ? "The game \"Beta\"" : "The " + QString(c.set)) +
+            " is missing from this pack: there is no folder \"" + m_pack->Native(c.missing) +
+            "\". The game was not started.";
+        EXPECT_EQ(dialogs.messages[0], expected) << c.name;
+        EXPECT_FALSE(DosBoxRan()) << c.name;
+        EXPECT_FALSE(m_pack->Dir().Exists("launcher/run_game.conf")) << c.name;
+    }
+}
+
+// A pack that has no sets of a kind (a Prince of Persia pack has no team sets) copies nothing of
+// that kind, and a sound set may leave out folders of its own; the game runs.
+TEST_F(PlaySequence, SetsAPackDoesNotOfferAreNotAskedFor)
+{
+    for (const bool sound_sets : {false, true})
+    {
+        Enter();
+        state::shared().VezeOptions = {3, 2, 1, 1, 0};
+        if (sound_sets)
+            m_pack->Dir().MakeDir("launcher/SOUND_SETS/02/hard");
+        EXPECT_EQ(Play({}), "") << sound_sets;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        EXPECT_TRUE(log.contains("CopyVezeCustomSets")) << sound_sets;
+        EXPECT_TRUE(DosBoxRan()) << sound_sets;
+    }
+}
+
 TEST_F(PlaySequence, TheConfigurationFollowsThePackAndTheEnvironment)
 {
     struct Case
@@ -282,17 +387,19 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         std::function<void(PlaySequence&)> arrange;
         QString ended_at;
         QString message;
+        QString detail; // what the message's second line tells (empty: one line)
         PlaySetup setup = {};
     };
     const Case cases[] = {
         {"no run configuration",
          [](PlaySequence& t) { QFile::remove(t.m_pack->Native("launcher/alpha.conf")); },
-         "CopyRunConfiguration", "launcher/alpha.conf not found."},
+         "CopyRunConfiguration", "launcher/alpha.conf not found.", ""},
         // The second engine must not play the levels an earlier run left.
         {"no level converter for the second engine",
          [](PlaySequence& t) { t.m_pack->Dir().WriteLines("launcher/pop2.conf", {"[pop2]"}); },
          "ConvertLevelsForSecondEngine",
          "Pr12convP.exe\" could not be started: ",
+         "",
          {.environment = 2}},
         // A DOSBox that cannot be started, with or without wine: its interpreter does not exist.
         {"DOSBox cannot start",
@@ -301,7 +408,15 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
              QFile::setPermissions(t.m_pack->Native("dosbox/dosbox"),
                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
          },
-         "CloseDescriber", "DOSBox could not be started: "},
+         "CloseDescriber", "DOSBox could not be started: ", "dosbox/dosbox"},
+        // The pack's start script is there, the program it starts is not: the pack's
+        // "dosbox.exe" exists, so the second line must say what is missing.
+        {"DOSBox's program is missing",
+         [](PlaySequence& t) {
+             t.m_pack->Dir().WriteScript("dosbox/dosbox",
+                                         "echo 'exec: /usr/bin/dosbox: not found' >&2\nexit 127");
+         },
+         "CloseDescriber", "DOSBox could not be started: ", "/usr/bin/dosbox: not found"},
     };
     for (const Case& c : cases)
     {
@@ -309,7 +424,10 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         c.arrange(*this);
         EXPECT_EQ(Play(c.setup), c.ended_at) << c.name;
         ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
-        EXPECT_TRUE(dialogs.messages[0].contains(c.message))
+        const QStringList lines = dialogs.messages[0].split('\r');
+        EXPECT_TRUE(lines[0].contains(c.message)) << c.name << ": " << lines[0].toStdString();
+        EXPECT_EQ(lines.size(), c.detail.isEmpty() ? 1 : 2) << c.name;
+        EXPECT_TRUE(lines.value(1).contains(c.detail))
             << c.name << ": " << dialogs.messages[0].toStdString();
         // Back before the message, with the hint blinking; nothing after the run is done.
         ASSERT_GE(log.size(), 3) << c.name;
@@ -423,21 +541,49 @@ TEST_F(PlaySequence, AnErrorAfterTheRunStillBringsTheLauncherBack)
     EXPECT_FALSE(log.contains("CopyBackTeamSet"));
 }
 
+// In cheat mode the game's hall of fame ("prince.hof" in its folder) is kept as "prince.foh"
+// before the run, when the file the options window named (HallOfFamePath) exists. For the custom
+// slot that path is still the last normal game's: the condition and the copy differ there.
 TEST_F(PlaySequence, CheatModeKeepsACopyOfTheHallOfFame)
 {
-    for (const int cheat_mode : {1, 0})
+    struct Case
+    {
+        const char* name;
+        int cheat_mode;
+        const char* hall_of_fame_path; // in the pack
+        QByteArray kept;               // "prince.foh" afterwards; empty: none
+    };
+    const Case cases[] = {
+        {"cheat mode", 1, "run/alpha/prince.hof", "alpha's hall"},
+        {"no cheat mode", 0, "run/alpha/prince.hof", ""},
+        {"the named file is another game's", 1, "run/beta/prince.hof", "alpha's hall"},
+        {"the named file is missing", 1, "run/gamma/prince.hof", ""},
+    };
+    for (const Case& c : cases)
     {
         Enter();
-        m_pack->Dir().Write("run/alpha/prince.hof", "hall of fame");
-        state::shared().CheatModeActive = cheat_mode;
-        state::shared().HallOfFamePath = m_pack->Native("run/alpha/prince.hof");
-        EXPECT_EQ(Play({}), "") << cheat_mode;
-        EXPECT_EQ(m_pack->Dir().Exists("run/alpha/prince.foh"), cheat_mode == 1) << cheat_mode;
-        if (cheat_mode == 1)
+        m_pack->Dir().Write("run/alpha/prince.hof", "alpha's hall");
+        m_pack->Dir().Write("run/beta/prince.hof", "beta's hall");
+        state::shared().CheatModeActive = c.cheat_mode;
+        state::shared().HallOfFamePath = m_pack->Native(c.hall_of_fame_path);
+        EXPECT_EQ(Play({}), "") << c.name;
+        EXPECT_EQ(m_pack->Dir().Exists("run/alpha/prince.foh"), !c.kept.isEmpty()) << c.name;
+        if (!c.kept.isEmpty())
         {
-            EXPECT_EQ(m_pack->Dir().Read("run/alpha/prince.foh"), "hall of fame");
+            EXPECT_EQ(m_pack->Dir().Read("run/alpha/prince.foh"), c.kept) << c.name;
         }
+        EXPECT_EQ(m_pack->Dir().Read("run/alpha/prince.hof"), "alpha's hall") << c.name;
+        EXPECT_FALSE(m_pack->Dir().Exists("run/beta/prince.foh")) << c.name;
     }
+
+    // A backup from an earlier run is replaced.
+    Enter();
+    m_pack->Dir().Write("run/alpha/prince.hof", "today's hall");
+    m_pack->Dir().Write("run/alpha/prince.foh", "yesterday's hall");
+    state::shared().CheatModeActive = 1;
+    state::shared().HallOfFamePath = m_pack->Native("run/alpha/prince.hof");
+    EXPECT_EQ(Play({}), "");
+    EXPECT_EQ(m_pack->Dir().Read("run/alpha/prince.foh"), "today's hall");
 }
 
 } // namespace

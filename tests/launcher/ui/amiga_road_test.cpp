@@ -62,6 +62,8 @@ protected:
         dir.WriteLines("winuae/Configurations/VEZE_HDF_file.uae", uae);
         dir.Write("winuae/CUSTOM/TEAM_SETS/01/teams.dat", "teams 1");
         dir.Write("winuae/CUSTOM/TEAM_SETS/03/teams.dat", "teams 3");
+        for (int set = 2; set <= 17; ++set)
+            dir.MakeDir(QString("winuae/CUSTOM/TEAM_SETS/%1").arg(set, 2, 10, QChar('0')));
         dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/data");
         dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/grafs");
         for (const char* tactics : {"S0-T0", "S0-T1", "S1-T0", "S1-T1"})
@@ -200,6 +202,43 @@ TEST_F(AmigaRoad, EmulatorArgumentsFollowTheStoredOptions)
         launcher::RunAmigaEmulator();
         EXPECT_EQ(Recorded("winuae"), launcher::AmigaArguments(options))
             << "resolution " << options.Resolution << " filter " << options.Filter;
+    }
+}
+
+// A set the pack lacks is told before the image changes, and the emulator does not start.
+TEST_F(AmigaRoad, AChosenSetThePackLacksIsToldAndNothingRuns)
+{
+    InstallStub("winuae");
+    dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "old tactics");
+    dir.Write("winuae/CUSTOM/GFX_SETS/01/pitch.gfx", "pitch 1");
+    const QByteArray uae = dir.Read("winuae/Configurations/VEZE_HDF_file.uae");
+    struct Case
+    {
+        int team_set;
+        int gfx_set;
+        QString missing; // in the pack
+        QString set;
+    };
+    const Case cases[] = {
+        {17, 0, "winuae/CUSTOM/TEAM_SETS/18", "team database set 18"},
+        {2, 3, "winuae/CUSTOM/GFX_SETS/04", "graphics set 04"},
+    };
+    for (const Case& c : cases)
+    {
+        dialogs->shown.clear();
+        main.calls.clear();
+        launcher::AmigaOptions.TeamSet = c.team_set;
+        launcher::AmigaOptions.GfxSet = c.gfx_set;
+        launcher::RunAmigaEmulator();
+        EXPECT_EQ(
+            dialogs->Messages(),
+            QStringList({"The " + c.set + " is missing from this pack: there is no folder \"" +
+                         dir.Native(c.missing) + "\". The game was not started."}));
+        EXPECT_FALSE(main.calls.contains("Hide")) << c.set.toStdString();
+        EXPECT_FALSE(dir.Exists("winuae/winuae.args")) << c.set.toStdString();
+        EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "old tactics");
+        EXPECT_EQ(dir.Read("winuae/Configurations/VEZE_HDF_file.uae"), uae);
+        EXPECT_FALSE(dir.Exists("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"));
     }
 }
 

@@ -63,6 +63,9 @@ class MainWindowTest : public ::testing::Test
 protected:
     void Start(FixturePackOptions options = {}, const QStringList& args = {})
     {
+        // A second start leaves the first pack's folder before that folder goes.
+        m_windows.reset();
+        m_cwd.reset();
         m_pack = std::make_unique<FixturePack>(std::move(options));
         m_cwd = std::make_unique<CurrentDirGuard>(m_pack->Root());
         state::ResetSharedState();
@@ -162,20 +165,55 @@ TEST_F(MainWindowTest, CloseBoxQuitsLikeQuit)
     EXPECT_EQ(Settings(), "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
 }
 
-TEST_F(MainWindowTest, FailedSaveKeepsTheWindowOpen)
+// A settings file that cannot be written: the error is shown with the question whether to quit
+// without saving; No keeps the window open, Yes ends the program. The close box and Quit alike.
+TEST_F(MainWindowTest, AnUnwritableSettingsFileAsksWhetherToQuitWithoutSaving)
 {
-    Start();
-    ASSERT_TRUE(m_created);
-    m_window->show();
-    // A folder where the settings file should be: writing it fails.
-    QFile::remove(m_pack->Native("launcher\\launcher_p.dat"));
-    m_pack->Dir().MakeDir("launcher\\launcher_p.dat");
-    EXPECT_FALSE(m_window->close());
-    EXPECT_FALSE(m_window->Ended());
-    EXPECT_TRUE(m_window->isVisible());
-    ASSERT_EQ(m_dialogs->Messages().size(), 1);
-    EXPECT_TRUE(m_dialogs->Messages()[0].contains("launcher_p.dat"))
-        << m_dialogs->Messages()[0].toStdString();
+    using platform::dialogs::Answer;
+    struct Case
+    {
+        const char* name;
+        bool close_box;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"close box, No", true, Answer::No},
+        {"Quit, No", false, Answer::No},
+        {"close box, Yes", true, Answer::Yes},
+        {"Quit, Yes", false, Answer::Yes},
+    };
+    for (const Case& c : cases)
+    {
+        Start();
+        ASSERT_TRUE(m_created) << c.name;
+        m_window->show();
+        // A folder where the settings file should be: writing it fails.
+        QFile::remove(m_pack->Native("launcher\\launcher_p.dat"));
+        m_pack->Dir().MakeDir("launcher\\launcher_p.dat");
+        m_dialogs->shown.clear();
+        m_dialogs->yes_no_answers = {c.answer};
+        const bool quit = c.answer == Answer::Yes;
+        if (c.close_box)
+        {
+            EXPECT_EQ(m_window->close(), quit) << c.name;
+        }
+        else
+        {
+            C().btnQuit->click();
+        }
+        EXPECT_EQ(m_window->Ended(), quit) << c.name;
+        if (!quit)
+        {
+            EXPECT_TRUE(m_window->isVisible()) << c.name;
+        }
+        ASSERT_EQ(m_dialogs->shown.size(), 1u) << c.name;
+        const auto& box = m_dialogs->shown[0];
+        EXPECT_EQ(box.kind, "yesno") << c.name;
+        EXPECT_EQ(box.caption, "PC VEZE-Zelvatine Test 1.0") << c.name;
+        EXPECT_TRUE(box.text.contains("launcher_p.dat")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith("\r\rQuit without saving the settings?"))
+            << box.text.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)

@@ -13,13 +13,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::dialogs::ScriptedDialogsScope;
@@ -160,4 +163,60 @@ TEST_F(InfoPage, YoutubeStartsTheSiblingToolInItsFolder)
     EXPECT_EQ(QString::fromUtf8(pack.Dir().Read("reelvane/pwd")).trimmed(),
               pack.Native("reelvane"));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+// What cannot be opened is told, naming what is missing: the desktop has no program for the
+// document or the web address, the shortcut is gone, the tool cannot run.
+TEST_F(InfoPage, WhatCannotBeOpenedIsTold)
+{
+    testsupport::TempDir bin;
+    bin.WriteScript("xdg-open",
+                    "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3");
+    const testsupport::ScopedEnv path("PATH", bin.Path().toLocal8Bit() + ':' + qgetenv("PATH"));
+    pack.Dir().Write("reelvane/reelvane.exe", "MZ placeholder");
+    const bool wine = !QStandardPaths::findExecutable("wine").isEmpty();
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        QStringList told; // parts of the one message
+    };
+    const Case cases[] = {
+        {"a manual",
+         [this] { C().btnManualView->click(); },
+         {"Alpha manual.txt", "the desktop has no program for it", "no method available"}},
+        {"the forum",
+         [this] { C().btnHome->click(); },
+         {"https://forum.example.org/en", "the desktop has no program for it"}},
+        {"the user bar's shortcut, gone",
+         [this] {
+             QFile::remove(pack.Native("launcher/zarvel.url"));
+             QTest::mouseClick(C().imgUserBar, Qt::LeftButton);
+         },
+         {pack.Native("launcher/zarvel.url"), "does not exist"}},
+        {"a document removed since the list was read",
+         [this] {
+             QFile::remove(pack.Native("info/alpha/review/review.txt"));
+             C().btnReviewView->click();
+         },
+         {pack.Native("info/alpha/review/review.txt"), "does not exist"}},
+        {"the Youtube tool",
+         [this] { C().btnYoutube->click(); },
+         {pack.Native("reelvane/reelvane.exe"), "Wine is not installed"}},
+    };
+    for (const Case& c : cases)
+    {
+        if (wine && QString(c.name) == "the Youtube tool")
+            continue; // wine would start the placeholder
+        dialogs->shown.clear();
+        c.act();
+        ASSERT_EQ(dialogs->Messages().size(), 1) << c.name;
+        for (const QString& part : c.told)
+        {
+            EXPECT_TRUE(dialogs->Messages()[0].contains(part))
+                << c.name << ": " << dialogs->Messages()[0].toStdString();
+        }
+    }
+    EXPECT_TRUE(opened.urls().isEmpty());
 }

@@ -98,7 +98,9 @@ TEST_F(PlayDosBoxTest, PrinceOfPersiaRunsAreBookedEveryTime)
     m_pack->WriteVezeOptions(0, 0, 0);
     for (int run = 1; run <= 2; ++run)
     {
+        // The game folder travels back into the team set after each run, the marker with it.
         QFile::remove(m_pack->Native(m_game + "MARKER.TXT"));
+        QFile::remove(m_pack->Native("launcher/TEAM_SETS/01/exe/MARKER.TXT"));
         m_pack->visibility->events.clear();
         m_modals.Add([](QDialog* dialog) {
             qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();

@@ -53,6 +53,9 @@ PlayPack::PlayPack(testsupport::FixturePackOptions options) : pack(std::move(opt
     state::ResetSharedState();
     launcher::CopyBackPair() = {};
     const testsupport::TempDir& dir = pack.Dir();
+    dir.Write("launcher\\TEAM_SETS\\01\\data\\TEAMS.DAT", "team data 1");
+    dir.Write("launcher\\TEAM_SETS\\01\\exe\\LEAGUE.CFG", "league 1");
+    dir.Write("launcher\\TEAM_SETS\\01\\exe++\\LEAGUE.CFG", "league 1 plus");
     dir.Write("launcher\\TEAM_SETS\\02\\data\\TEAMS.DAT", "team data 2");
     dir.Write("launcher\\TEAM_SETS\\02\\exe\\LEAGUE.CFG", "league 2");
     dir.Write("launcher\\TEAM_SETS\\02\\exe++\\LEAGUE.CFG", "league 2 plus");

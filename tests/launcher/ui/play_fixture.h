@@ -35,8 +35,8 @@ private:
 void AnswerOk(QDialog* dialog);
 
 // A fixture pack entered as the current folder, its main window started, and the files a VEZE run
-// uses: team set 02 (data, exe, exe++), graphics set 01, sound set 01, the tactics blocks and a
-// game program of the size the tactics patch needs in every game folder.
+// uses: team sets 01 and 02 (data, exe, exe++), graphics set 01, sound set 01, the tactics blocks
+// and a game program of the size the tactics patch needs in every game folder.
 class PlayPack
 {
 public:

@@ -11,12 +11,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using playtest::AnswerOk;
 using playtest::PlayPack;
@@ -196,8 +199,14 @@ TEST_F(PlayTest, ADosBoxThatCannotStartIsReportedAndBooksNothing)
     m_pack.PressPlay();
 
     ASSERT_EQ(m_pack.dialogs->Messages().size(), 1);
-    EXPECT_EQ(m_pack.dialogs->Messages()[0],
-              "DOSBox could not be started: " + m_pack.Native("dosbox/dosbox.exe"));
+    // The pack's "dosbox.exe" is there: the second line says what is missing to run it.
+    const QStringList lines = m_pack.dialogs->Messages()[0].split('\r');
+    ASSERT_EQ(lines.size(), 2) << lines.join('|').toStdString();
+    EXPECT_EQ(lines[0].toStdString(),
+              ("DOSBox could not be started: " + m_pack.Native("dosbox/dosbox.exe")).toStdString());
+    EXPECT_TRUE(lines[1].contains("no native program \"dosbox\" beside it"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("Wine is not installed")) << lines[1].toStdString();
     EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:not run"}));
     EXPECT_TRUE(m_pack.form->isVisible());
     // No copy back.
@@ -384,8 +393,9 @@ TEST(PlayBooking, APrinceOfPersiaRunWhoseDosBoxCannotStartBooksNothing)
     EXPECT_EQ(modals.shown.size(), 2);
     ASSERT_EQ(pack.dialogs->Messages().size(), 1)
         << pack.dialogs->Messages().join('|').toStdString();
-    EXPECT_EQ(pack.dialogs->Messages()[0],
-              "DOSBox could not be started: " + pack.Native("dosbox/dosbox.exe"));
+    EXPECT_TRUE(pack.dialogs->Messages()[0].startsWith(
+        "DOSBox could not be started: " + pack.Native("dosbox/dosbox.exe") + "\r"))
+        << pack.dialogs->Messages()[0].toStdString();
     EXPECT_EQ(pack.visibility->events, QStringList({"hide:", "restore:"}));
     EXPECT_TRUE(pack.form->isVisible());
     // Neither a run nor playing time is booked.
@@ -418,6 +428,241 @@ TEST(PlayBooking, AnErrorWhileBookingStillBringsTheLauncherBack)
     EXPECT_EQ(pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
     EXPECT_TRUE(pack.form->isVisible());
     EXPECT_TRUE(mainwindowtest::Controls(pack.form).Timer2->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// The lines of a configuration file as DOSBox reads them (CR LF taken off).
+QStringList ConfigurationLines(const PlayPack& pack, const QString& rel)
+{
+    QStringList lines = QString::fromLocal8Bit(pack.Dir().Read(rel)).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TEST_F(PlayTest, WhatThePackLacksEndsPlayBeforeTheWindowHides)
+{
+    struct Case
+    {
+        const char* name;
+        int game;
+        std::function<void(PlayPack&)> arrange;
+        QStringList dialogs_shown;
+        QString missing; // in the pack
+        QString what;    // the start of the message
+    };
+    const Case cases[] = {
+        {"the game's folder",
+         1,
+         [](PlayPack& p) { QDir(p.Native("run/beta")).removeRecursively(); },
+         {},
+         "run/beta",
+         "The game \"Beta\""},
+        {"the chosen team set",
+         0,
+         [](PlayPack& p) { p.WriteVezeOptions(4, 0, 0); },
+         {"frmVEZEOption"},
+         "launcher/TEAM_SETS/05",
+         "The team database set 05"},
+    };
+    m_pack.UseRecordingDosBox();
+    for (const Case& c : cases)
+    {
+        ChooseGame(m_pack, c.game, true);
+        c.arrange(m_pack);
+        m_pack.dialogs->shown.clear();
+        m_modals.shown.clear();
+        if (!c.dialogs_shown.isEmpty())
+        {
+            m_modals.Add([](QDialog* dialog) {
+                qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
+            });
+        }
+        m_pack.PressPlay();
+        EXPECT_EQ(m_modals.shown, c.dialogs_shown) << c.name;
+        EXPECT_EQ(m_pack.dialogs->Messages(),
+                  QStringList({c.what + " is missing from this pack: there is no folder \"" +
+                               m_pack.Native(c.missing) + "\". The game was not started."}))
+            << c.name;
+        EXPECT_TRUE(m_pack.visibility->events.isEmpty()) << c.name;
+        EXPECT_FALSE(m_pack.DosBoxRan()) << c.name;
+        EXPECT_FALSE(m_pack.Dir().Exists("launcher/run_game.conf")) << c.name;
+        EXPECT_FALSE(m_pack.Dir().Exists("run/alpha/LEAGUE.CFG")) << c.name;
+    }
+}
+
+// The second engine (environment 2 of a "PoP1" pack) runs from its own configuration, written by
+// its own writer: "pop2.conf" becomes the run configuration; the game's own stays as it was.
+TEST(PlaySecondEngine, PlaysFromItsOwnConfiguration)
+{
+    testsupport::FixturePackOptions options;
+    options.version = "PoP1 Test";
+    options.games = {{"Arabian Nights", "p09_ara"}, {"Custom", "pxx_custom"}};
+    options.operating_environments = {"DOSBox", "WinUAE (Amiga)", "DOSBox, second engine"};
+    PlayPack pack(options);
+    pack.Dir().WriteLines("launcher/pop2.conf", testsupport::FixtureDosBoxConf());
+    pack.Dir().MakeDir("pop2");
+    pack.UseRecordingDosBox();
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    const QByteArray game_configuration = pack.Dir().Read("launcher/p09_ara.conf");
+    const QByteArray untouched_pop2 = pack.Dir().Read("launcher/pop2.conf");
+
+    struct Case
+    {
+        int environment;
+        QString written;   // the configuration Play wrote and ran
+        QString untouched; // the other one
+        QString mounted;   // line 77 mounts this folder
+        QString command;   // line 81
+    };
+    const Case cases[] = {
+        {2, "launcher/pop2.conf", "launcher/p09_ara.conf", "pop2", "prince.exe"},
+        {0, "launcher/p09_ara.conf", "launcher/pop2.conf", "run/p09_ara", "prince.exe sblast VGA"},
+    };
+    for (const Case& c : cases)
+    {
+        pack.Dir().Write("launcher/p09_ara.conf", game_configuration);
+        pack.Dir().Write("launcher/pop2.conf", untouched_pop2);
+        QFile::remove(pack.Native("dosbox_record.txt"));
+        ChooseGame(pack, 0, true);
+        mainwindowtest::Controls(pack.form).cmbOS->setCurrentIndex(c.environment);
+        ModalAnswers modals;
+        modals.Add([](QDialog* dialog) {
+            qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click();
+        });
+        modals.Add(AnswerOk); // the Prince of Persia options window
+        pack.PressPlay();
+
+        ASSERT_TRUE(pack.DosBoxRan()) << c.environment;
+        EXPECT_TRUE(pack.dialogs->Messages().isEmpty())
+            << pack.dialogs->Messages().join('|').toStdString();
+        EXPECT_EQ(pack.DosBoxRecord().mid(1, 2), QStringList({"arg:-conf", "arg:run_game.conf"}));
+        EXPECT_EQ(pack.Dir().Read("launcher/run_game.conf"), pack.Dir().Read(c.written))
+            << c.environment;
+        const QStringList lines = ConfigurationLines(pack, c.written);
+        ASSERT_GE(lines.size(), 81) << c.environment;
+        EXPECT_EQ(lines[76].toStdString(),
+                  ("mount C \"" + pack.Native(c.mounted) + "/\"").toStdString());
+        EXPECT_EQ(lines[80].toStdString(), c.command.toStdString());
+        EXPECT_EQ(pack.Dir().Read(c.untouched),
+                  c.untouched.endsWith("pop2.conf") ? untouched_pop2 : game_configuration)
+            << c.environment;
+        EXPECT_EQ(state::shared().Settings.EnvironmentIndex, c.environment);
+    }
+}
+
+// The XCOM batch run (a handler of no control): the Setup page saved, the CD games' configuration
+// written, the menu sound and intro switches applied, the first game's batch file for the first
+// game and the second's otherwise, run in the launcher folder while the window is minimised.
+TEST(PlayXcomBatch, RunsTheGamesBatchFileWithTheSwitchesApplied)
+{
+    testsupport::FixturePackOptions options;
+    options.version = "XCOM-Zelvatine Test";
+    options.games = {{"UFO Defense", "xcom_1"}, {"Terror from the Deep", "xcom_2"}};
+    PlayPack pack(options);
+    const testsupport::TempDir& dir = pack.Dir();
+    dir.Write("launcher/TEMP_XCOM_1_SAMPLE.CAT", "menu sound");
+    dir.Write("launcher/TEMP_XCOM_1_UFOINT.FLI", "intro movie");
+    for (const char* batch : {"runxcom1", "runxcom2"})
+    {
+        dir.Write(QString("launcher/") + batch + ".bat", "@echo off\r\n");
+        dir.WriteScript(
+            QString("launcher/") + batch,
+            ("{ echo " + QString(batch) + "; pwd; } >> '" + pack.Native("batch_record.txt") + "'")
+                .toLocal8Bit());
+    }
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    const mainwindowtest::Controls controls(pack.form);
+
+    struct Case
+    {
+        int game;
+        bool menu_sound_off;
+        bool intro_off;
+        QString batch;
+        QByteArray sample; // "SAMPLE.CAT" afterwards; empty: none
+        QByteArray intro;  // "UFOINT.FLI" afterwards; empty: none
+    };
+    const Case cases[] = {
+        {0, true, false, "runxcom1", "", "intro movie"},
+        {0, false, true, "runxcom1", "menu sound", ""},
+        // The switches belong to the first game: the second leaves its files alone.
+        {1, true, true, "runxcom2", "live sound", "live intro"},
+    };
+    for (const Case& c : cases)
+    {
+        QFile::remove(pack.Native("batch_record.txt"));
+        dir.Write("run/xcom_1/sound/SAMPLE.CAT", "live sound");
+        dir.Write("run/xcom_1/ufointro/UFOINT.FLI", "live intro");
+        controls.cmbName->setCurrentIndex(c.game);
+        controls.chkDSound->setChecked(c.menu_sound_off);
+        controls.chkDIntro->setChecked(c.intro_off);
+        controls.cmbSSize->setCurrentIndex(3);
+        pack.form->btnRun1Click();
+
+        const std::string row = c.batch.toStdString() + (c.menu_sound_off ? " sound off" : "");
+        EXPECT_TRUE(pack.dialogs->Messages().isEmpty())
+            << pack.dialogs->Messages().join('|').toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(dir.Read("batch_record.txt")).split('\n'),
+                  QStringList({c.batch, pack.Native("launcher"), ""}))
+            << row;
+        EXPECT_EQ(dir.Exists("run/xcom_1/sound/SAMPLE.CAT"), !c.sample.isEmpty()) << row;
+        if (!c.sample.isEmpty())
+        {
+            EXPECT_EQ(dir.Read("run/xcom_1/sound/SAMPLE.CAT"), c.sample) << row;
+        }
+        EXPECT_EQ(dir.Exists("run/xcom_1/ufointro/UFOINT.FLI"), !c.intro.isEmpty()) << row;
+        if (!c.intro.isEmpty())
+        {
+            EXPECT_EQ(dir.Read("run/xcom_1/ufointro/UFOINT.FLI"), c.intro) << row;
+        }
+        // The Setup page went into the settings file and the game's configuration.
+        const QStringList settings = ConfigurationLines(pack, "launcher/launcher_p.dat");
+        ASSERT_EQ(settings.size(), 12) << row;
+        EXPECT_EQ(settings[0], QString::number(c.game)) << row;
+        EXPECT_EQ(settings[1], "3") << row;
+        EXPECT_EQ(settings[6], c.menu_sound_off ? "1" : "0") << row;
+        EXPECT_EQ(settings[7], c.intro_off ? "1" : "0") << row;
+        const QString game_folder = c.game == 0 ? "xcom_1" : "xcom_2";
+        EXPECT_EQ(ConfigurationLines(pack, "launcher/" + game_folder + ".conf").value(4),
+                  "windowresolution=400x300")
+            << row;
+        EXPECT_TRUE(pack.form->isVisible()) << row;
+        EXPECT_FALSE(pack.form->isMinimized()) << row;
+    }
+
+    // A batch file that cannot run says what is missing.
+    QFile::remove(pack.Native("launcher/runxcom1"));
+    controls.cmbName->setCurrentIndex(0);
+    pack.form->btnRun1Click();
+    ASSERT_EQ(pack.dialogs->Messages().size(), 1);
+    EXPECT_TRUE(pack.dialogs->Messages()[0].contains("runxcom1.bat"))
+        << pack.dialogs->Messages()[0].toStdString();
+    EXPECT_TRUE(pack.dialogs->Messages()[0].contains("no native program \"runxcom1\""))
+        << pack.dialogs->Messages()[0].toStdString();
+    EXPECT_TRUE(pack.form->isVisible());
+}
+
+// A describer the pack ships that cannot start is told; the game runs without it.
+TEST_F(PlayTest, ADescriberThatCannotStartIsToldAndTheGameStillRuns)
+{
+    if (!QStandardPaths::findExecutable("wine").isEmpty())
+        GTEST_SKIP() << "wine would start the placeholder desc_p.exe";
+    m_pack.Dir().Write("launcher/desc_p.exe", "MZ placeholder");
+    m_pack.UseRecordingDosBox();
+    ChooseGame(m_pack, 0, true);
+    m_modals.Add(
+        [](QDialog* dialog) { qobject_cast<launcher::TfrmVEZEOption*>(dialog)->btnRun->click(); });
+    m_pack.PressPlay();
+    ASSERT_EQ(m_pack.dialogs->Messages().size(), 1);
+    const QString message = m_pack.dialogs->Messages()[0];
+    EXPECT_TRUE(message.contains(m_pack.Native("launcher/desc_p.exe"))) << message.toStdString();
+    EXPECT_TRUE(message.contains("Wine is not installed")) << message.toStdString();
+    EXPECT_TRUE(m_pack.DosBoxRan());
+    EXPECT_EQ(m_pack.visibility->events, QStringList({"hide:not run", "restore:ran"}));
 }
 
 } // namespace

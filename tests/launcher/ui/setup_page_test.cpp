@@ -31,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -311,6 +313,62 @@ TEST(SetupPage, XcomSwitchesBelongToTheFirstGameOnly)
     Choose(ui.cmbName, 0);
     EXPECT_FALSE(ui.chkDSound->isHidden());
     EXPECT_FALSE(ui.chkDIntro->isHidden());
+}
+
+// The space inside a group below its lowest shown control.
+int BandBelowTheControls(const QGroupBox* group)
+{
+    int bottom = 0;
+    for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    {
+        if (!child->isHidden())
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    return group->height() - bottom;
+}
+
+// No group keeps an empty band below its controls: Speed & Sound shows its second row only for
+// the XCOM switches and is as tall as the rows it shows; the groups below it follow, with the
+// free space spread evenly between them and the buttons.
+TEST(SetupPage, GroupsHaveNoEmptyBandWhateverRowsTheyShow)
+{
+    for (const char* version : {"Test 1.0", "XCOM-Zelvatine 1.0"})
+    {
+        StartedPack started({.version = version});
+        ASSERT_TRUE(started.Start());
+        const mainwindowtest::Controls ui(started.form);
+        // The XCOM pack's first game shows the second row, its second game does not.
+        for (const int game : {0, 1, 0})
+        {
+            Choose(ui.cmbName, game);
+            const std::string row = std::string(version) + ", game " + std::to_string(game);
+            const QGroupBox* groups[] = {ui.grpScreen, ui.grpSpeed, ui.grpDOSBox,
+                                         started.form->findChild<QGroupBox*>("grpOS")};
+            std::vector<int> gaps;
+            int previous_bottom = ui.cmbName->geometry().bottom() + 1;
+            for (const QGroupBox* group : groups)
+            {
+                EXPECT_LE(BandBelowTheControls(group), 10)
+                    << row << ", " << group->objectName().toStdString();
+                EXPECT_EQ(group->x(), 8) << row;
+                if (group != groups[0])
+                    gaps.push_back(group->y() - previous_bottom);
+                previous_bottom = group->geometry().bottom() + 1;
+            }
+            gaps.push_back(ui.btnYoutube->y() - previous_bottom);
+            EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 4) << row;
+            EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()) -
+                          *std::min_element(gaps.begin(), gaps.end()),
+                      3)
+                << row;
+            const bool second_row = !ui.chkDSound->isHidden();
+            EXPECT_EQ(second_row, QString(version).startsWith("XCOM") && game == 0) << row;
+            if (second_row)
+            {
+                EXPECT_TRUE(ui.grpSpeed->rect().contains(ui.chkDIntro->geometry())) << row;
+            }
+        }
+    }
 }
 
 TEST(SetupPage, FixedScreenPackLocksScreenAndSpeed)

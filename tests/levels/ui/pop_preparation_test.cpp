@@ -32,6 +32,9 @@ void WriteGraphicsSets(const PopPack& pack)
     pack.Write("launcher\\graphics\\dungeon\\02\\vdungeon.dat", "dungeon 02");
     pack.Write("launcher\\graphics\\palace\\01\\vpalace.dat", "palace 01");
     pack.Write("launcher\\graphics\\palace\\02\\vpalace.dat", "palace 02");
+    for (const char* palace : {"03", "04", "09"})
+        pack.Write(QString("launcher\\graphics\\palace\\%1\\vpalace.dat").arg(palace),
+                   QString("palace %1").arg(palace).toUtf8());
     pack.Write("launcher\\graphics\\character\\01\\kid.dat", "kid 01");
     pack.Write("launcher\\graphics\\character\\05\\kid.dat", "kid 05");
     pack.Write("launcher\\graphics\\character\\05\\guard.dat", "guard 05");
@@ -99,6 +102,40 @@ TEST_F(PopRoad, PalacesWithoutTheirOwnDrawingTakeTheOtherProgram)
         EXPECT_EQ(pack.Read("run\\p01_first\\prince.exe"), program) << "palace " << palace;
     }
     EXPECT_FALSE(pack.Exists("run\\p01_first\\vgraphic.dat")); // no "_tourna" swaps here
+}
+
+// A set the options window offers but the pack lacks is told before anything is copied or
+// tweaked, whichever of the three it is.
+TEST_F(PopRoad, AChosenSetThePackLacksEndsThePreparationBeforeAnyCopy)
+{
+    struct Case
+    {
+        int dungeon, palace, character;
+        QString missing; // in the pack
+        QString set;
+    };
+    const Case cases[] = {
+        {3, 0, 0, "launcher/graphics/dungeon/04", "dungeon graphics set 04 (Green)"},
+        {0, 4, 0, "launcher/graphics/palace/05", "palace graphics set 05 (MOD: The Revolution)"},
+        {1, 1, 9, "launcher/graphics/character/10",
+         "character graphics set 10 (SNES Red Graphics)"},
+    };
+    const QByteArray levels = pack.Read("run\\p01_first\\levels.dat");
+    levels::TweakOptions() = levels::TTweakOptions{1, 1, 1, 1, 1, 1, 1};
+    for (const Case& c : cases)
+    {
+        Choose(0, c.dungeon, c.palace, c.character);
+        const platform::Result result = levels::PrepareGameFiles(tweak, notify);
+        EXPECT_FALSE(result.Ok) << c.set.toStdString();
+        EXPECT_EQ(result.Message.toStdString(),
+                  ("The " + c.set + " is missing from this pack: there is no folder \"" +
+                   pack.Native(c.missing) + "\". The game was not started.")
+                      .toStdString());
+        EXPECT_FALSE(pack.Exists("run\\p01_first\\vdungeon.dat")) << c.set.toStdString();
+        EXPECT_FALSE(pack.Exists("run\\p01_first\\vpalace.dat")) << c.set.toStdString();
+        EXPECT_EQ(pack.Read("run\\p01_first\\levels.dat"), levels) << c.set.toStdString();
+    }
+    levels::TweakOptions() = levels::TTweakOptions{};
 }
 
 TEST_F(PopRoad, ACustomLevelOfTheLongerSizeIsTweakedAs4D)

@@ -5,13 +5,19 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/modal_answers.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace dialogs = platform::dialogs;
@@ -126,6 +132,57 @@ TEST(QtDialogs, MessagesArePlainTextWithLineBreaks)
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(dialogs::AskYesNo("Question caption", "Sure?"), dialogs::Answer::No);
+}
+
+// A short text must not cut the caption (the pack title): window managers draw it in a bold title
+// font beside an icon and three buttons. A caption wider than the screen keeps the box on it.
+TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirCaption)
+{
+    QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+    title_font.setBold(true);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Shown
+    {
+        QRect frame;
+        int title_bar = 0;
+    };
+    const auto shown_box = [](Shown& shown) {
+        return [&shown](QWidget* modal) {
+            shown.frame = modal->geometry();
+            shown.title_bar =
+                modal->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, modal);
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            box->button(box->buttons().size() > 1 ? QMessageBox::No : QMessageBox::Ok)->click();
+        };
+    };
+    for (const QString& caption :
+         {QString("PC VEZE-Zelvatine Demo 1.0"), QString("PC VEZE-Zelvatine PoP1-Edition 2.5.1")})
+    {
+        const int caption_width = QFontMetrics(title_font).horizontalAdvance(caption);
+        Shown message;
+        OnNextModal(shown_box(message));
+        dialogs::ApplicationTitle() = caption;
+        dialogs::ShowMessage("DOSBox NOT installed.");
+        Shown question;
+        OnNextModal(shown_box(question));
+        EXPECT_EQ(dialogs::AskYesNo(caption, "Sure?"), dialogs::Answer::No);
+        for (const Shown& box : {message, question})
+        {
+            EXPECT_GE(box.frame.width(), caption_width + 4 * box.title_bar)
+                << caption.toStdString();
+            // Still centred where Qt put it.
+            EXPECT_LE(std::abs(box.frame.center().x() - screen.center().x()), 2)
+                << caption.toStdString();
+        }
+    }
+
+    Shown wide;
+    OnNextModal(shown_box(wide));
+    dialogs::ApplicationTitle() = QString(400, u'W');
+    dialogs::ShowMessage("Short.");
+    EXPECT_LE(wide.frame.width(), screen.width());
+    dialogs::ApplicationTitle().clear();
 }
 
 TEST(QtDialogs, InputBoxGivesTheTextOrNothing)
