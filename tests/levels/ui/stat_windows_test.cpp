@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +104,12 @@ TEST_F(StatWindow, EveryGameWithItsRunsCapturesAndPlayingTime)
             cells << RowText(window->lvwStat, row, column);
         EXPECT_EQ(cells, expected[row]) << "row " << row;
     }
+
+    // The grid lines run clear of the check box's edges.
+    const int box_height = window->lvwStat->style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    const int row_height =
+        window->lvwStat->visualItemRect(window->lvwStat->topLevelItem(0)).height();
+    EXPECT_GE(row_height, std::max(box_height, window->lvwStat->fontMetrics().height()) + 2);
 
     // The row of the current game is chosen, with its screenshot and hall of fame.
     EXPECT_EQ(testsupport::SelectedRow(window->lvwStat), 1);
