@@ -18,7 +18,11 @@ cmake --build "$build" -j "${QUORVID_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 # Leaks fail a test; what Qt and the libraries under it keep for the life of the process (fonts,
 # the platform plugin, caches) is suppressed by name in scripts/lsan.supp.
-export ASAN_OPTIONS=detect_leaks=1
+# The sanitizer's tracking of dynamic TLS blocks (a dlopen'd plugin's library, libjpeg under Qt's
+# JPEG plugin) guesses their size from glibc's heap layout, which ASan's allocator does not have;
+# at exit the leak check then reads a made-up range and dies ("Tracer caught signal 11"),
+# depending on where the block happened to land. Static TLS and the heap are still scanned.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 cd "$build"
