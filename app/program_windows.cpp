@@ -12,11 +12,13 @@
 #include "launcher/ui/frm_veze_option.h"
 #include "launcher/ui/frm_veze_process.h"
 #include "launcher/ui/frm_wait.h"
+#include "levels/ui/frm_certi.h"
 #include "levels/ui/frm_copy_from.h"
 #include "levels/ui/frm_custom_list.h"
 #include "levels/ui/frm_options_for_level_mirroring.h"
 #include "levels/ui/frm_prince_color.h"
 #include "levels/ui/frm_randomness.h"
+#include "levels/ui/frm_stat.h"
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
@@ -70,19 +72,20 @@ bool ProgramWindows::CreateMainWindow()
 
 void ProgramWindows::CreateOtherWindows()
 {
-    // The slots of windows not built yet (statistics, Karateka note, certificate) stay empty, and
-    // so does the album settings dialog's: the generator makes it anew for each album, so it
-    // always opens with its defaults.
+    // The Karateka note's slot stays empty (not built yet), and so does the album settings
+    // dialog's: the generator makes it anew for each album, so it always opens with its defaults.
     Create(m_registry.frmBrowser);
     Create(m_registry.frmGag);
     Create(m_registry.frmOpenProject);
     Create(m_registry.frmPrinceColor);
+    Create(m_registry.frmStat);
     Create(m_registry.frmOptionsForLevelMirroring);
     Create(m_registry.frmCustomList);
     Create(m_registry.frmCopyFrom);
     Create(m_registry.frmDOSBoxHotkey);
     Create(m_registry.frmRandomness);
     Create(m_registry.frmProgress);
+    Create(m_registry.frmCerti);
     Create(m_registry.frmOMFOption);
     Create(m_registry.frmVEZEOption);
     Create(m_registry.frmVEZEProcess);

@@ -4,6 +4,8 @@
 #include "launcher/play_run.h"
 #include "launcher/play_windows.h"
 #include "launcher/veze_preparation.h"
+#include "levels/engine_transfers.h"
+#include "levels/history_queue.h"
 #include "levels/pop_booking.h"
 #include "platform/fs.h"
 #include "state/file_routines.h"
@@ -23,7 +25,9 @@ bool s_play_in_progress = false;
 
 TPlay::TPlay(state::SharedState& state, const PlaySetup& setup, PlayWindow& window,
              PlayDialogs& dialogs)
-    : m_state(state), m_setup(setup), m_window(window), m_dialogs(dialogs)
+    : m_state(state), m_setup(setup),
+      m_mac_road(levels::IsMacEnvironment(state.LIni.PackTitle, setup.environment_text)),
+      m_window(window), m_dialogs(dialogs)
 {
 }
 
@@ -52,6 +56,7 @@ std::span<const TPlay::Step> TPlay::Steps()
         {"StopHintBlink", &TPlay::StopHintBlink},
         {"StartDescriber", &TPlay::StartDescriber},
         {"ConvertLevelsForSecondEngine", &TPlay::ConvertLevelsForSecondEngine},
+        {"RunMacEmulator", &TPlay::RunMacEmulator},
         {"RunDosBox", &TPlay::RunDosBox},
         {"CloseDescriber", &TPlay::CloseDescriber},
         {"BookPrinceOfPersiaRun", &TPlay::BookPrinceOfPersiaRun},
@@ -97,7 +102,7 @@ bool TPlay::ChooseGame()
 
 bool TPlay::TakeAmigaRoad()
 {
-    if (m_setup.environment != 1)
+    if (m_setup.environment != 1 || m_mac_road)
         return true;
     m_dialogs.RunAmigaRoad();
     return false;
@@ -123,7 +128,7 @@ bool TPlay::ChooseEnvironment()
 
 bool TPlay::CheckDosBoxInstalled()
 {
-    if (platform::fs::FileExists(m_state.DosBoxDir + "dosbox.exe"))
+    if (m_mac_road || platform::fs::FileExists(m_state.DosBoxDir + "dosbox.exe"))
         return true;
     m_dialogs.ShowMessage(m_state.Msg[state::kDosBoxNotInstalled]);
     return false;
@@ -166,7 +171,7 @@ bool TPlay::SaveSetup()
 bool TPlay::WriteConfiguration()
 {
     // The fixed-screen pack's configurations are written by hand.
-    if (state::IsFixedScreenPack())
+    if (m_mac_road || state::IsFixedScreenPack())
         return true;
     const int environment = m_state.Settings.EnvironmentIndex;
     if (!TitleHas("PoP1"))
@@ -202,6 +207,8 @@ bool TPlay::HideLauncher()
 
 bool TPlay::CopyRunConfiguration()
 {
+    if (m_mac_road)
+        return true;
     const QString source =
         RunConfigSource(m_state.LauncherDir, m_state.Settings.EnvironmentIndex, GameFolder());
     if (platform::fs::CopyFile(source, m_state.LauncherDir + "run_game.conf"))
@@ -230,8 +237,10 @@ bool TPlay::StartPlayClock()
 
 bool TPlay::PatchTactics()
 {
-    // Every run of every pack; a game folder without the VEZE program is left alone, a refusal is
-    // told and the game still runs.
+    // Every DOSBox run of every pack; a game folder without the VEZE program is left alone, a
+    // refusal is told and the game still runs.
+    if (m_mac_road)
+        return true;
     const TTacticsPatchResult patch =
         PatchPcTactics(m_state.LauncherDir, RunDir(), m_state.VezeOptions.Tactics);
     if (!patch.Ok)
@@ -270,14 +279,28 @@ bool TPlay::StartDescriber()
 
 bool TPlay::ConvertLevelsForSecondEngine()
 {
-    // The second engine (environment 2 and above) gets the game's levels converted here, before
-    // DOSBox starts, once the level-set transfers exist (levels/); a converter that cannot start
-    // will end Play here.
+    // Every environment but DOSBox's own (and the Mac road) is the second engine, whose level file
+    // the converter writes from the game's; without it the engine would play whatever an earlier
+    // run left.
+    if (m_state.Settings.EnvironmentIndex == 0 || m_mac_road)
+        return true;
+    const platform::Result converted = levels::ConvertLevelsForSecondEngine();
+    if (converted.Ok)
+        return true;
+    return EndAfterFailedStart(converted.Message);
+}
+
+bool TPlay::RunMacEmulator()
+{
+    if (m_mac_road)
+        m_mac_emulator = levels::RunMacEmulator();
     return true;
 }
 
 bool TPlay::RunDosBox()
 {
+    if (m_mac_road)
+        return true;
     // Linux has no status console to show: with the status window wanted, DOSBox's messages go
     // to a log in the launcher folder instead.
     const int status = m_state.Settings.Status;
@@ -291,6 +314,8 @@ bool TPlay::CloseDescriber()
 {
     state::CloseWindowByTitle("Enter description for this screenshot");
     m_window.SetHintTimer(true);
+    if (m_mac_road)
+        return m_mac_emulator.Ok || EndAfterFailedStart(m_mac_emulator.Message);
     if (m_dosbox.started)
         return true;
     BringLauncherBack();
@@ -311,8 +336,8 @@ bool TPlay::BookPrinceOfPersiaRun()
 
 bool TPlay::AddToLevelSetHistory()
 {
-    // After a run of a "PoP1" pack the game goes into the history of played level sets here
-    // (HistoryQueue.AddUnique, SaveHistoryQueue), once the history exists (levels/).
+    // After a run of a "PoP1" pack (nothing for others).
+    levels::BookLevelSetHistory(m_state.GameIndex);
     return true;
 }
 
@@ -345,6 +370,14 @@ void TPlay::BringLauncherBack()
     if (TitleHas("PoP1"))
         m_window.SetUserBarTimer(true);
     m_window.RestoreApplicationWindow();
+}
+
+bool TPlay::EndAfterFailedStart(const QString& message)
+{
+    state::CloseWindowByTitle("Enter description for this screenshot");
+    BringLauncherBack();
+    m_dialogs.ShowMessage(message);
+    return false;
 }
 
 bool TPlay::TitleHas(const char* word) const

@@ -16,10 +16,15 @@ class PlayWindow;
 // The Setup page as it stands when Play starts.
 struct PlaySetup
 {
-    int game = 0;             // the game list's index (-1: none chosen)
-    int environment = 0;      // the environment list's index: 0 DOSBox, 1 the Amiga road, 2 and
-                              // above the second engine
-    bool full_screen = false; // the screen-size list at "Full Screen"
+    // The game list's index (-1: none chosen).
+    int game = 0;
+    // The environment list's index: 0 DOSBox, 1 the Amiga road, 2 and above the second engine.
+    int environment = 0;
+    // The environment list's text ("os.ini"): one naming "Mac" in a "PoP1" pack is the Mac road,
+    // whatever its index.
+    QString environment_text = {};
+    // The screen-size list at "Full Screen".
+    bool full_screen = false;
 };
 
 // Play: the pack's preparation, the DOSBox configuration, the run with the launcher hidden, and
@@ -28,7 +33,9 @@ struct PlaySetup
 // and the windows it drives. A step returns false to end Play there; from HideLauncher on, the
 // launcher comes back on every way out, a thrown run-time error included. The roads of the packs
 // keep their homes (amiga_road, omf_xcom_preparation, veze_preparation, pop_preparation,
-// pop_booking) and are called from their steps.
+// pop_booking, engine_transfers) and are called from their steps. The Mac road leaves out the
+// steps that only feed DOSBox (its check, the configuration, "run_game.conf", the tactics patch,
+// the second engine's converter and DOSBox itself) and runs the Mac emulator in DOSBox's place.
 //
 // Use: TPlay(state::shared(), setup, main_window, dialogs).Run();
 class TPlay
@@ -73,6 +80,7 @@ private:
     bool StopHintBlink();
     bool StartDescriber();
     bool ConvertLevelsForSecondEngine();
+    bool RunMacEmulator();
     bool RunDosBox();
     bool CloseDescriber();
     bool BookPrinceOfPersiaRun();
@@ -84,12 +92,15 @@ private:
     // Brings the launcher back (with its timers running again) when it is away; does nothing
     // otherwise.
     void BringLauncherBack();
+    // Brings the launcher back, closes the screenshot describer and tells message.
+    bool EndAfterFailedStart(const QString& message);
     bool TitleHas(const char* word) const;
     QString GameFolder() const;
     QString RunDir() const;
 
     state::SharedState& m_state;
     const PlaySetup m_setup;
+    const bool m_mac_road;
     PlayWindow& m_window;
     PlayDialogs& m_dialogs;
 
@@ -97,6 +108,7 @@ private:
     QString m_exec_line;
     QElapsedTimer m_play_clock;
     platform::process::RunResult m_dosbox;
+    platform::Result m_mac_emulator;
 };
 
 // Play and the XCOM batch run do not start again while one of them runs: their dialogs and

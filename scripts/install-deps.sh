@@ -2,8 +2,8 @@
 # Installs every Debian package that building, testing and the demo need: fs-uae for the test that
 # checks the Amiga emulator's option names, clang-format for the format check, 7zip for the album
 # export (its 7zz), ImageMagick, giflib-tools and tidy to check the album's pictures and pages,
-# libvips-tools for the album benchmark's comparison. Does nothing when
-# all of them are present; uses sudo when not run as root.
+# libvips-tools for the album benchmark's comparison, poppler-utils and qpdf to read back and check
+# the certificate PDFs. Does nothing when all of them are present; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -14,8 +14,11 @@ packages=(
     clang-format
     dosbox fs-uae xvfb xauth xdotool icoutils hfsutils python3 rsync pngcheck sox
     7zip imagemagick giflib-tools tidy libvips-tools
+    poppler-utils qpdf
     # The kit's forms ask for Tahoma: Wine's metric-compatible font stands in for it.
     fonts-wine
+    # The monospaced font of the certificates the launcher renders to PDF itself.
+    fonts-dejavu-core
 )
 
 missing=()

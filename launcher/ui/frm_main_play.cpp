@@ -7,9 +7,11 @@
 #include "launcher/ui/play_dialogs.h"
 #include "launcher/ui/setup_page.h"
 #include "launcher/ui/user_bar.h"
+#include "levels/ui/frm_stat.h"
 #include "platform/ui/dialogs.h"
 #include "state/file_routines.h"
 #include "state/shared_state.h"
+#include "state/ui/window_registry.h"
 
 #include <QThread>
 
@@ -26,6 +28,7 @@ void TfrmMain::btnRunClick()
     TPlayDialogs dialogs(this);
     const PlaySetup setup{.game = m_setup->GameListIndex(),
                           .environment = m_setup->EnvironmentIndex(),
+                          .environment_text = m_setup->EnvironmentText(),
                           .full_screen = m_setup->FullScreenChosen()};
     TPlay(state::shared(), setup, *this, dialogs).Run();
 }
@@ -85,8 +88,8 @@ void TfrmMain::RefreshCapturePages()
 
 void TfrmMain::ShowStatistics()
 {
-    // The statistics window (levels/ui, the registry's frmStat) is shown here once it exists:
-    // state::windows().frmStat->exec(). Until then the loop sees "CANCEL" and ends.
+    if (levels::TfrmStat* statistics = state::windows().frmStat)
+        statistics->exec();
 }
 
 void TfrmMain::SelectGame(int game)

@@ -247,6 +247,11 @@ int TSetupPage::EnvironmentIndex() const
     return cmbOS->currentIndex();
 }
 
+QString TSetupPage::EnvironmentText() const
+{
+    return cmbOS->currentText();
+}
+
 void TSetupPage::SelectGame(int index)
 {
     cmbName->setCurrentIndex(index);

@@ -34,6 +34,7 @@ public:
     // The list indexes as chosen, -1 when a list has no selection.
     int GameListIndex() const;
     int EnvironmentIndex() const;
+    QString EnvironmentText() const; // the chosen environment's text from "os.ini"
     void SelectGame(int index);
     // An environment the list does not have selects the first one.
     void SelectEnvironment(int index);

@@ -40,7 +40,10 @@ QString QtFilter(const QString& filter)
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' ')));
+        // A description that shows its patterns already ("PDF Format (*.pdf)") keeps its form.
+        const QString shown = QStringLiteral("(%1)").arg(patterns.join(u' '));
+        entries.append(parts[i].endsWith(shown) ? parts[i]
+                                                : QStringLiteral("%1 %2").arg(parts[i], shown));
     }
     return entries.join(QLatin1String(";;"));
 }

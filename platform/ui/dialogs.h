@@ -39,7 +39,8 @@ public:
     virtual std::optional<QString> OpenFileName(const QString& caption, const QString& dir,
                                                 const QString& filter) = 0;
     // A file-save dialog that adds default_suffix to a name typed without one and does not ask
-    // about an existing file (the callers ask themselves); nullopt when cancelled.
+    // about an existing file (the callers ask themselves); nullopt when cancelled. dir may end in
+    // a file name, which the dialog proposes.
     virtual std::optional<QString> SaveFileName(const QString& caption, const QString& dir,
                                                 const QString& filter,
                                                 const QString& default_suffix) = 0;

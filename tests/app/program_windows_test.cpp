@@ -12,11 +12,13 @@
 #include "launcher/ui/frm_veze_option.h"
 #include "launcher/ui/frm_veze_process.h"
 #include "launcher/ui/frm_wait.h"
+#include "levels/ui/frm_certi.h"
 #include "levels/ui/frm_copy_from.h"
 #include "levels/ui/frm_custom_list.h"
 #include "levels/ui/frm_options_for_level_mirroring.h"
 #include "levels/ui/frm_prince_color.h"
 #include "levels/ui/frm_randomness.h"
+#include "levels/ui/frm_stat.h"
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
@@ -61,7 +63,7 @@ std::vector<Slot> Slots(const state::WindowRegistry& r)
         // The album generator makes its settings dialog anew for each album.
         NotBuiltYet("frmAlbumColor", r.frmAlbumColor),
         Built("frmPrinceColor", r.frmPrinceColor),
-        NotBuiltYet("frmStat", r.frmStat),
+        Built("frmStat", r.frmStat),
         Built("frmOptionsForLevelMirroring", r.frmOptionsForLevelMirroring),
         Built("frmCustomList", r.frmCustomList),
         Built("frmCopyFrom", r.frmCopyFrom),
@@ -69,7 +71,7 @@ std::vector<Slot> Slots(const state::WindowRegistry& r)
         NotBuiltYet("frmKara", r.frmKara),
         Built("frmRandomness", r.frmRandomness),
         Built("frmProgress", r.frmProgress),
-        NotBuiltYet("frmCerti", r.frmCerti),
+        Built("frmCerti", r.frmCerti),
         Built("frmOMFOption", r.frmOMFOption),
         Built("frmVEZEOption", r.frmVEZEOption),
         Built("frmVEZEProcess", r.frmVEZEProcess),

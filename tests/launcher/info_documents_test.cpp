@@ -1,6 +1,6 @@
 #include "launcher/info_documents.h"
 
-#include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
 
 #include <QUrl>

@@ -1,6 +1,8 @@
 #include "launcher/play_sequence.h"
 
 #include "launcher/play_windows.h"
+#include "levels/demo_levels.h"
+#include "levels/history_queue.h"
 #include "platform/errors.h"
 #include "state/shared_state.h"
 #include "tests/support/fixture_pack.h"
@@ -111,6 +113,7 @@ public: // the table rows arrange the fixture through a reference to it
             "dosbox\\dosbox",
             ("cat run_game.conf > '" + m_pack->Native("dosbox_ran.conf") + "'").toLocal8Bit());
         window.probe = [this] { return QString(DosBoxRan() ? "ran" : "not run"); };
+        levels::HistoryQueue() = {};
         window.refresh_throws = false;
         dialogs.omf_goes_on = true;
         dialogs.veze_ok = true;
@@ -125,6 +128,27 @@ public: // the table rows arrange the fixture through a reference to it
     }
 
     bool DosBoxRan() const { return m_pack->Dir().Exists("dosbox_ran.conf"); }
+
+    // The second engine's converter: a stand-in that notes its arguments in "converted.txt" in the
+    // pack root.
+    void WriteConverter() const
+    {
+        m_pack->Dir().WriteScript(
+            "launcher\\pr12\\Pr12convP",
+            ("printf '%s\\n' \"$@\" > '" + m_pack->Native("converted.txt") + "'").toLocal8Bit());
+    }
+    bool Converted() const { return m_pack->Dir().Exists("converted.txt"); }
+
+    // The Mac road's disk image (room for the levels, nothing else) and level file of game alpha,
+    // and a stand-in emulator that notes the folder it ran in, in "mac_ran.txt" in the pack root.
+    void WriteMacRoad() const
+    {
+        m_pack->Dir().Write("basilisk\\Starterdisk.hfv", QByteArray(8740705 + 16 * 2308, '\0'));
+        m_pack->Dir().Write("run\\alpha\\levels.dat", levels::MakeDemoLevelSet().Bytes());
+        m_pack->Dir().WriteScript("basilisk\\start_with_cd",
+                                  ("pwd > '" + m_pack->Native("mac_ran.txt") + "'").toLocal8Bit());
+    }
+    bool MacRan() const { return m_pack->Dir().Exists("mac_ran.txt"); }
     QByteArray RunConfiguration() const { return m_pack->Dir().Read("dosbox_ran.conf"); }
 
     QStringList log;
@@ -329,6 +353,7 @@ TEST_F(PlaySequence, TheConfigurationFollowsThePackAndTheEnvironment)
             std::string(c.version) + " environment " + std::to_string(c.environment);
         Enter({.version = c.version});
         m_pack->Dir().WriteLines("launcher/pop2.conf", {"[second engine]"});
+        WriteConverter();
         if (c.fixed_screen)
             m_pack->Dir().WriteLines("launcher/fixed_screen.ini", {"Orsolya"});
         EXPECT_EQ(Play({.environment = c.environment}), "") << row;
@@ -336,6 +361,8 @@ TEST_F(PlaySequence, TheConfigurationFollowsThePackAndTheEnvironment)
         EXPECT_EQ(writers, c.writer.isEmpty() ? QStringList() : QStringList{c.writer}) << row;
         EXPECT_EQ(state::shared().Settings.EnvironmentIndex, c.environment) << row;
         EXPECT_EQ(RunConfiguration(), m_pack->Dir().Read("launcher/" + c.run_configuration)) << row;
+        // Every environment but DOSBox's own is the second engine, whose levels come first.
+        EXPECT_EQ(Converted(), c.environment != 0) << row;
         // The user bar of a "PoP1" pack cycles again once the launcher is back.
         EXPECT_EQ(log.contains("UserBarTimer on"), QString(c.version).contains("PoP1")) << row;
     }
@@ -361,11 +388,19 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         QString ended_at;
         QString message;
         QString detail; // what the message's second line tells (empty: one line)
+        PlaySetup setup = {};
     };
     const Case cases[] = {
         {"no run configuration",
          [](PlaySequence& t) { QFile::remove(t.m_pack->Native("launcher/alpha.conf")); },
          "CopyRunConfiguration", "launcher/alpha.conf not found.", ""},
+        // The second engine must not play the levels an earlier run left.
+        {"no level converter for the second engine",
+         [](PlaySequence& t) { t.m_pack->Dir().WriteLines("launcher/pop2.conf", {"[pop2]"}); },
+         "ConvertLevelsForSecondEngine",
+         "Pr12convP.exe\" could not be started: ",
+         "",
+         {.environment = 2}},
         // A DOSBox that cannot be started, with or without wine: its interpreter does not exist.
         {"DOSBox cannot start",
          [](PlaySequence& t) {
@@ -387,7 +422,7 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
     {
         Enter();
         c.arrange(*this);
-        EXPECT_EQ(Play({}), c.ended_at) << c.name;
+        EXPECT_EQ(Play(c.setup), c.ended_at) << c.name;
         ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
         const QStringList lines = dialogs.messages[0].split('\r');
         EXPECT_TRUE(lines[0].contains(c.message)) << c.name << ": " << lines[0].toStdString();
@@ -401,6 +436,98 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
             << c.name;
         EXPECT_FALSE(log.contains("RefreshCapturePages")) << c.name;
         EXPECT_FALSE(log.contains("CopyBackTeamSet")) << c.name;
+        EXPECT_FALSE(DosBoxRan()) << c.name;
+    }
+}
+
+// After each run of a "PoP1" pack the game joins the history of played level sets, written to the
+// launcher folder; other packs keep none.
+TEST_F(PlaySequence, Pop1RunsKeepTheHistoryOfPlayedLevelSets)
+{
+    Enter({.version = "PoP1 Test"});
+    for (const int game : {2, 0, 2})
+        EXPECT_EQ(Play({.game = game}), "") << game;
+    EXPECT_EQ(m_pack->Dir().Read("launcher/hist_queue.dat"), "2\r\n0\r\n");
+    EXPECT_EQ(m_pack->Dir().Read("launcher/stat/gamma.run"), "2\r\n");
+
+    Enter();
+    EXPECT_EQ(Play({.game = 1}), "");
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher/hist_queue.dat"));
+}
+
+// The Mac road of a "PoP1" pack (an environment naming "Mac", at any index, even the Amiga road's):
+// the levels go into the disk image and the Mac emulator runs in DOSBox's place, with nothing of
+// DOSBox's (not even DOSBox itself) needed; the run is booked as a DOSBox run is.
+TEST_F(PlaySequence, TheMacRoadRunsTheMacEmulatorInDosBoxsPlace)
+{
+    for (const int index : {3, 1})
+    {
+        Enter(
+            {.version = "PoP1 Test",
+             .operating_environments = {"DOSBox", "WinUAE (Amiga)", "PoP2", "Mac (Basilisk II)"}});
+        WriteMacRoad();
+        WriteConverter();
+        QFile::remove(m_pack->Native("dosbox/dosbox.exe"));
+        QFile::remove(m_pack->Native("launcher/alpha.conf"));
+        EXPECT_EQ(Play({.environment = index, .environment_text = "Mac (Basilisk II)"}), "")
+            << index << ": " << dialogs.messages.join('|').toStdString();
+        // Every title holds "VEZE-Zelvatine", so the VEZE steps take part as in every run.
+        EXPECT_EQ(log.join(", "), "OmfPreparation, VezeOptions, CopyVezeCustomSets, "
+                                  "PrinceOfPersia, ReadSetupControls, SaveLauncherSettings, "
+                                  "Hide:not run, UserBarTimer off, HintTimer off, HintTimer on, "
+                                  "RefreshCapturePages, CopyBackTeamSet, HintTimer on, "
+                                  "UserBarTimer on, Restore:not run")
+            << index;
+        EXPECT_EQ(m_pack->Dir().Read("mac_ran.txt").trimmed(),
+                  m_pack->Native("basilisk").toLocal8Bit());
+        EXPECT_EQ(m_pack->Dir().Read("basilisk/Starterdisk.hfv").mid(8740705, 720),
+                  m_pack->Dir().Read("run/alpha/levels.dat").mid(7, 720));
+        EXPECT_FALSE(DosBoxRan());
+        EXPECT_FALSE(Converted());
+        EXPECT_FALSE(m_pack->Dir().Exists("launcher/run_game.conf"));
+        EXPECT_EQ(state::shared().Settings.EnvironmentIndex, index);
+        EXPECT_EQ(m_pack->Dir().Read("launcher/stat/alpha.run"), "1\r\n");
+        EXPECT_EQ(m_pack->Dir().Read("launcher/hist_queue.dat"), "0\r\n");
+    }
+}
+
+// A Mac road that fails (no disk image, no emulator) brings the launcher back, tells why and
+// books nothing.
+TEST_F(PlaySequence, AFailedMacRoadBooksNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PlaySequence&)> arrange;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no disk image",
+         [](PlaySequence& t) { QFile::remove(t.m_pack->Native("basilisk/Starterdisk.hfv")); },
+         "Starterdisk.hfv"},
+        {"a disk image too small",
+         [](PlaySequence& t) { t.m_pack->Dir().Write("basilisk/Starterdisk.hfv", "HFS"); },
+         "too small"},
+        {"no emulator",
+         [](PlaySequence& t) { QFile::remove(t.m_pack->Native("basilisk/start_with_cd")); },
+         "start_with_cd.bat\" could not be started: "},
+    };
+    for (const Case& c : cases)
+    {
+        Enter({.version = "PoP1 Test"});
+        WriteMacRoad();
+        c.arrange(*this);
+        EXPECT_EQ(Play({.environment = 2, .environment_text = "mac"}), "CloseDescriber") << c.name;
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.messages[0].contains(c.message))
+            << c.name << ": " << dialogs.messages[0].toStdString();
+        ASSERT_GE(log.size(), 3) << c.name;
+        EXPECT_EQ(log.mid(log.size() - 3),
+                  QStringList({"UserBarTimer on", "Restore:not run", "Message"}))
+            << c.name;
+        EXPECT_FALSE(MacRan()) << c.name;
+        EXPECT_FALSE(m_pack->Dir().Exists("launcher/stat/alpha.run")) << c.name;
+        EXPECT_FALSE(m_pack->Dir().Exists("launcher/hist_queue.dat")) << c.name;
     }
 }
 

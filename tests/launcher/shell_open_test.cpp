@@ -1,5 +1,5 @@
 #include "state/file_routines.h"
-#include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>

@@ -17,12 +17,12 @@ namespace {
 
 QByteArray SmallGrey(int width = 8, int height = 8)
 {
-    LibpngWriteSpec spec;
-    spec.width = width;
-    spec.height = height;
+    LibpngWriteRequest request;
+    request.width = width;
+    request.height = height;
     for (int i = 0; i < width * height; ++i)
-        spec.rows.push_back(static_cast<std::uint8_t>(i * 3));
-    return WriteWithLibpng(spec);
+        request.rows.push_back(static_cast<std::uint8_t>(i * 3));
+    return WriteWithLibpng(request);
 }
 
 std::vector<RawChunk> WithChunk(std::vector<RawChunk> chunks, int at, const char* type,
@@ -115,14 +115,14 @@ TEST(KitPNGChunks, ChunkOrderAndLengthsOfUntrustedFilesAreChecked)
 
 TEST(KitPNGChunks, ImageDataRunsAcrossChunksAndStopsAtAnythingElse)
 {
-    LibpngWriteSpec spec;
-    spec.width = 64;
-    spec.height = 64;
-    spec.colorType = 2;
-    spec.bufferSize = 200;
+    LibpngWriteRequest request;
+    request.width = 64;
+    request.height = 64;
+    request.colorType = 2;
+    request.bufferSize = 200;
     for (int i = 0; i < 64 * 64 * 3; ++i)
-        spec.rows.push_back(static_cast<std::uint8_t>((i * 7) ^ (i >> 5)));
-    const QByteArray split = WriteWithLibpng(spec);
+        request.rows.push_back(static_cast<std::uint8_t>((i * 7) ^ (i >> 5)));
+    const QByteArray split = WriteWithLibpng(request);
     std::vector<RawChunk> chunks = SplitChunks(split);
     int first_idat = 0;
     while (chunks[first_idat].type != "IDAT")
@@ -240,14 +240,14 @@ TEST(KitPNGChunks, PaletteTransparencyIsSingleColourOnlyForOneClearEntry)
     };
     for (const Case& c : cases)
     {
-        LibpngWriteSpec spec;
-        spec.width = 4;
-        spec.colorType = 3;
-        spec.palette = {10, 20, 30, 40, 50, 60, 70, 80, 90};
-        spec.paletteAlpha = c.alpha;
-        spec.rows = {0, 1, 2, 1};
+        LibpngWriteRequest request;
+        request.width = 4;
+        request.colorType = 3;
+        request.palette = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+        request.paletteAlpha = c.alpha;
+        request.rows = {0, 1, 2, 1};
         TKitPNGObject png;
-        LoadPng(png, WriteWithLibpng(spec));
+        LoadPng(png, WriteWithLibpng(request));
         EXPECT_EQ(png.TransparencyKind(), c.kind)
             << c.alpha.size() << " " << int(c.alpha[1 % c.alpha.size()]);
     }
@@ -263,34 +263,34 @@ TEST(KitPNGChunks, SixteenBitTransparentColourComparesTheHighByte)
     for (int color_type : {0, 2})
     {
         SCOPED_TRACE(color_type);
-        LibpngWriteSpec spec;
-        spec.width = 3;
-        spec.colorType = color_type;
-        spec.bitDepth = 16;
+        LibpngWriteRequest request;
+        request.width = 3;
+        request.colorType = color_type;
+        request.bitDepth = 16;
         const int channels = color_type == 2 ? 3 : 1;
         // 0x1234 (transparent), 0x12FF (same high byte), 0x5678.
         for (std::uint16_t v : {0x1234, 0x12FF, 0x5678})
             for (int c = 0; c < channels; ++c)
-                spec.rows.insert(spec.rows.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
+                request.rows.insert(request.rows.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
         if (color_type == 0)
-            spec.transparentGrey = 0x1234;
+            request.transparentGrey = 0x1234;
         else
-            spec.transparentColor = std::array<std::uint16_t, 3>{0x1234, 0x1234, 0x1234};
+            request.transparentColor = std::array<std::uint16_t, 3>{0x1234, 0x1234, 0x1234};
         TKitPNGObject png;
-        LoadPng(png, WriteWithLibpng(spec));
+        LoadPng(png, WriteWithLibpng(request));
         EXPECT_EQ(png.TransparencyKind(), TKitPNGTransparencyKind::ptmBit);
         EXPECT_EQ(png.TransparentColor(), 0x121212);
         EXPECT_EQ(png.ReadPixel(0, 0), png.TransparentColor());
         EXPECT_NE(png.ReadPixel(2, 0), png.TransparentColor());
     }
     // Two-bit grey looks its transparent level up on the spread ramp: 2 is grey 170.
-    LibpngWriteSpec spec;
-    spec.width = 4;
-    spec.bitDepth = 2;
-    spec.rows = {0x1B};
-    spec.transparentGrey = 2;
+    LibpngWriteRequest request;
+    request.width = 4;
+    request.bitDepth = 2;
+    request.rows = {0x1B};
+    request.transparentGrey = 2;
     TKitPNGObject png;
-    LoadPng(png, WriteWithLibpng(spec));
+    LoadPng(png, WriteWithLibpng(request));
     EXPECT_EQ(png.TransparentColor(), 0xAAAAAA);
     EXPECT_EQ(png.ReadPixel(2, 0), 0xAAAAAA);
 }

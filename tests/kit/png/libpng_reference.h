@@ -38,7 +38,7 @@ ReferencePicture DecodeWithLibpng(const QByteArray& file, bool strict);
 int LibpngGammaCorrect(int sample, std::uint32_t file_gamma);
 
 // What a fixture written with libpng holds. rows are PNG samples, height rows of the PNG row size.
-struct LibpngWriteSpec
+struct LibpngWriteRequest
 {
     int width = 1;
     int height = 1;
@@ -56,7 +56,7 @@ struct LibpngWriteSpec
     int strategy = -1;  // zlib strategy, -1 for libpng's default
     int bufferSize = 0; // IDAT size, 0 for libpng's default
 };
-QByteArray WriteWithLibpng(const LibpngWriteSpec& spec);
+QByteArray WriteWithLibpng(const LibpngWriteRequest& request);
 
 // One chunk of a PNG file.
 struct RawChunk

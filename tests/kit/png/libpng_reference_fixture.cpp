@@ -108,7 +108,7 @@ int LibpngGammaCorrect(int sample, std::uint32_t file_gamma)
     return static_cast<int>(std::floor(255.0 * std::pow(sample / 255.0, exponent) + 0.5));
 }
 
-QByteArray WriteWithLibpng(const LibpngWriteSpec& spec)
+QByteArray WriteWithLibpng(const LibpngWriteRequest& request)
 {
     QByteArray out;
     ErrorState state;
@@ -120,44 +120,44 @@ QByteArray WriteWithLibpng(const LibpngWriteSpec& spec)
         return {};
     }
     png_set_write_fn(png, &out, WriteData, Flush);
-    if (spec.filters >= 0)
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, spec.filters);
-    if (spec.level >= 0)
-        png_set_compression_level(png, spec.level);
-    if (spec.strategy >= 0)
-        png_set_compression_strategy(png, spec.strategy);
-    if (spec.bufferSize > 0)
-        png_set_compression_buffer_size(png, static_cast<png_size_t>(spec.bufferSize));
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width),
-                 static_cast<png_uint_32>(spec.height), spec.bitDepth, spec.colorType,
-                 spec.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    if (request.filters >= 0)
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, request.filters);
+    if (request.level >= 0)
+        png_set_compression_level(png, request.level);
+    if (request.strategy >= 0)
+        png_set_compression_strategy(png, request.strategy);
+    if (request.bufferSize > 0)
+        png_set_compression_buffer_size(png, static_cast<png_size_t>(request.bufferSize));
+    png_set_IHDR(png, info, static_cast<png_uint_32>(request.width),
+                 static_cast<png_uint_32>(request.height), request.bitDepth, request.colorType,
+                 request.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (spec.gamma)
-        png_set_gAMA_fixed(png, info, static_cast<png_fixed_point>(spec.gamma));
+    if (request.gamma)
+        png_set_gAMA_fixed(png, info, static_cast<png_fixed_point>(request.gamma));
     std::vector<png_color> palette;
-    for (std::size_t i = 0; i + 2 < spec.palette.size(); i += 3)
-        palette.push_back({spec.palette[i], spec.palette[i + 1], spec.palette[i + 2]});
+    for (std::size_t i = 0; i + 2 < request.palette.size(); i += 3)
+        palette.push_back({request.palette[i], request.palette[i + 1], request.palette[i + 2]});
     if (!palette.empty())
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_color_16 trans{};
-    if (spec.transparentGrey)
-        trans.gray = *spec.transparentGrey;
-    if (spec.transparentColor)
+    if (request.transparentGrey)
+        trans.gray = *request.transparentGrey;
+    if (request.transparentColor)
     {
-        trans.red = (*spec.transparentColor)[0];
-        trans.green = (*spec.transparentColor)[1];
-        trans.blue = (*spec.transparentColor)[2];
+        trans.red = (*request.transparentColor)[0];
+        trans.green = (*request.transparentColor)[1];
+        trans.blue = (*request.transparentColor)[2];
     }
-    if (!spec.paletteAlpha.empty())
-        png_set_tRNS(png, info, const_cast<png_bytep>(spec.paletteAlpha.data()),
-                     static_cast<int>(spec.paletteAlpha.size()), nullptr);
-    else if (spec.transparentGrey || spec.transparentColor)
+    if (!request.paletteAlpha.empty())
+        png_set_tRNS(png, info, const_cast<png_bytep>(request.paletteAlpha.data()),
+                     static_cast<int>(request.paletteAlpha.size()), nullptr);
+    else if (request.transparentGrey || request.transparentColor)
         png_set_tRNS(png, info, nullptr, 0, &trans);
     png_write_info(png, info);
     const std::size_t row_bytes = png_get_rowbytes(png, info);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(spec.height));
-    for (int y = 0; y < spec.height; ++y)
-        rows[y] = const_cast<png_bytep>(spec.rows.data()) + y * row_bytes;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(request.height));
+    for (int y = 0; y < request.height; ++y)
+        rows[y] = const_cast<png_bytep>(request.rows.data()) + y * row_bytes;
     png_write_image(png, rows.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);

@@ -292,20 +292,6 @@ TEST_F(MainWindowTest, DefaultButtonRestoresDefaults)
     EXPECT_EQ(state::shared().Settings.Sound, 1) << "Sound keeps its value";
 }
 
-TEST_F(MainWindowTest, StatisticsButtonEndsItsLoopWhileThereIsNoStatisticsWindow)
-{
-    Start({.version = "PoP1-Zelvatine Test"});
-    ASSERT_TRUE(m_created);
-    ASSERT_FALSE(C().btnStat->isHidden());
-    state::shared().DialogResult = "RUN";
-    C().btnStat->click();
-    // The loop preset its answer; no window answered "RUN", so nothing was played.
-    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
-    EXPECT_EQ(state::shared().DialogIndex, -1);
-    EXPECT_TRUE(m_dialogs->shown.empty());
-    EXPECT_FALSE(m_pack->Dir().Exists("launcher\\run_game.conf"));
-}
-
 TEST_F(MainWindowTest, MissingDefinitionEndsStartUp)
 {
     Start({.with_definition = false});

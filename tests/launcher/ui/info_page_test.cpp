@@ -6,8 +6,8 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "tests/launcher/ui/main_controls_fixture.h"
-#include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/widgets.h"
 

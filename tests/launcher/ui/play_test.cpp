@@ -505,6 +505,10 @@ TEST(PlaySecondEngine, PlaysFromItsOwnConfiguration)
     PlayPack pack(options);
     pack.Dir().WriteLines("launcher/pop2.conf", testsupport::FixtureDosBoxConf());
     pack.Dir().MakeDir("pop2");
+    // The second engine's levels come from the converter, which notes what it was handed.
+    pack.Dir().WriteScript(
+        "launcher/pr12/Pr12convP",
+        ("printf '%s\\n' \"$1\" > '" + pack.Native("converted.txt") + "'").toLocal8Bit());
     pack.UseRecordingDosBox();
     ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
     const QByteArray game_configuration = pack.Dir().Read("launcher/p09_ara.conf");
@@ -527,6 +531,7 @@ TEST(PlaySecondEngine, PlaysFromItsOwnConfiguration)
         pack.Dir().Write("launcher/p09_ara.conf", game_configuration);
         pack.Dir().Write("launcher/pop2.conf", untouched_pop2);
         QFile::remove(pack.Native("dosbox_record.txt"));
+        QFile::remove(pack.Native("converted.txt"));
         ChooseGame(pack, 0, true);
         mainwindowtest::Controls(pack.form).cmbOS->setCurrentIndex(c.environment);
         ModalAnswers modals;
@@ -551,6 +556,12 @@ TEST(PlaySecondEngine, PlaysFromItsOwnConfiguration)
                   c.untouched.endsWith("pop2.conf") ? untouched_pop2 : game_configuration)
             << c.environment;
         EXPECT_EQ(state::shared().Settings.EnvironmentIndex, c.environment);
+        EXPECT_EQ(pack.Dir().Exists("converted.txt"), c.environment == 2) << c.environment;
+        if (c.environment == 2)
+        {
+            EXPECT_EQ(pack.Dir().Read("converted.txt").trimmed(),
+                      pack.Native("run/p09_ara/levels.dat").toLocal8Bit());
+        }
     }
 }
 

@@ -10,8 +10,8 @@
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "tests/launcher/ui/main_controls_fixture.h"
-#include "tests/launcher/url_recorder_fixture.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/widgets.h"
 

@@ -2,9 +2,11 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -28,6 +30,7 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromQueues)
     script->yes_no_answers = {dialogs::Answer::Yes};
     script->input_answers = {QString("typed"), std::nullopt};
     script->open_answers = {QString("/tmp/x.png")};
+    script->save_answers = {QString("/tmp/y.pdf")};
 
     dialogs::ShowMessage("INI Not Found.");
     EXPECT_EQ(dialogs::AskYesNo("Demo Pack", "Overwrite?\rSure?"), dialogs::Answer::Yes);
@@ -37,16 +40,21 @@ TEST(ScriptedDialogs, RecordsBoxesAndAnswersFromQueues)
     EXPECT_EQ(dialogs::InputBox("Name", "Your name:", "x"), std::nullopt) << "unqueued: cancel";
     EXPECT_EQ(dialogs::OpenFileName("Open", "/tmp", "Pictures|*.png"), QString("/tmp/x.png"));
     EXPECT_EQ(dialogs::OpenFileName("Open", "/tmp", "Pictures|*.png"), std::nullopt);
+    EXPECT_EQ(dialogs::SaveFileName("Save", "/tmp/n.pdf", "PDF|*.pdf", "pdf"),
+              QString("/tmp/y.pdf"));
+    EXPECT_EQ(dialogs::SaveFileName("Save", "/tmp/n.pdf", "PDF|*.pdf", "pdf"), std::nullopt);
     dialogs::ShowMessage("Done.");
 
     EXPECT_EQ(script->Messages(), (QStringList{"INI Not Found.", "Done."}));
-    ASSERT_EQ(script->shown.size(), 9u);
+    ASSERT_EQ(script->shown.size(), 11u);
     EXPECT_EQ(script->shown[0].caption, "Demo Pack");
     EXPECT_EQ(script->shown[1].kind, "yesno");
     EXPECT_EQ(script->shown[1].text, "Overwrite?\rSure?");
     EXPECT_EQ(script->shown[3].kind, "input");
     EXPECT_EQ(script->shown[3].text, "Your name:");
     EXPECT_EQ(script->shown[6].kind, "open");
+    EXPECT_EQ(script->shown[8].kind, "save");
+    EXPECT_EQ(script->shown[8].text, "/tmp/n.pdf");
     dialogs::ApplicationTitle().clear();
 }
 
@@ -190,4 +198,28 @@ TEST(QtDialogs, InputBoxGivesTheTextOrNothing)
     EXPECT_EQ(dialogs::InputBox("Caption", "Name\rplease", "initial"), QString("changed"));
     OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(dialogs::InputBox("Caption", "Name", "initial"), std::nullopt);
+}
+
+// The save dialog proposes the file name the folder ends in, adds the default suffix to a name
+// typed without one, and leaves the question about an existing file to its caller.
+TEST(QtDialogs, SaveDialogGivesThePathWithItsSuffix)
+{
+    testsupport::TempDir dir;
+    dir.Write("taken.pdf", "x");
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->defaultSuffix(), "pdf");
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"PDF Format (*.pdf)"}));
+        EXPECT_EQ(dialog->selectedFiles(), QStringList({dir.Native("noname.pdf")}));
+        dialog->selectFile("taken");
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+    });
+    EXPECT_EQ(
+        dialogs::SaveFileName("Save", dir.Native("noname.pdf"), "PDF Format (*.pdf)|*.pdf", "pdf"),
+        dir.Native("taken.pdf"));
+    OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs::SaveFileName("Save", dir.Path(), "", "pdf"), std::nullopt);
 }

@@ -1,4 +1,4 @@
-#include "tests/launcher/url_recorder_fixture.h"
+#include "tests/support/opened_urls.h"
 
 #include <QFile>
 

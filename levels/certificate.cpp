@@ -1,0 +1,100 @@
+#include "levels/certificate.h"
+
+#include "levels/certificate_page.h"
+#include "levels/outside_program.h"
+#include "levels/text_page_pdf.h"
+#include "platform/current_dir_guard.h"
+#include "platform/fs.h"
+#include "platform/process.h"
+#include "platform/text_file.h"
+#include "state/file_routines.h"
+#include "state/shared_state.h"
+
+namespace levels {
+
+namespace {
+
+// The converter's options: text colour 0 (black), font size 8, margins left 48, right, top and
+// bottom 32.
+const QStringList kConverterOptions = {"-ptc0", "-pfs8", "-plm48", "-prm32", "-ptm32", "-pbm32"};
+
+// Makes certi.pdf from certi.txt in folder; the failure's message when there is none afterwards.
+platform::Result ConvertToPdf(const QString& folder, const QString& text, const QString& pdf)
+{
+    const QString converter = folder + "txt2pdf.exe";
+    const platform::process::ProgramLookup lookup = platform::process::LookUpProgram(converter);
+    if (!lookup.program)
+    {
+        // No native converter and no Wine to run the Windows one: the page is rendered here.
+        if (!WriteTextPagePdf(platform::ReadTextLines(text), pdf))
+            return platform::Result::Failure("Cannot write \"" + platform::fs::Resolve(pdf) +
+                                             "\".");
+        return {};
+    }
+    platform::fs::CurrentDirGuard back(state::shared().LauncherDir);
+    platform::fs::SetCurrentDir(folder);
+    const platform::process::RunResult run = platform::process::RunAndWait(
+        converter, ArgumentsFor(*lookup.program, {text, pdf}, kConverterOptions));
+    if (!run.started)
+        return platform::Result::Failure(run.message);
+    if (!platform::fs::FileExists(pdf))
+        return platform::Result::Failure(
+            "The certificate converter \"" + platform::fs::Resolve(converter) +
+            "\" made no PDF file \"" + platform::fs::Resolve(pdf) + "\".");
+    return {};
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    return platform::fs::Resolve(a) == platform::fs::Resolve(b);
+}
+
+} // namespace
+
+QString CertificateTextCopyPath(const QString& pdf_path)
+{
+    QString base = pdf_path;
+    if (base.endsWith(".pdf", Qt::CaseInsensitive))
+        base.chop(4);
+    return base + ".txt";
+}
+
+platform::Result CreateCertificate(const TCertificateOptions& options, const QDate& today)
+{
+    const QString folder = state::shared().LauncherDir + "certi\\";
+    const QString text = folder + "certi.txt";
+    const QString pdf = folder + "certi.pdf";
+    platform::fs::MakePath(folder);
+    platform::WriteTextLines(text, CertificatePage(BuildCertiItems(), options.CertName,
+                                                   options.CertUpperCase == 1, today));
+
+    // A PDF left by an earlier certificate must never pass for this one.
+    platform::Result result;
+    if (platform::fs::FileExists(pdf) && !platform::fs::DeleteFile(pdf))
+        result = platform::Result::Failure("Cannot delete \"" + platform::fs::Resolve(pdf) + "\".");
+    if (result.Ok)
+        result = ConvertToPdf(folder, text, pdf);
+
+    QStringList failures;
+    const QString text_copy = CertificateTextCopyPath(options.CertPdfPath);
+    if (result.Ok && options.CertWriteTxt == 1 && !platform::fs::CopyFile(text, text_copy))
+        failures << "Cannot write \"" + platform::fs::Resolve(text_copy) + "\".";
+    if (!(options.CertWriteTxt == 1 && SameFile(text, text_copy)))
+        platform::fs::DeleteFile(text);
+    if (!result.Ok)
+        return result;
+
+    if (!platform::fs::CopyFile(pdf, options.CertPdfPath))
+        failures << "Cannot write \"" + platform::fs::Resolve(options.CertPdfPath) + "\".";
+    else if (options.CertOpenPdf == 1)
+    {
+        const platform::Result opened = state::ShellOpen(options.CertPdfPath);
+        if (!opened.Ok)
+            failures << opened.Message;
+    }
+    if (!failures.isEmpty())
+        return platform::Result::Failure(failures.join('\r'));
+    return {};
+}
+
+} // namespace levels

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace levels {
+
+// "Cerificate your level completion": the player's name, three options and the PDF file to save;
+// writes the certificate (levels/certificate.h) and closes. Its fields keep what was typed from one
+// showing to the next.
+class TfrmCerti : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmCerti(QWidget* parent = nullptr);
+
+    QLineEdit* edtName;
+    QCheckBox* chkOpenPDF;
+    QCheckBox* chkTxt;
+    QCheckBox* chkUpperCase;
+    QPushButton* btnCerti;
+    QPushButton* btnCancel;
+
+    // Asks for the PDF file (cancelling closes the dialog), asks before overwriting one, writes
+    // the certificate, shows what failed, and closes with the launcher folder current.
+    void btnCertiClick();
+    void btnCancelClick();
+};
+
+} // namespace levels

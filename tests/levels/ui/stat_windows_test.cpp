@@ -1,0 +1,300 @@
+#include "levels/ui/frm_certi.h"
+#include "levels/ui/frm_stat.h"
+#include "platform/fs.h"
+#include "platform/text_file.h"
+#include "platform/ui/dialogs.h"
+#include "state/shared_state.h"
+#include "tests/levels/certificate_fixture.h"
+#include "tests/levels/pop_pack_fixture.h"
+#include "tests/levels/ui/windows_fixture.h"
+#include "tests/support/opened_urls.h"
+#include "tests/support/ui/modal_answers.h"
+#include "tests/support/ui/widgets.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using platform::dialogs::Answer;
+using testsupport::RowCount;
+using testsupport::RowText;
+using testsupport::SelectRow;
+
+// The default Prince of Persia fixture pack with statistics, halls of fame and captures: two
+// screenshots and a video for the first game, one screenshot for the second.
+class StatWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        poptest::WriteCertificateGames(pack);
+        WriteScreenshot("p01_first", "prince_000.png", Qt::red);
+        WriteScreenshot("p01_first", "prince_001.png", Qt::green);
+        WriteScreenshot("p01_first", "prince_002.png", Qt::blue);
+        pack.Write("launcher\\capture\\p01_first\\prince_000.avi", "RIFF");
+        WriteScreenshot("p06_tourna", "prince_000.png", Qt::yellow);
+        pack.Write("launcher\\capture\\p06_tourna\\notes_000.png", "x");
+        window = windows.Make().frmStat;
+    }
+
+    void WriteScreenshot(const QString& folder, const QString& name, Qt::GlobalColor colour) const
+    {
+        QImage image(320, 200, QImage::Format_RGB32);
+        image.fill(colour);
+        pack.Dir().MakeDir("launcher\\capture\\" + folder);
+        ASSERT_TRUE(image.save(pack.Native("launcher/capture/" + folder + "/" + name), "PNG"));
+    }
+
+    // Shows the window as the main window does: DialogIndex -1 and DialogResult "CANCEL" first.
+    void Open(int game_index)
+    {
+        state::SharedState& st = state::shared();
+        st.GameIndex = game_index;
+        st.DialogIndex = -1;
+        st.DialogResult = "CANCEL";
+        window->show();
+    }
+
+    QColor Preview(const QLabel* preview) const
+    {
+        const QImage image = preview->pixmap().toImage();
+        return image.isNull() ? QColor() : QColor(image.pixel(10, 10));
+    }
+
+    QStringList HallOfFameRow(int row) const
+    {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << RowText(window->lvwHOF, row, column);
+        return cells;
+    }
+
+    poptest::PopPack pack;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    poptest::WindowsOnPack windows;
+    levels::TfrmStat* window = nullptr;
+};
+
+TEST_F(StatWindow, EveryGameWithItsRunsCapturesAndPlayingTime)
+{
+    Open(1);
+    const QStringList expected[] = {
+        {"1", "First Set", "3", "3", "1", "00d 01h 02m 05s"},
+        {"2", "Tournament", "12", "1", "0", "00d 00h 00m 00s"},
+        {"3", "Arabian Nights", "1", "0", "0", "100d 00h 00m 00s"},
+        {"4", "Random Tournament", "0", "0", "0", "00d 00h 00m 59s"},
+        {"xx", "Custom Levels", "2", "0", "0", "00d 23h 59m 59s"},
+    };
+    ASSERT_EQ(RowCount(window->lvwStat), 5);
+    for (int row = 0; row < 5; ++row)
+    {
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << RowText(window->lvwStat, row, column);
+        EXPECT_EQ(cells, expected[row]) << "row " << row;
+    }
+
+    // The grid lines run clear of the check box's edges.
+    const int box_height = window->lvwStat->style()->pixelMetric(QStyle::PM_IndicatorHeight);
+    const int row_height =
+        window->lvwStat->visualItemRect(window->lvwStat->topLevelItem(0)).height();
+    EXPECT_GE(row_height, std::max(box_height, window->lvwStat->fontMetrics().height()) + 2);
+
+    // The row of the current game is chosen, with its screenshot and hall of fame.
+    EXPECT_EQ(testsupport::SelectedRow(window->lvwStat), 1);
+    EXPECT_EQ(Preview(window->imgShot1), QColor(Qt::yellow));
+    EXPECT_FALSE(Preview(window->imgShot2).isValid());
+    ASSERT_EQ(RowCount(window->lvwHOF), 1);
+    EXPECT_EQ(HallOfFameRow(0), QStringList({"1", "Jaffar", "29", "10"}));
+
+    SelectRow(window->lvwStat, 0);
+    EXPECT_EQ(Preview(window->imgShot1), QColor(Qt::red));
+    EXPECT_EQ(Preview(window->imgShot2), QColor(Qt::green));
+    ASSERT_EQ(RowCount(window->lvwHOF), 2);
+    EXPECT_EQ(HallOfFameRow(0), QStringList({"1", "Prince", "59", "25"}));
+    EXPECT_EQ(HallOfFameRow(1), QStringList({"2", "Guard", "1", "1"}));
+
+    // No hall of fame, no captures: both are emptied.
+    SelectRow(window->lvwStat, 2);
+    EXPECT_EQ(RowCount(window->lvwHOF), 0);
+    EXPECT_FALSE(Preview(window->imgShot1).isValid());
+    EXPECT_FALSE(Preview(window->imgShot2).isValid());
+    window->btnClose->click();
+}
+
+// Marks come from "done.dat" (lines naming no row are passed over) and every way out writes them,
+// the last row as "xx".
+TEST_F(StatWindow, DoneMarksRoundTripOnEveryWayOut)
+{
+    const struct
+    {
+        const char* way;
+        std::function<void(levels::TfrmStat*)> close;
+    } ways[] = {
+        {"Cancel", [](levels::TfrmStat* w) { w->btnClose->click(); }},
+        {"Esc", [](levels::TfrmStat* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"close box", [](levels::TfrmStat* w) { w->close(); }},
+        {"Play Now", [](levels::TfrmStat* w) { w->btnRunGame->click(); }},
+        {"Select Only", [](levels::TfrmStat* w) { w->btnGoto->click(); }},
+    };
+    for (const auto& way : ways)
+    {
+        pack.Write("launcher\\done.dat", "0\r\njunk\r\nxx\r\n9\r\n");
+        Open(0);
+        EXPECT_EQ(window->DoneMarks(), std::vector<bool>({true, false, false, false, true}));
+        window->lvwStat->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        window->lvwStat->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        way.close(window);
+        EXPECT_FALSE(window->isVisible()) << way.way;
+        EXPECT_EQ(pack.Read("launcher\\done.dat"), "2\r\nxx\r\n") << way.way;
+    }
+}
+
+TEST_F(StatWindow, AnswersThroughDialogResultAndIndex)
+{
+    const struct
+    {
+        const char* action;
+        int select; // the row chosen first, -1 for none
+        std::function<void(levels::TfrmStat*)> act;
+        const char* result;
+        int index;
+        bool closes;
+    } cases[] = {
+        {"Play Now", 3, [](levels::TfrmStat* w) { w->btnRunGame->click(); }, "RUN", 3, true},
+        {"Play Now, nothing chosen", -1, [](levels::TfrmStat* w) { w->btnRunGame->click(); }, "RUN",
+         -1, true},
+        {"double click", 4, [](levels::TfrmStat* w) { testsupport::DoubleClickRow(w->lvwStat, 4); },
+         "RUN", 4, true},
+        {"Enter in the list", 2,
+         [](levels::TfrmStat* w) { QTest::keyClick(w->lvwStat, Qt::Key_Return); }, "RUN", 2, true},
+        {"Select Only", 2, [](levels::TfrmStat* w) { w->btnGoto->click(); }, "SELECT", 2, true},
+        {"Select Only, nothing chosen", -1, [](levels::TfrmStat* w) { w->btnGoto->click(); },
+         "CANCEL", -1, false},
+        {"Cancel", 3, [](levels::TfrmStat* w) { w->btnClose->click(); }, "CANCEL", -1, true},
+    };
+    for (const auto& c : cases)
+    {
+        Open(0);
+        SelectRow(window->lvwStat, c.select);
+        c.act(window);
+        EXPECT_EQ(state::shared().DialogResult, c.result) << c.action;
+        EXPECT_EQ(state::shared().DialogIndex, c.index) << c.action;
+        EXPECT_EQ(window->isVisible(), !c.closes) << c.action;
+        window->hide();
+    }
+}
+
+// The certificate dialog over the window does not run its activation again: ticks not saved yet
+// stay.
+TEST_F(StatWindow, TheCertificateDialogOverItKeepsUnsavedTicks)
+{
+    Open(0);
+    window->lvwStat->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    SelectRow(window->lvwStat, 4);
+    bool shown = false;
+    testsupport::OnNextModal<levels::TfrmCerti>([&](levels::TfrmCerti* certi) {
+        shown = true;
+        certi->btnCancel->click();
+    });
+    window->btnCerti->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window->DoneMarks(), std::vector<bool>({false, false, false, true, false}));
+    EXPECT_EQ(testsupport::SelectedRow(window->lvwStat), 4);
+    window->btnClose->click();
+    EXPECT_EQ(pack.Read("launcher\\done.dat"), "3\r\n");
+}
+
+class CertiDialog : public StatWindow
+{
+protected:
+    void SetUp() override
+    {
+        StatWindow::SetUp();
+        certi = windows.Make().frmCerti;
+        pack.Dir().MakeDir("out");
+        certi->show();
+    }
+
+    levels::TfrmCerti* certi = nullptr;
+};
+
+TEST_F(CertiDialog, CancellingTheSaveDialogClosesItAndWritesNothing)
+{
+    certi->btnCerti->click();
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].kind, "save");
+    EXPECT_EQ(dialogs->shown[0].text, pack.Native("noname.pdf")) << "in the current folder";
+    EXPECT_FALSE(certi->isVisible());
+    EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt"));
+    EXPECT_EQ(platform::fs::CurrentDir(), pack.Native("launcher"));
+}
+
+// An existing file is overwritten only after Yes; No leaves the dialog open and the file as it was.
+TEST_F(CertiDialog, AnExistingFileIsOverwrittenOnlyAfterYes)
+{
+    OpenedUrls opened;
+    pack.Write("out\\my.pdf", "mine");
+    certi->edtName->setText("  ");
+    certi->chkTxt->setChecked(true);
+    dialogs->save_answers = {pack.Native("out/my.pdf"), pack.Native("out/my.pdf")};
+    dialogs->yes_no_answers = {Answer::No, Answer::Yes};
+
+    certi->btnCerti->click();
+    EXPECT_TRUE(certi->isVisible());
+    EXPECT_EQ(pack.Read("out\\my.pdf"), "mine");
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    EXPECT_EQ(dialogs->shown[1].caption, "Certification");
+    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to overwrite my.pdf?");
+
+    // Enter in the name field certifies as the button does.
+    QTest::keyClick(certi->edtName, Qt::Key_Return);
+    EXPECT_FALSE(certi->isVisible());
+    EXPECT_TRUE(pack.Read("out\\my.pdf").startsWith("%PDF-"));
+    const QStringList page = platform::ReadTextLines(pack.Native("out/my.txt"));
+    ASSERT_GT(page.size(), 12);
+    EXPECT_EQ(page[12].trimmed(), "NONAME");
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/my.pdf"))}));
+    EXPECT_EQ(dialogs->Messages(), QStringList());
+    EXPECT_EQ(platform::fs::CurrentDir(), pack.Native("launcher"));
+}
+
+TEST_F(CertiDialog, TheNameAsTypedAndAFailureShown)
+{
+    certi->edtName->setText("ada");
+    certi->chkUpperCase->setChecked(false);
+    certi->chkOpenPDF->setChecked(false);
+    certi->chkTxt->setChecked(true);
+    pack.Write("launcher\\certi\\txt2pdf", "#!/nonexistent/sh\n");
+    QFile::setPermissions(pack.Native("launcher/certi/txt2pdf"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    dialogs->save_answers = {pack.Native("out/ada.pdf")};
+    certi->btnCerti->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].startsWith("\"" + pack.Native("launcher/certi/txt2pdf.exe") +
+                                                  "\" could not be started: "))
+        << dialogs->Messages()[0].toStdString();
+    EXPECT_FALSE(pack.Exists("out\\ada.pdf"));
+    EXPECT_FALSE(pack.Exists("out\\ada.txt"));
+
+    QFile::remove(pack.Native("launcher/certi/txt2pdf"));
+    certi->show();
+    dialogs->save_answers = {pack.Native("out/ada.pdf")};
+    certi->btnCerti->click();
+    const QStringList page = platform::ReadTextLines(pack.Native("out/ada.txt"));
+    ASSERT_GT(page.size(), 12);
+    EXPECT_EQ(page[12].trimmed(), "ada");
+}
+
+} // namespace
