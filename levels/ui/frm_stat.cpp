@@ -72,10 +72,7 @@ TfrmStat::TfrmStat(QWidget* parent) : state::ActivatedDialog(parent)
     // A list to read: grid lines both ways, no hand cursor. Room for a name of 24 characters and
     // the numbers without a scroll bar.
     lvwHOF = state::MakeKitListBox(this, "lvwHOF",
-                                   {{"No", 34, Kit::taRightJustify},
-                                    {"Name", 180},
-                                    {"Minutes", 58, Kit::taRightJustify},
-                                    {"Seconds", 58, Kit::taRightJustify}},
+                                   {{"No", 34}, {"Name", 180}, {"Minutes", 58}, {"Seconds", 58}},
                                    Kit::glBoth, true);
     lvwHOF->loaded();
     lvwHOF->setMinimumWidth(2 + 34 + 180 + 58 + 58);
