@@ -19,7 +19,8 @@ QRgb Rgb(const QImage& image, int x, int y)
 
 QString SaveForLooking(const QImage& image, const QString& name)
 {
-    const QString folder = QDir::current().filePath(QStringLiteral("gallery"));
+    // In the build folder wherever the program is started from, never in the source tree.
+    const QString folder = QStringLiteral(QUORVID_BINARY_DIR "/tests/kit/controls/gallery");
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     image.save(path);
