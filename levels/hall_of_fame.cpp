@@ -86,4 +86,11 @@ QStringList HallOfFameCells(int k, const THallOfFameEntry& entry)
             QString::number(entry.Ticks / 12)};
 }
 
+QString HallOfFameLine(int k, const THallOfFameEntry& entry)
+{
+    THallOfFameEntry shown = entry;
+    shown.Name.replace(';', ',');
+    return HallOfFameCells(k, shown).join(';');
+}
+
 } // namespace levels

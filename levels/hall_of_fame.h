@@ -41,4 +41,8 @@ QString HallOfFamePathOf(int game_index);
 // (ticks div 12), each a cell of its own.
 QStringList HallOfFameCells(int k, const THallOfFameEntry& entry);
 
+// The same as one row of the window's list, the cells joined by ";" where the list cuts its
+// columns: a ";" in the name becomes "," so that the name stays in its column.
+QString HallOfFameLine(int k, const THallOfFameEntry& entry);
+
 } // namespace levels

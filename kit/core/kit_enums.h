@@ -289,8 +289,152 @@ enum TKitFrameSide
 Q_DECLARE_FLAGS(TKitFrameSides, TKitFrameSide)
 Q_FLAG_NS(TKitFrameSides)
 
+// The graphics library's text alignment of a column or header section.
+enum TAlignment
+{
+    taLeftJustify,
+    taRightJustify,
+    taCenter,
+};
+Q_ENUM_NS(TAlignment)
+
+// The graphics library's pen styles (grid lines of the list boxes).
+enum TPenStyle
+{
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame,
+};
+Q_ENUM_NS(TPenStyle)
+
+// A windowed control's border: none or the platform's single border (sunken edge or themed
+// frame).
+enum TBorderStyle
+{
+    bsNone,
+    bsSingle,
+};
+Q_ENUM_NS(TBorderStyle)
+
+// The platform list box's styles: who draws the rows and where their texts come from.
+enum TListBoxStyle
+{
+    lbStandard,
+    lbOwnerDrawFixed,
+    lbOwnerDrawVariable,
+    lbVirtual,
+    lbVirtualOwnerDraw,
+};
+Q_ENUM_NS(TListBoxStyle)
+
+// What the owner-draw notification says about a row.
+enum TOwnerDrawStateFlag
+{
+    odSelected = 0x1,
+    odGrayed = 0x2,
+    odDisabled = 0x4,
+    odChecked = 0x8,
+    odFocused = 0x10,
+    odDefault = 0x20,
+    odHotLight = 0x40,
+    odInactive = 0x80,
+    odNoAccel = 0x100,
+    odNoFocusRect = 0x200,
+    odReserved1 = 0x400,
+    odReserved2 = 0x800,
+    odComboBoxEdit = 0x1000,
+};
+Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
+Q_FLAG_NS(TOwnerDrawState)
+
+// The header control's look: raised buttons or flat sections.
+enum THeaderStyle
+{
+    hsButtons,
+    hsFlat,
+};
+Q_ENUM_NS(THeaderStyle)
+
+// Who draws a header section: the header (its text) or the OnDrawSection handler.
+enum THeaderSectionStyle
+{
+    hsText,
+    hsOwnerDraw,
+};
+Q_ENUM_NS(THeaderSectionStyle)
+
+// Which grid lines a multi-column list box draws.
+enum TKitLBGridLines
+{
+    glNone,
+    glHorizontal,
+    glVertical,
+    glBoth,
+};
+Q_ENUM_NS(TKitLBGridLines)
+
+// Where a multi-column list box keeps its column widths.
+enum TKitIniUse
+{
+    ioUseLink,
+    ioUseGlobal,
+    ioNone,
+};
+Q_ENUM_NS(TKitIniUse)
+
+// How the cells of a multi-column list box draw their text.
+enum TKitLabelOption
+{
+    loPathEllipsis = 0x1,
+    loEndEllipsis = 0x2,
+    loEditControl = 0x4,
+    loShowLabelHint = 0x8,
+};
+Q_DECLARE_FLAGS(TKitLabelOptions, TKitLabelOption)
+Q_FLAG_NS(TKitLabelOptions)
+
+// Which keyboard edits an owner-drawn list box allows, and how its editor looks.
+enum TKitListBoxEditOption
+{
+    lboAllowDelete = 0x1,
+    lboAllowEdit = 0x2,
+    lboAllowInsert = 0x4,
+    lboNo3DFrame = 0x8,
+    lboSelectText = 0x10,
+};
+Q_DECLARE_FLAGS(TKitListBoxEditOptions, TKitListBoxEditOption)
+Q_FLAG_NS(TKitListBoxEditOptions)
+
+// What an owner-drawn list box does with a row text wider than the row.
+enum TKitListBoxLargeTextOptions
+{
+    lbltNone,
+    lbltEndEllipsis,
+    lbltPathEllipsis,
+    lbltHorzScrollBar,
+    lbltShowHint,
+};
+Q_ENUM_NS(TKitListBoxLargeTextOptions)
+
+// Where a list box's bound label sits.
+enum TKitLabelPosition
+{
+    lpAbove,
+    lpBelow,
+    lpLeft,
+    lpRight,
+};
+Q_ENUM_NS(TKitLabelPosition)
+
 } // namespace Kit
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TKitFillOptions)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TKitFrameSides)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TOwnerDrawState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TKitLabelOptions)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Kit::TKitListBoxEditOptions)

@@ -73,6 +73,7 @@ void KitStrings::InsertObject(int index, const std::string& text, QObject* objec
     if (index < 0 || index > Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     m_items.insert(m_items.begin() + index, Item{text, object});
+    Inserted(index);
     Changed();
 }
 
@@ -80,6 +81,7 @@ void KitStrings::Delete(int index)
 {
     CheckIndex(index);
     m_items.erase(m_items.begin() + index);
+    Deleted(index);
     Changed();
 }
 
@@ -88,6 +90,7 @@ void KitStrings::Clear()
     if (m_items.empty())
         return;
     m_items.clear();
+    Cleared();
     Changed();
 }
 
@@ -256,6 +259,7 @@ void KitStrings::Assign(const QObject* source)
             return;
         BeginUpdate();
         m_items = other->m_items;
+        Cleared();
         EndUpdate();
         return;
     }

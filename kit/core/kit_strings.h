@@ -32,7 +32,8 @@ public:
     void PutObject(int index, QObject* object);
 
     int Add(const std::string& text);
-    int AddObject(const std::string& text, QObject* object);
+    // Appends; a list that keeps its items in order puts the item in its place.
+    virtual int AddObject(const std::string& text, QObject* object);
     void Insert(int index, const std::string& text);
     void InsertObject(int index, const std::string& text, QObject* object);
     void Delete(int index);
@@ -68,6 +69,11 @@ public:
 
 protected:
     virtual void Changed();
+    // Told before Changed: an item was inserted at or deleted from index, or every item went
+    // (Clear, Assign). Lists that keep a selection over the items follow them here.
+    virtual void Inserted(int /*index*/) {}
+    virtual void Deleted(int /*index*/) {}
+    virtual void Cleared() {}
 
 private:
     struct Item

@@ -1,13 +1,12 @@
 #include "launcher/ui/frm_dos_box_hotkey.h"
 
 #include "platform/ui/guard.h"
+#include "state/ui/kit_controls.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace launcher {
@@ -55,14 +54,6 @@ const QStringList& TfrmDOSBoxHotkey::MemoLines()
     return lines;
 }
 
-void AddHotkeyListItem(QTreeWidget* list, const QString& stored)
-{
-    const qsizetype separator = stored.indexOf(';');
-    const QString hotkey = separator < 0 ? stored : stored.left(separator);
-    const QString description = separator < 0 ? QString() : stored.mid(separator + 1);
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{hotkey, description}));
-}
-
 TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmDOSBoxHotkey");
@@ -71,19 +62,14 @@ TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : QDialog(parent)
     lblSource = new QLabel("From DOSBox Official Documentation", this);
     lblSource->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // A plain two-column list until the kit's multi-column list box takes its place.
-    lstList = new QTreeWidget(this);
-    lstList->setObjectName("lstList");
-    lstList->setColumnCount(2);
-    lstList->setHeaderLabels({"Hotkey", "Description"});
-    lstList->header()->resizeSection(0, 85);
-    lstList->header()->resizeSection(1, 481);
-    lstList->setRootIsDecorated(false);
-    lstList->setItemsExpandable(false);
-    lstList->setStyleSheet("QTreeView::item { border-right: 1px solid #c8c8c8;"
-                           " border-bottom: 1px solid #c8c8c8; }");
-    for (const QString& stored : ListItems())
-        AddHotkeyListItem(lstList, stored);
+    panHotkeys = state::MakeTitleBar(this, "panHotkeys", "DOSBox Hotkey List");
+    lstList =
+        state::MakeKitListBox(this, "lstList", {{"Hotkey", 85}, {"Description", 481}}, Kit::glBoth);
+    lstList->Items()->SetQStringList(ListItems());
+    lstList->loaded();
+    // Every key at once: the frame, the header and 16 rows.
+    lstList->setMinimumHeight(2 + 17 + 16 * ListItems().size());
+    panInformation = state::MakeTitleBar(this, "panInformation", "Additional Information");
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -100,11 +86,15 @@ TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(btnRun);
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     layout->addWidget(lblSource);
+    layout->addWidget(panHotkeys);
     layout->addWidget(lstList, 3);
+    layout->addSpacing(4);
+    layout->addWidget(panInformation);
     layout->addWidget(Memo1, 2);
     layout->addLayout(buttons);
-    resize(620, 560);
+    resize(620, 600);
 }
 
 void TfrmDOSBoxHotkey::btnRunClick()

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "kit/controls/kit_list_box.h"
+#include "kit/controls/kit_panel_fill.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
 
 namespace launcher {
 
-// "DOSBox Hotkeys": DOSBox's default keys as a two-column table, with notes below. Opened from the
-// Setup page's "See all DOSBox Hotkeys".
+// "DOSBox Hotkeys": DOSBox's default keys as a two-column table under the title bar "DOSBox Hotkey
+// List", with notes under "Additional Information". Opened from the Setup page's "See all DOSBox
+// Hotkeys".
 class TfrmDOSBoxHotkey : public QDialog
 {
     Q_OBJECT
@@ -19,7 +22,9 @@ public:
     explicit TfrmDOSBoxHotkey(QWidget* parent = nullptr);
 
     QLabel* lblSource;
-    QTreeWidget* lstList; // columns "Hotkey" and "Description"
+    TKitPanelFill* panHotkeys;
+    TKitListBox* lstList; // columns "Hotkey" and "Description"
+    TKitPanelFill* panInformation;
     QPlainTextEdit* Memo1;
     QPushButton* btnRun;
 
@@ -30,8 +35,5 @@ public:
 private:
     void btnRunClick();
 };
-
-// Adds a stored row (" HOTKEY; Description", the text before the first ";" is column 0) to list.
-void AddHotkeyListItem(QTreeWidget* list, const QString& stored);
 
 } // namespace launcher

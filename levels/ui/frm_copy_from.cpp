@@ -5,8 +5,9 @@
 namespace levels {
 
 TfrmCopyFrom::TfrmCopyFrom(QWidget* parent)
-    : TListPicker({"frmCopyFrom", "Copy from ...", "lstList", Rule::SelectOrCancel, CopyFromItems},
-                  parent),
+    : TListPicker(
+          {"frmCopyFrom", "Copy from ...", "lstList", Rule::SelectOrCancel, CopyFromItems, "Game"},
+          parent),
       lstList(list)
 {
 }

@@ -13,7 +13,7 @@ class TfrmCopyFrom : public TListPicker
 public:
     explicit TfrmCopyFrom(QWidget* parent = nullptr);
 
-    QListWidget* lstList;
+    TKitListBox* lstList;
 };
 
 } // namespace levels

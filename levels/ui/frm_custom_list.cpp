@@ -6,7 +6,8 @@ namespace levels {
 
 TfrmCustomList::TfrmCustomList(QWidget* parent)
     : TListPicker({"frmCustomList", "Browse Custom Games", "fileCustomLevel",
-                   Rule::SelectionOnEveryClose, [] { return NumberedItems(ListCustomLevels()); }},
+                   Rule::SelectionOnEveryClose, [] { return NumberedItems(ListCustomLevels()); },
+                   "Custom Level"},
                   parent),
       fileCustomLevel(list)
 {

@@ -13,7 +13,7 @@ class TfrmCustomList : public TListPicker
 public:
     explicit TfrmCustomList(QWidget* parent = nullptr);
 
-    QListWidget* fileCustomLevel;
+    TKitListBox* fileCustomLevel;
 };
 
 } // namespace levels

@@ -3,6 +3,7 @@
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/enter_key.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -133,7 +134,7 @@ void TfrmPrinceColor::BuildGraphicsTabs()
         const char* list_name;
         const char* image_name;
         QWidget** page;
-        QListWidget** list_widget;
+        TKitListBox** list_widget;
         QLabel** image;
     } pages[] = {
         {GfxList::Dungeon, "Dungeon", "lstDungeon", "imgDungeon", &tshDungeon, &lstDungeon,
@@ -145,10 +146,26 @@ void TfrmPrinceColor::BuildGraphicsTabs()
     for (const auto& p : pages)
     {
         auto* page = new QWidget(tabGraphics);
-        auto* list = new QListWidget(page);
-        list->setObjectName(p.list_name);
-        list->addItems(GraphicsListTexts(p.list));
-        list->installEventFilter(this);
+        TKitListBox* list = state::MakeKitListBox(page, p.list_name, {{p.title, 200}});
+        list->Items()->SetQStringList(GraphicsListTexts(p.list));
+        const GfxList which = p.list;
+        // A click or a key on a set shows its preview; a double click or Enter plays.
+        list->OnClick = [this, which](QObject*) {
+            platform::Guarded([this, which] { GfxListClick(which); });
+        };
+        list->OnDblClick = [this, which](QObject*) {
+            platform::Guarded([this, which] {
+                GfxListClick(which);
+                btnRunClick();
+            });
+        };
+        list->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+            if (!state::IsEnterKey(key))
+                return;
+            key = 0;
+            platform::Guarded([this] { btnRunClick(); });
+        };
+        list->loaded();
         auto* image = new QLabel(page);
         image->setObjectName(p.image_name);
         image->setFixedSize(320, 200);
@@ -318,18 +335,6 @@ void TfrmPrinceColor::BuildCustomTab()
 
 void TfrmPrinceColor::ConnectHandlers()
 {
-    for (const GfxList list : {GfxList::Dungeon, GfxList::Palace, GfxList::Character})
-    {
-        QListWidget* widget = ListOf(list);
-        connect(widget, &QListWidget::currentRowChanged, this,
-                [this, list] { platform::Guarded([this, list] { GfxListClick(list); }); });
-        connect(widget, &QListWidget::itemDoubleClicked, this, [this, list] {
-            platform::Guarded([this, list] {
-                GfxListClick(list);
-                btnRunClick();
-            });
-        });
-    }
     connect(btnGfxSet, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmPrinceColor::btnGfxSetClick));
     connect(chkConfuser, &QCheckBox::clicked, this,
@@ -372,7 +377,7 @@ void TfrmPrinceColor::ConnectHandlers()
             platform::GuardedSlot(this, &TfrmPrinceColor::btnRunRSClick));
 }
 
-QListWidget* TfrmPrinceColor::ListOf(GfxList list) const
+TKitListBox* TfrmPrinceColor::ListOf(GfxList list) const
 {
     switch (list)
     {

@@ -3,6 +3,7 @@
 #include "levels/prince_options.h"
 
 #include "state/ui/activated_dialog.h"
+#include "state/ui/kit_controls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,9 +34,9 @@ public:
     QWidget* tshPalace;
     QWidget* tshCharacter;
     QWidget* tshTweak;
-    QListWidget* lstDungeon;
-    QListWidget* lstPalace;
-    QListWidget* lstCharacter;
+    TKitListBox* lstDungeon;
+    TKitListBox* lstPalace;
+    TKitListBox* lstCharacter;
     QLabel* imgDungeon;
     QLabel* imgPalace;
     QLabel* imgCharacter;
@@ -137,7 +138,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildGraphicsTabs();
@@ -147,7 +147,7 @@ private:
     void BuildSaveTab();
     void BuildCustomTab();
     void ConnectHandlers();
-    QListWidget* ListOf(GfxList list) const;
+    TKitListBox* ListOf(GfxList list) const;
     QLabel* PreviewOf(GfxList list) const;
     TGfxSelection ListSelection() const;
     void ShowCheatState();

@@ -77,9 +77,9 @@ void TfrmPrinceColor::LoadGfxSelection(int game_index)
 {
     TGfxSelection& selection = princeOptions().GfxSelection;
     selection = ReadGfxSelection(game_index);
-    lstDungeon->setCurrentRow(selection.DungeonSet);
-    lstPalace->setCurrentRow(selection.PalaceSet);
-    lstCharacter->setCurrentRow(selection.CharacterSet);
+    lstDungeon->SetItemIndex(selection.DungeonSet);
+    lstPalace->SetItemIndex(selection.PalaceSet);
+    lstCharacter->SetItemIndex(selection.CharacterSet);
 }
 
 void TfrmPrinceColor::SaveGfxSelection(int game_index)
@@ -142,7 +142,7 @@ void TfrmPrinceColor::SaveCustomLevelIndex()
 
 TGfxSelection TfrmPrinceColor::ListSelection() const
 {
-    return {lstDungeon->currentRow(), lstPalace->currentRow(), lstCharacter->currentRow()};
+    return {lstDungeon->ItemIndex(), lstPalace->ItemIndex(), lstCharacter->ItemIndex()};
 }
 
 void TfrmPrinceColor::CheckModGraphics()
@@ -200,7 +200,7 @@ void TfrmPrinceColor::SetStatus(QLabel* panel, const QString& text, bool ok)
 
 void TfrmPrinceColor::GfxListClick(GfxList list)
 {
-    const int row = ListOf(list)->currentRow();
+    const int row = ListOf(list)->ItemIndex();
     if (row < 0)
         return;
     platform::picture::ShowFile(PreviewOf(list), PreviewPicturePath(list, row));
@@ -210,10 +210,12 @@ void TfrmPrinceColor::GfxListClick(GfxList list)
 void TfrmPrinceColor::btnGfxSetClick()
 {
     const TGfxSelection applied = ApplyModGraphics(state::shared().GameIndex + 1, ListSelection());
-    lstDungeon->setCurrentRow(state::IndexInRangeOr(applied.DungeonSet, lstDungeon->count(), 0));
-    lstPalace->setCurrentRow(state::IndexInRangeOr(applied.PalaceSet, lstPalace->count(), 0));
-    lstCharacter->setCurrentRow(
-        state::IndexInRangeOr(applied.CharacterSet, lstCharacter->count(), 0));
+    lstDungeon->SetItemIndex(
+        state::IndexInRangeOr(applied.DungeonSet, lstDungeon->Items()->Count(), 0));
+    lstPalace->SetItemIndex(
+        state::IndexInRangeOr(applied.PalaceSet, lstPalace->Items()->Count(), 0));
+    lstCharacter->SetItemIndex(
+        state::IndexInRangeOr(applied.CharacterSet, lstCharacter->Items()->Count(), 0));
     GfxListClick(GfxList::Dungeon);
     GfxListClick(GfxList::Palace);
     GfxListClick(GfxList::Character);
@@ -345,19 +347,6 @@ void TfrmPrinceColor::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TfrmPrinceColor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (state::IsEnterKeyPress(event))
-    {
-        if (watched == lstDungeon || watched == lstPalace || watched == lstCharacter)
-        {
-            platform::Guarded([this] { btnRunClick(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace levels

@@ -11,10 +11,10 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/kit_controls.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,8 +52,8 @@ TfrmStat::TfrmStat(QWidget* parent) : state::ActivatedDialog(parent)
     setObjectName("frmStat");
     setWindowTitle("Statistics");
 
-    panGeneral = state::MakeGroup(this, "panGeneral", "General Stat");
-    lvwStat = new QTreeWidget(panGeneral);
+    panGeneral = state::MakeTitleBar(this, "panGeneral", "General Stat");
+    lvwStat = new QTreeWidget(this);
     lvwStat->setObjectName("lvwStat");
     lvwStat->setHeaderLabels({"Done", "Title", "Runs", "S'shots", "Videos", "Playing time"});
     lvwStat->setRootIsDecorated(false);
@@ -67,27 +67,37 @@ TfrmStat::TfrmStat(QWidget* parent) : state::ActivatedDialog(parent)
     lvwStat->setColumnWidth(kVideos, 55);
     ShowGridLines(lvwStat);
     lvwStat->installEventFilter(this);
-    (new QVBoxLayout(panGeneral))->addWidget(lvwStat);
 
-    panHallOfFame = state::MakeGroup(this, "panHallOfFame", "Hall of Fame");
-    lvwHOF = MakeHallOfFameList(panHallOfFame, "lvwHOF");
-    (new QVBoxLayout(panHallOfFame))->addWidget(lvwHOF);
+    panHallOfFame = state::MakeTitleBar(this, "panHallOfFame", "Hall of Fame");
+    // A list to read: grid lines both ways, no hand cursor. Room for a name of 24 characters and
+    // the numbers without a scroll bar.
+    lvwHOF = state::MakeKitListBox(this, "lvwHOF",
+                                   {{"No", 34}, {"Name", 180}, {"Minutes", 58}, {"Seconds", 58}},
+                                   Kit::glBoth, true);
+    lvwHOF->loaded();
+    lvwHOF->setMinimumWidth(2 + 34 + 180 + 58 + 58);
 
-    panScreenshots = state::MakeGroup(this, "panScreenshots", "Screenshots");
-    imgShot1 = MakePreview(panScreenshots, "imgShot1");
-    imgShot2 = MakePreview(panScreenshots, "imgShot2");
-    auto* shots = new QHBoxLayout(panScreenshots);
-    shots->addWidget(imgShot1);
-    shots->addWidget(imgShot2);
+    panScreenshots = state::MakeTitleBar(this, "panScreenshots", "Screenshots");
+    imgShot1 = MakePreview(this, "imgShot1");
+    imgShot2 = MakePreview(this, "imgShot2");
 
     btnRunGame = state::MakeButton(this, "btnRunGame", "Play Now ");
     btnGoto = state::MakeButton(this, "btnGoto", "Select Only");
     btnClose = state::MakeButton(this, "btnClose", "Cancel");
     btnCerti = state::MakeButton(this, "btnCerti", "Certificate");
 
+    auto* hall_of_fame = new QVBoxLayout;
+    hall_of_fame->addWidget(panHallOfFame);
+    hall_of_fame->addWidget(lvwHOF, 1);
+    auto* shots = new QHBoxLayout;
+    shots->addWidget(imgShot1);
+    shots->addWidget(imgShot2);
+    auto* screenshots = new QVBoxLayout;
+    screenshots->addWidget(panScreenshots);
+    screenshots->addLayout(shots);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(panHallOfFame, 1);
-    middle->addWidget(panScreenshots);
+    middle->addLayout(hall_of_fame, 1);
+    middle->addLayout(screenshots);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnCerti);
     buttons->addStretch();
@@ -95,7 +105,9 @@ TfrmStat::TfrmStat(QWidget* parent) : state::ActivatedDialog(parent)
     buttons->addWidget(btnGoto);
     buttons->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panGeneral, 1);
+    layout->addWidget(panGeneral);
+    layout->addWidget(lvwStat, 1);
+    layout->addSpacing(4);
     layout->addLayout(middle);
     layout->addLayout(buttons);
     resize(1060, 620);
@@ -171,12 +183,14 @@ void TfrmStat::ShowHallOfFame()
     const int row = SelectedRow();
     if (row < 0)
         return;
-    ClearHallOfFameList(lvwHOF);
+    lvwHOF->Clear();
     const auto entries = ReadHallOfFame(HallOfFamePathOf(row));
     if (!entries)
         return;
+    QStringList lines;
     for (size_t k = 0; k < entries->size(); ++k)
-        AddHallOfFameRow(lvwHOF, HallOfFameCells(static_cast<int>(k), (*entries)[k]));
+        lines << HallOfFameLine(static_cast<int>(k), (*entries)[k]);
+    lvwHOF->Items()->SetQStringList(lines);
 }
 
 void TfrmStat::ShowScreenshots()

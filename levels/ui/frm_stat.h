@@ -1,11 +1,10 @@
 #pragma once
 
-#include "levels/ui/hall_of_fame_list.h"
 #include "state/ui/activated_dialog.h"
+#include "state/ui/kit_controls.h"
 
 #include <vector>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -24,11 +23,11 @@ class TfrmStat : public state::ActivatedDialog
 public:
     explicit TfrmStat(QWidget* parent = nullptr);
 
-    QGroupBox* panGeneral;
+    TKitPanelFill* panGeneral; // the title bars above the list, the hall of fame, the screenshots
     QTreeWidget* lvwStat;
-    QGroupBox* panHallOfFame;
-    THallOfFameList* lvwHOF;
-    QGroupBox* panScreenshots;
+    TKitPanelFill* panHallOfFame;
+    TKitListBox* lvwHOF; // columns "No", "Name", "Minutes", "Seconds"
+    TKitPanelFill* panScreenshots;
     QLabel* imgShot1;
     QLabel* imgShot2;
     QPushButton* btnRunGame;

@@ -5,7 +5,6 @@
 #include "state/ui/dialog_frame.h"
 #include "state/ui/widget_factory.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 namespace levels {
@@ -15,7 +14,10 @@ TListPicker::TListPicker(Setup setup, QWidget* parent)
 {
     setObjectName(m_setup.object_name);
     setWindowTitle(m_setup.caption);
-    list = state::MakeListBox(this, m_setup.list_name, {});
+    list = state::MakeKitListBox(this, m_setup.list_name, {{"No", 40}, {m_setup.name_column, 480}});
+    // Select or a double click on a row picks.
+    list->OnDblClick = [this](QObject*) { platform::Guarded([this] { btnSelectClick(); }); };
+    list->loaded();
     btnSelect = state::MakeButton(this, "btnSelect", "Select");
     btnCancel = state::MakeButton(this, "btnCancel", "Cancel");
     state::LayOutAboveButtons(this, list, {btnSelect, btnCancel});
@@ -23,20 +25,17 @@ TListPicker::TListPicker(Setup setup, QWidget* parent)
 
     connect(btnSelect, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TListPicker::btnSelectClick));
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            platform::GuardedSlot(this, &TListPicker::btnSelectClick));
     connect(btnCancel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TListPicker::btnCancelClick));
 }
 
 void TListPicker::FormActivate()
 {
-    list->clear();
-    list->addItems(m_setup.rows());
+    list->Items()->SetQStringList(m_setup.rows());
     if (m_setup.rule == Rule::SelectionOnEveryClose)
-        list->setCurrentRow(state::shared().DialogIndex);
-    else if (list->count() > 0)
-        list->setCurrentRow(0);
+        list->SetItemIndex(state::shared().DialogIndex);
+    else if (list->Items()->Count() > 0)
+        list->SetItemIndex(0);
 }
 
 void TListPicker::btnSelectClick()
@@ -44,8 +43,8 @@ void TListPicker::btnSelectClick()
     if (m_setup.rule == Rule::SelectOrCancel)
     {
         // Only a real row names a game; an empty list has nothing to select.
-        const int row = list->currentRow();
-        if (row < 0 || row >= list->count())
+        const int row = list->ItemIndex();
+        if (row < 0 || row >= list->Items()->Count())
             return;
         state::shared().DialogResult = "SELECT";
         state::shared().DialogIndex = row;
@@ -61,7 +60,7 @@ void TListPicker::btnCancelClick()
 void TListPicker::done(int result)
 {
     if (m_setup.rule == Rule::SelectionOnEveryClose)
-        state::shared().DialogIndex = list->currentRow();
+        state::shared().DialogIndex = list->ItemIndex();
     else if (result != Accepted)
         state::shared().DialogResult = "CANCEL";
     QDialog::done(result);

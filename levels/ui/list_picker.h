@@ -1,13 +1,13 @@
 #pragma once
 
 #include "state/ui/activated_dialog.h"
+#include "state/ui/kit_controls.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QListWidget;
 class QPushButton;
 
 namespace levels {
@@ -37,12 +37,13 @@ public:
         QString caption;
         const char* list_name;
         Rule rule;
-        std::function<QStringList()> rows; // read each time the picker is shown
+        std::function<QStringList()> rows; // "n; name", read each time the picker is shown
+        QString name_column;               // the title of the names' column
     };
 
     TListPicker(Setup setup, QWidget* parent);
 
-    QListWidget* list;
+    TKitListBox* list; // columns "No" and the names
     QPushButton* btnSelect;
     QPushButton* btnCancel;
 

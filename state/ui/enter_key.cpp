@@ -8,7 +8,11 @@ bool IsEnterKeyPress(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return IsEnterKey(static_cast<const QKeyEvent*>(event)->key());
+}
+
+bool IsEnterKey(int key)
+{
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 

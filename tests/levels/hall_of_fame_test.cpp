@@ -27,6 +27,25 @@ TEST(HallOfFame, TheGamesFileShowsRankNameMinutesAndSeconds)
                                   {"3", "SULTAN", "0", "0"}}));
 }
 
+// The window's list cuts its rows at ";": a ";" in a name becomes ",", so every cell keeps its
+// column.
+TEST(HallOfFame, ARowOfTheListKeepsTheNameInItsColumn)
+{
+    const struct
+    {
+        levels::THallOfFameEntry entry;
+        QString line;
+    } cases[] = {
+        {{"PRINCE", 60, 300}, "1;PRINCE;59;25"},
+        {{"Jaffar; the Vizier", 12, 719}, "1;Jaffar, the Vizier;11;59"},
+        {{";;", 1, 11}, "1;,,;0;0"},
+        {{"", 2, 12}, "1;;1;1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(levels::HallOfFameLine(0, c.entry), c.line) << c.entry.Name.toStdString();
+    EXPECT_EQ(levels::HallOfFameLine(5, {"KID", 5, 24}), "6;KID;4;2");
+}
+
 // The game writes NUL-terminated names; a length-prefixed name is read as well, and the two never
 // mix up, as a printable first character is never a length of 1..24.
 TEST(HallOfFame, NameFieldsOfBothForms)

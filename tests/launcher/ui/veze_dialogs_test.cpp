@@ -24,10 +24,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -506,16 +506,31 @@ TEST(DosBoxHotkeyDialog, ShowsTheHotkeysInTwoColumns)
 {
     launcher::TfrmDOSBoxHotkey dlg;
     ASSERT_EQ(testsupport::RowCount(dlg.lstList), 16);
-    EXPECT_EQ(dlg.lstList->headerItem()->text(0), "Hotkey");
-    EXPECT_EQ(dlg.lstList->headerItem()->text(1), "Description");
-    EXPECT_EQ(dlg.lstList->header()->sectionSize(0), 85);
-    EXPECT_EQ(dlg.lstList->header()->sectionSize(1), 481);
+    EXPECT_EQ(testsupport::ColumnTitles(dlg.lstList), QStringList({"Hotkey", "Description"}));
+    EXPECT_EQ(testsupport::ColumnWidth(dlg.lstList, 0), 85);
+    EXPECT_EQ(testsupport::ColumnWidth(dlg.lstList, 1), 481);
     EXPECT_EQ(testsupport::RowText(dlg.lstList, 3, 0), " CTRL-F4");
     EXPECT_EQ(testsupport::RowText(dlg.lstList, 3, 1),
               " Change between mounted disk-images. Update directory cache for all drives!");
     dlg.show();
     dlg.btnRun->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(DosBoxHotkeyDialog, TitleBarsStandAboveTheListAndTheNotes)
+{
+    launcher::TfrmDOSBoxHotkey dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.panHotkeys->Caption(), "DOSBox Hotkey List");
+    EXPECT_EQ(dlg.panInformation->Caption(), "Additional Information");
+    EXPECT_LT(dlg.panHotkeys->geometry().bottom(), dlg.lstList->geometry().top());
+    EXPECT_LT(dlg.panInformation->geometry().bottom(), dlg.Memo1->geometry().top());
+    // Every key shows without scrolling.
+    EXPECT_EQ(dlg.lstList->List()->VisibleRows(), 16);
+    const QImage bar = dlg.panHotkeys->grab().toImage();
+    ASSERT_EQ(bar.height(), 17);
+    EXPECT_EQ(bar.pixel(0, 0) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(bar.pixel(bar.width() - 1, 0) & 0xFFFFFF, 0x0000FFu);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(PopDemoOptions, EveryGraphicsSetHasItsFilesAndAPreviewOfItsOwn)
     const struct
     {
         levels::GfxList list;
-        QListWidget* widget;
+        QWidget* widget;
         QLabel* preview;
         const char* folder;
     } lists[] = {

@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "tests/levels/certificate_fixture.h"
+#include "tests/levels/hall_of_fame_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/levels/ui/windows_fixture.h"
 #include "tests/support/opened_urls.h"
@@ -130,6 +131,51 @@ TEST_F(StatWindow, EveryGameWithItsRunsCapturesAndPlayingTime)
     EXPECT_EQ(RowCount(window->lvwHOF), 0);
     EXPECT_FALSE(Preview(window->imgShot1).isValid());
     EXPECT_FALSE(Preview(window->imgShot2).isValid());
+    window->btnClose->click();
+}
+
+// The hall of fame cuts its rows at ";": a champion's ";" shows as "," and the name keeps its
+// column.
+TEST_F(StatWindow, AChampionsSemicolonStaysInTheNameColumn)
+{
+    pack.Write("run\\p01_first\\prince.hof",
+               poptest::HallOfFameBytes(2, {{"Jaffar; the Vizier", 12, 719}, {"A;B;", 3, 30}}));
+    Open(0);
+    ASSERT_EQ(RowCount(window->lvwHOF), 2);
+    EXPECT_EQ(HallOfFameRow(0), QStringList({"1", "Jaffar, the Vizier", "11", "59"}));
+    EXPECT_EQ(HallOfFameRow(1), QStringList({"2", "A,B,", "2", "2"}));
+    window->btnClose->click();
+}
+
+// The three title bars over what they name, and the hall of fame as a list to read: its columns,
+// grid lines both ways, no hand over the rows.
+TEST_F(StatWindow, TitleBarsAndTheHallOfFameList)
+{
+    Open(0);
+    const struct
+    {
+        const TKitPanelFill* bar;
+        const char* caption;
+        const QWidget* below;
+    } bars[] = {
+        {window->panGeneral, "General Stat", window->lvwStat},
+        {window->panHallOfFame, "Hall of Fame", window->lvwHOF},
+        {window->panScreenshots, "Screenshots", window->imgShot1},
+    };
+    for (const auto& b : bars)
+    {
+        EXPECT_EQ(b.bar->Caption(), b.caption);
+        EXPECT_EQ(b.bar->height(), 17) << b.caption;
+        EXPECT_LT(b.bar->geometry().bottom(), b.below->geometry().top()) << b.caption;
+        EXPECT_LE(b.bar->geometry().left(), b.below->geometry().left()) << b.caption;
+    }
+    EXPECT_EQ(testsupport::ColumnTitles(window->lvwHOF),
+              QStringList({"No", "Name", "Minutes", "Seconds"}));
+    EXPECT_EQ(window->lvwHOF->GridLines(), Kit::glBoth);
+    EXPECT_EQ(window->lvwHOF->GridHorzColor(), static_cast<KitColor>(0xFF00001E)); // clMenuBar
+    EXPECT_EQ(window->lvwHOF->ListCursor(), Qt::ArrowCursor);
+    // Six champions show without scrolling.
+    EXPECT_GE(window->lvwHOF->List()->viewport()->height(), 6 * 16);
     window->btnClose->click();
 }
 

@@ -1,6 +1,11 @@
 #include "tests/support/ui/widgets.h"
 
+#include "kit/controls/kit_list_box.h"
+#include "kit/core/kit_ansi.h"
+#include "kit/core/kit_string_routines.h"
+
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +27,11 @@ const QTreeWidget* AsTable(const QWidget* list)
     return qobject_cast<const QTreeWidget*>(list);
 }
 
+const TKitListBox* AsKitList(const QWidget* list)
+{
+    return qobject_cast<const TKitListBox*>(list);
+}
+
 void Unknown(const QWidget* list)
 {
     ADD_FAILURE() << "not a list control: " << (list ? list->metaObject()->className() : "nullptr");
@@ -39,6 +49,8 @@ QStringList Items(const QComboBox* list)
 
 int RowCount(const QWidget* list)
 {
+    if (const TKitListBox* kit = AsKitList(list))
+        return kit->Items()->Count();
     if (const QListWidget* box = AsListBox(list))
         return box->count();
     if (const QTreeWidget* table = AsTable(list))
@@ -54,9 +66,19 @@ QString RowText(const QWidget* list, int row, int column)
         ADD_FAILURE() << "no row " << row << " in " << list->objectName().toStdString();
         return {};
     }
+    if (const TKitListBox* kit = AsKitList(list))
+    {
+        const std::string text = kit->Items()->Strings(row);
+        if (column < 0)
+            return KitAnsiToQString(text);
+        // The columns as the list box draws them: the row cut at its delimiter.
+        KitStrings fields;
+        SplitToStrings(text, kit->Delimiter(), &fields);
+        return column < fields.Count() ? KitAnsiToQString(fields[column]) : QString();
+    }
     if (const QListWidget* box = AsListBox(list))
         return box->item(row)->text();
-    return AsTable(list)->topLevelItem(row)->text(column);
+    return AsTable(list)->topLevelItem(row)->text(std::max(0, column));
 }
 
 QStringList Rows(const QWidget* list)
@@ -69,6 +91,8 @@ QStringList Rows(const QWidget* list)
 
 int SelectedRow(const QWidget* list)
 {
+    if (const TKitListBox* kit = AsKitList(list))
+        return kit->ItemIndex();
     if (const QListWidget* box = AsListBox(list))
         return box->currentRow();
     if (const QTreeWidget* table = AsTable(list))
@@ -88,7 +112,13 @@ QString SelectedText(const QWidget* list)
 
 void SelectRow(QWidget* list, int row)
 {
-    if (auto* box = qobject_cast<QListWidget*>(list))
+    if (auto* kit = qobject_cast<TKitListBox*>(list))
+    {
+        // What a click on the row does: select it, then the list's click handlers.
+        kit->SetItemIndex(row);
+        kit->List()->Click();
+    }
+    else if (auto* box = qobject_cast<QListWidget*>(list))
         box->setCurrentRow(row);
     else if (auto* table = qobject_cast<QTreeWidget*>(list))
         table->setCurrentItem(row >= 0 ? table->topLevelItem(row) : nullptr);
@@ -100,7 +130,15 @@ void ClickRow(QWidget* list, int row)
 {
     QRect rect;
     QWidget* viewport = nullptr;
-    if (auto* box = qobject_cast<QListWidget*>(list))
+    if (auto* kit = qobject_cast<TKitListBox*>(list))
+    {
+        TKitMyListBox* rows = kit->List();
+        if (rows->ItemRect(row).top < 0 || rows->ItemRect(row).bottom > rows->viewport()->height())
+            rows->SetTopIndex(row);
+        rect = rows->ItemRect(row).ToQRect().intersected(rows->viewport()->rect());
+        viewport = rows->viewport();
+    }
+    else if (auto* box = qobject_cast<QListWidget*>(list))
     {
         rect = box->visualItemRect(box->item(row));
         viewport = box->viewport();
@@ -122,10 +160,51 @@ void ClickRow(QWidget* list, int row)
 void DoubleClickRow(QWidget* list, int row)
 {
     SelectRow(list, row);
-    if (auto* box = qobject_cast<QListWidget*>(list))
+    if (auto* kit = qobject_cast<TKitListBox*>(list))
+        kit->List()->DblClick();
+    else if (auto* box = qobject_cast<QListWidget*>(list))
         emit box->itemDoubleClicked(box->item(row));
     else if (auto* table = qobject_cast<QTreeWidget*>(list))
         emit table->itemDoubleClicked(table->topLevelItem(row), 0);
+}
+
+void DoubleClickAt(QWidget* target, QPoint pos)
+{
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
+}
+
+QStringList ColumnTitles(const QWidget* list)
+{
+    QStringList titles;
+    if (const TKitListBox* kit = AsKitList(list))
+    {
+        for (int i = 0; i < kit->HeaderSections()->Count(); ++i)
+            titles << kit->HeaderSections()->Items(i)->Text();
+    }
+    else if (const QTreeWidget* table = AsTable(list))
+    {
+        for (int i = 0; i < table->columnCount(); ++i)
+            titles << table->headerItem()->text(i);
+    }
+    else
+    {
+        Unknown(list);
+    }
+    return titles;
+}
+
+int ColumnWidth(const QWidget* list, int column)
+{
+    if (const TKitListBox* kit = AsKitList(list))
+        return column < kit->HeaderSections()->Count()
+                   ? kit->HeaderSections()->Items(column)->Width()
+                   : 0;
+    if (const QTreeWidget* table = AsTable(list))
+        return table->header()->sectionSize(column);
+    Unknown(list);
+    return 0;
 }
 
 QObject* NamedChild(const QObject* window, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,12 @@ namespace testsupport {
 // The texts of a drop-down list's items, in their order, to compare a whole list in one assertion.
 QStringList Items(const QComboBox* list);
 
-// The windows' list controls (a list box, or the two-column hot-key list whose rows are read by
-// their first column) as the tests reach them: when the kit's list box takes their place, only
-// these change.
+// The windows' list controls (a plain list box, a list view, or the kit's multi-column list box)
+// as the tests reach them: when another control takes a list's place, only these change.
 int RowCount(const QWidget* list);
-// The text of a row; of the two-column list, column picks the column.
-QString RowText(const QWidget* list, int row, int column = 0);
+// The text of a row: the whole row, or with a column the text shown in that column (the kit's
+// list box cuts its rows at its delimiter).
+QString RowText(const QWidget* list, int row, int column = -1);
 QStringList Rows(const QWidget* list);
 int SelectedRow(const QWidget* list);      // -1 when no row is selected
 QString SelectedText(const QWidget* list); // empty when no row is selected
@@ -28,6 +29,12 @@ void SelectRow(QWidget* list, int row);
 void ClickRow(QWidget* list, int row);
 // Double-clicks row (selecting it first).
 void DoubleClickRow(QWidget* list, int row);
+// Double-clicks target at pos with the left button as a user does: press, release, double click,
+// release. QTest's own double click leaves its button held for the mouse moves that follow.
+void DoubleClickAt(QWidget* target, QPoint pos);
+// The column titles of a list with a header, and a column's width in pixels.
+QStringList ColumnTitles(const QWidget* list);
+int ColumnWidth(const QWidget* list, int column);
 
 // A control of a window by the name the design gives it (its object name), found anywhere below
 // window: pages keep their controls to themselves, and tests reach them as the user sees them.

@@ -1,0 +1,232 @@
+#include "kit/controls/kit_list_box.h"
+#include "kit/core/kit_ansi.h"
+#include "tests/kit/controls/kit_controls_fixture.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+using namespace controlstest;
+
+namespace {
+
+constexpr QRgb kWindow = 0xFFFFFF;
+constexpr QRgb kHighlight = 0x0A246A;
+constexpr QRgb kGrid = 0xC0C0C0;
+
+// The hot-key list as its window builds it: two columns of 85 and 481 pixels, grid lines both
+// ways, Tahoma 11 pixels, rows of 16.
+void MakeHotkeyList(TKitListBox& list, const QStringList& rows)
+{
+    list.beginLoading();
+    list.resize(600, 200);
+    THeaderSections sections(nullptr);
+    sections.Add("Hotkey", 85);
+    sections.Add("Description", 481);
+    list.SetHeaderSections(&sections);
+    list.Font()->SetName("Tahoma");
+    list.Font()->SetHeight(-11);
+    list.HeaderFont()->SetName("Tahoma");
+    list.HeaderFont()->SetHeight(-11);
+    list.SetItemHeight(16);
+    list.SetGridLines(Kit::glBoth);
+    list.SetColor(static_cast<KitColor>(0xFF000005));
+    list.Items()->SetQStringList(rows);
+    list.loaded();
+}
+
+bool Dark(QRgb c)
+{
+    return qGray(c) < 96;
+}
+
+bool Light(QRgb c)
+{
+    return qGray(c) > 200 && qBlue(c) > 200;
+}
+
+// The list box's row geometry: a one-pixel themed frame, the 17-pixel header, then rows.
+constexpr int kFrame = 1;
+constexpr int kRowsTop = kFrame + 17;
+int RowTop(int row)
+{
+    return kRowsTop + 16 * row;
+}
+
+} // namespace
+
+TEST(KitListBoxPaint, RowsSelectionHeaderAndGridLinesAtTheirPlaces)
+{
+    TKitListBox list;
+    MakeHotkeyList(list, {" ALT-ENTER; Switch", " CTRL-F1; Start", " CTRL-F9; Kill"});
+    list.SetItemIndex(1);
+    list.show();
+    const QImage image = Grab(&list);
+    SaveForLooking(image, "hotkey_list");
+
+    // Rows of 16 pixels under the header; the selected row in the highlight colour.
+    EXPECT_EQ(Rgb(image, 560, RowTop(0) + 5), kWindow);
+    EXPECT_EQ(Rgb(image, 560, RowTop(1) + 5), kHighlight);
+    EXPECT_EQ(Rgb(image, 560, RowTop(2) + 5), kWindow);
+    // The horizontal line lies on the text rectangle's last row (the row less one pixel at the
+    // bottom); the row's own last pixel row keeps its background.
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(Rgb(image, 560, RowTop(row) + 14), kGrid) << row;
+        EXPECT_EQ(Rgb(image, 560, RowTop(row) + 15), row == 1 ? kHighlight : kWindow) << row;
+        EXPECT_EQ(Rgb(image, 560, RowTop(row) + 13), row == 1 ? kHighlight : kWindow) << row;
+    }
+    // Vertical lines one pixel left of each section's end (counted from the text rectangle's
+    // left, one margin in), from the top of the rows to the bottom of the client area.
+    const int first = kFrame + 1 + 85 - 1;
+    const int second = first + 481;
+    for (const int y : {RowTop(0) + 3, RowTop(1) + 3, 150, 198})
+    {
+        EXPECT_EQ(Rgb(image, first, y), kGrid) << y;
+        EXPECT_EQ(Rgb(image, second, y), kGrid) << y;
+        EXPECT_NE(Rgb(image, first + 2, y), kGrid) << y;
+    }
+    EXPECT_EQ(Rgb(image, 300, 150), kWindow);
+
+    // Cell texts: black on white, white on the selection, each inside its cell.
+    const QFontMetrics metrics(list.Font()->ToQFont());
+    const KitRect hotkey0 = BoundsWhere(image.copy(0, RowTop(0), first, 14), Dark);
+    ASSERT_FALSE(hotkey0.IsEmpty());
+    EXPECT_GE(hotkey0.left, kFrame + 2);
+    EXPECT_NEAR(hotkey0.Width(),
+                metrics.horizontalAdvance(" ALT-ENTER") - metrics.horizontalAdvance(' '), 3);
+    const KitRect description0 = BoundsWhere(image.copy(first + 1, RowTop(0), 200, 14), Dark);
+    ASSERT_FALSE(description0.IsEmpty());
+    EXPECT_GE(description0.left, 1);
+    EXPECT_NEAR(description0.Width(),
+                metrics.horizontalAdvance(" Switch") - metrics.horizontalAdvance(' '), 3);
+    const KitRect selected_text = BoundsWhere(image.copy(kFrame, RowTop(1), first - 1, 14), Light);
+    ASSERT_FALSE(selected_text.IsEmpty());
+    // Vertically centred in the text rectangle (15 pixels).
+    const int text_top = (15 - metrics.height()) / 2;
+    EXPECT_GE(selected_text.top, text_top - 1);
+    EXPECT_LE(selected_text.bottom, text_top + metrics.height() + 1);
+
+    // The header: its section texts over their columns.
+    const KitRect header_hotkey = BoundsWhere(image.copy(kFrame, kFrame, 85, 17), Dark);
+    const KitRect header_description = BoundsWhere(image.copy(kFrame + 85, kFrame, 481, 17), Dark);
+    ASSERT_FALSE(header_hotkey.IsEmpty());
+    ASSERT_FALSE(header_description.IsEmpty());
+    EXPECT_NEAR(header_hotkey.Width(), metrics.horizontalAdvance("Hotkey"), 3);
+    EXPECT_NEAR(header_description.Width(), metrics.horizontalAdvance("Description"), 3);
+    EXPECT_LE(header_hotkey.left, 6);
+}
+
+TEST(KitListBoxPaint, FieldsGoToTheirColumns)
+{
+    struct Case
+    {
+        const char* name;
+        int sections;
+        const char* row;
+        std::vector<bool> inked; // per column
+    } cases[] = {
+        {"two fields, two sections", 2, "AAA;BBB", {true, true}},
+        {"three fields, one section", 1, "AAA;BBB;CCC", {true}},
+        {"no delimiter, three sections", 3, "AAA", {true, false, false}},
+        {"adjacent delimiters", 3, "AAA;;CCC", {true, false, true}},
+        {"final delimiter adds no field", 2, "AAA;", {true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        TKitListBox list;
+        list.beginLoading();
+        list.resize(400, 80);
+        for (int i = 0; i < c.sections; ++i)
+            list.HeaderSections()->Add(QString("S%1").arg(i), 100);
+        list.SetItemHeight(16);
+        list.Items()->Add(c.row);
+        list.loaded();
+        list.show();
+        const QImage image = Grab(&list);
+        for (int column = 0; column < 3; ++column)
+        {
+            const KitRect cell{kFrame + 2 + 100 * column, RowTop(0),
+                               kFrame + 1 + 100 * (column + 1), RowTop(0) + 15};
+            const bool inked = !BoundsWhere(image.copy(cell.ToQRect()), Dark).IsEmpty();
+            const bool expected =
+                column < static_cast<int>(c.inked.size()) && c.inked[static_cast<size_t>(column)];
+            EXPECT_EQ(inked, expected) << c.name << ", column " << column;
+        }
+    }
+}
+
+TEST(KitListBoxPaint, BlankRowShowsItsBackgroundOnly)
+{
+    TKitListBox list;
+    MakeHotkeyList(list, {"A;a", "   "});
+    list.show();
+    const QImage image = Grab(&list);
+    // The blank last row: no grid line at its bottom, no vertical line across it.
+    EXPECT_EQ(Rgb(image, 300, RowTop(1) + 14), kWindow);
+    EXPECT_EQ(Rgb(image, kFrame + 85, RowTop(1) + 5), kWindow);
+    // The row above drew its lines.
+    EXPECT_EQ(Rgb(image, 300, RowTop(0) + 14), kGrid);
+}
+
+TEST(KitListBoxPaint, AlternateRowsAndSelectionColours)
+{
+    TKitListBox list;
+    MakeHotkeyList(list, {"0;a", "1;b", "2;c", "3;d"});
+    list.SetGridLines(Kit::glNone);
+    list.SetAlternateColors(true);
+    list.SetAltLineColor(0x00FFFF); // yellow
+    list.SetItemIndex(3);
+    list.show();
+    const QImage image = Grab(&list);
+    EXPECT_EQ(Rgb(image, 500, RowTop(0) + 5), kWindow);
+    EXPECT_EQ(Rgb(image, 500, RowTop(1) + 5), 0xFFFF00u);
+    EXPECT_EQ(Rgb(image, 500, RowTop(2) + 5), kWindow);
+    EXPECT_EQ(Rgb(image, 500, RowTop(3) + 5), kHighlight); // selected wins over alternate
+}
+
+TEST(KitListBoxPaint, OwnerDrawHandlerDrawsAlone)
+{
+    TKitListBox list;
+    MakeHotkeyList(list, {"A;a", "B;b"});
+    int calls = 0;
+    list.SetStyle(Kit::lbOwnerDrawFixed);
+    list.OnDrawItem = [&](QObject*, int, const KitRect&, Kit::TOwnerDrawState) { ++calls; };
+    list.show();
+    const QImage image = Grab(&list);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(BoundsWhere(image.copy(kFrame, RowTop(0), 590, 32), Dark).IsEmpty());
+    EXPECT_EQ(Rgb(image, kFrame + 85, RowTop(0) + 5), kWindow); // no grid lines
+}
+
+TEST(KitListBoxPaint, OwnerDrawnListDisabledAndFocused)
+{
+    QWidget form;
+    auto* list = new TKitExtListBox(&form);
+    list->resize(200, 100);
+    list->Items()->SetQStringList({"A", "B"});
+    list->SetDisabledColor(0x00FF00);
+    list->SetItemIndex(0);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    list->setFocus();
+    QImage image = Grab(list);
+    const int frame = 1; // the themed one-pixel border
+    // The focused selected row has the dotted frame: its left column alternates.
+    EXPECT_NE(Rgb(image, frame, frame + 2), Rgb(image, frame, frame + 3));
+    EXPECT_EQ(Rgb(image, 150, frame + 5), kHighlight);
+    list->setEnabled(false);
+    image = Grab(list);
+    // Disabled: every row on the disabled colour, no selection colour, no focus frame.
+    EXPECT_EQ(Rgb(image, 150, frame + 5), 0x00FF00u);
+    EXPECT_EQ(Rgb(image, 150, frame + 16 + 5), 0x00FF00u);
+    EXPECT_EQ(Rgb(image, frame, frame + 2), Rgb(image, frame, frame + 3));
+    // An empty focused list still shows its focus frame at the top, one row high.
+    list->setEnabled(true);
+    list->Items()->Clear();
+    list->setFocus();
+    image = Grab(list);
+    EXPECT_NE(Rgb(image, frame + 4, frame), Rgb(image, frame + 5, frame));
+    EXPECT_EQ(Rgb(image, frame + 4, frame + 16), Rgb(image, frame + 5, frame + 16));
+}
