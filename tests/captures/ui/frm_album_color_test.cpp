@@ -1,6 +1,7 @@
 #include "captures/ui/frm_album_color.h"
 
 #include "state/shared_state.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -116,7 +117,7 @@ TEST_F(AlbumColorTest, TheFrameAndEscAreCancelADoubleClickAndEnterAreOk)
         QListWidgetItem* ocean = dialog.lstColor->item(4);
         const QRect cell = dialog.lstColor->visualItemRect(ocean);
         QTest::mouseClick(dialog.lstColor->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(dialog.lstColor->viewport(), Qt::LeftButton, {}, cell.center());
+        testsupport::DoubleClickAt(dialog.lstColor->viewport(), cell.center());
         EXPECT_EQ(state::shared().DialogResult, "OK");
         EXPECT_EQ(state::shared().DialogIndex, 4);
     }

@@ -100,7 +100,7 @@ TEST_F(InfoPage, ViewOpensTheSelectedDocument)
     // Item views take a double click as a press followed by the double-click event.
     const QPoint row = C().fileManual->visualItemRect(C().fileManual->item(1)).center();
     QTest::mousePress(C().fileManual->viewport(), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(C().fileManual->viewport(), Qt::LeftButton, {}, row);
+    testsupport::DoubleClickAt(C().fileManual->viewport(), row);
     ASSERT_EQ(opened.urls().size(), 2);
     EXPECT_EQ(opened.urls()[0],
               QUrl::fromLocalFile(pack.Native("info/alpha/manual/Alpha manual.txt")));
