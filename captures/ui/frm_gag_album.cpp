@@ -5,6 +5,7 @@
 #include "captures/ui/frm_gag.h"
 #include "platform/fs.h"
 #include "platform/process.h"
+#include "platform/ui/cursor.h"
 #include "platform/ui/dialogs.h"
 #include "state/formatting.h"
 #include "state/messages.h"
@@ -12,7 +13,6 @@
 #include "state/ui/shown_while_in_scope.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,16 +21,6 @@
 namespace captures {
 
 namespace {
-
-// The hourglass for as long as it lives, whatever ends the work.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void ShowProblems(const QStringList& problems)
 {
@@ -94,7 +84,7 @@ void TfrmGag::GenerateAndView()
 
     QStringList problems;
     {
-        const WaitCursor hourglass;
+        const platform::WaitCursor hourglass;
         ClearAlbumTemp();
         AlbumGenerator generator(run);
         generator.SetProgress([this](int percent) { SetProgress(percent); });
@@ -160,7 +150,7 @@ void TfrmGag::BuildSelfExtractingAlbum(const QString& target)
     repaint();
     platform::Result result;
     {
-        const WaitCursor hourglass;
+        const platform::WaitCursor hourglass;
         AlbumExport job;
         job.work_dir = AlbumWorkDir;
         job.archiver = FindAlbumArchiver();

@@ -12,27 +12,6 @@
 #include <QPainter>
 #include <QScrollBar>
 
-namespace {
-
-// A one-pixel line from (x1, y) to (x2, y), the end point left out, in a pen style.
-void StyledLine(QPainter& canvas, QPoint from, QPoint to, KitColor color, Kit::TPenStyle style)
-{
-    if (style == Kit::psClear)
-        return;
-    if (style == Kit::psSolid || style == Kit::psInsideFrame)
-    {
-        KitLine(canvas, from, to, KitColorToQColor(color));
-        return;
-    }
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setPen(QPen(KitColorToQColor(color), 0, KitPenStyle(style)));
-    canvas.drawLine(from, to);
-    canvas.restore();
-}
-
-} // namespace
-
 void TKitCustomListBox::paintEvent(QPaintEvent*)
 {
     QPainter canvas(viewport());
@@ -137,8 +116,8 @@ void TKitCustomListBox::DrawRow(QPainter& canvas, int index, KitRect rect,
         DrawItem(index, item, state);
     }
     if (m_horz_grid_line)
-        StyledLine(canvas, {rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
-                   m_horz_grid_color, m_horz_grid_style);
+        KitStyledLine(canvas, {rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
+                      m_horz_grid_color, m_horz_grid_style);
     if ((state & Kit::odFocused) && !suppress_focus)
     {
         if (m_beveled_focus)

@@ -22,21 +22,6 @@ namespace {
 // Sections an ini value may add beyond those the header has: far more than any list shows.
 constexpr int kMaxIniSections = 255;
 
-void GridLine(QPainter& canvas, QPoint from, QPoint to, KitColor color, Kit::TPenStyle style)
-{
-    if (style == Kit::psClear)
-        return;
-    if (style == Kit::psSolid || style == Kit::psInsideFrame)
-    {
-        KitLine(canvas, from, to, KitColorToQColor(color));
-        return;
-    }
-    canvas.save();
-    canvas.setPen(QPen(KitColorToQColor(color), 0, KitPenStyle(style)));
-    canvas.drawLine(from, to);
-    canvas.restore();
-}
-
 } // namespace
 
 TKitMyListBox::TKitMyListBox(TKitListBox* list_box, QWidget* parent)
@@ -697,8 +682,8 @@ void TKitListBox::DrawColumnItem(QObject* control, int index, const KitRect& rec
                 x += sections->Items(i)->Width();
                 if (std::abs(x - viewport()->width()) <= 1)
                     continue;
-                GridLine(*canvas, {x - 1, 0}, {x - 1, bottom}, m_grid_vert_color,
-                         m_grid_vert_style);
+                KitStyledLine(*canvas, {x - 1, 0}, {x - 1, bottom}, m_grid_vert_color,
+                              m_grid_vert_style);
             }
         }
     }
@@ -708,8 +693,8 @@ void TKitListBox::DrawColumnItem(QObject* control, int index, const KitRect& rec
         KitDrawText(*canvas, KitAnsiToQString(text), whole, flags);
     }
     if (m_grid_lines == Kit::glHorizontal || m_grid_lines == Kit::glBoth)
-        GridLine(*canvas, {rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
-                 m_grid_horz_color, m_grid_horz_style);
+        KitStyledLine(*canvas, {rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
+                      m_grid_horz_color, m_grid_horz_style);
 }
 
 void TKitListBox::SetIniLink(TKitIniCtrl* link)

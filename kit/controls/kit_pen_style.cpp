@@ -1,5 +1,10 @@
 #include "kit/controls/kit_pen_style.h"
 
+#include "kit/paint/kit_canvas.h"
+
+#include <QPainter>
+#include <QPen>
+
 Qt::PenStyle KitPenStyle(Kit::TPenStyle style)
 {
     switch (style)
@@ -19,4 +24,20 @@ Qt::PenStyle KitPenStyle(Kit::TPenStyle style)
         return Qt::NoPen;
     }
     return Qt::SolidLine;
+}
+
+void KitStyledLine(QPainter& canvas, QPoint from, QPoint to, KitColor color, Kit::TPenStyle style)
+{
+    if (style == Kit::psClear)
+        return;
+    if (style == Kit::psSolid || style == Kit::psInsideFrame)
+    {
+        KitLine(canvas, from, to, KitColorToQColor(color));
+        return;
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(QPen(KitColorToQColor(color), 0, KitPenStyle(style)));
+    canvas.drawLine(from, to);
+    canvas.restore();
 }

@@ -3,30 +3,16 @@
 #include "launcher/ui/frm_veze_process.h"
 #include "launcher/ui/frm_wait.h"
 #include "launcher/veze_preparation.h"
+#include "platform/ui/cursor.h"
 #include "state/pack_title.h"
 #include "state/shared_state.h"
 #include "state/ui/shown_while_in_scope.h"
 #include "state/ui/window_registry.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 
 namespace launcher {
-
-namespace {
-
-// The hourglass for the time of the copy, reset on every exit path.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 void CopyVezeCustomSets(QWidget* main_window)
 {
@@ -39,7 +25,7 @@ void CopyVezeCustomSets(QWidget* main_window)
     if (main_window)
         main_window->repaint();
     {
-        WaitCursor cursor;
+        platform::WaitCursor cursor;
         progress->barProcess->setValue(0);
         const state::ShownWhileInScope shown(light_edition ? nullptr : progress);
         RunVezeCopyPlan(

@@ -3,6 +3,7 @@
 #include "levels/certificate.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "platform/ui/cursor.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/messages.h"
@@ -15,26 +16,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace levels {
-
-namespace {
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 TfrmCerti::TfrmCerti(QWidget* parent) : QDialog(parent)
 {
@@ -95,7 +82,7 @@ void TfrmCerti::btnCertiClick()
         options.CertPdfPath = *chosen;
         platform::Result result;
         {
-            WaitCursor wait;
+            platform::WaitCursor wait;
             result = CreateCertificate(options);
         }
         if (!result.Ok)

@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
@@ -93,6 +94,16 @@ std::optional<QCursor> LoadCursorFile(const QString& path)
     if (!bytes)
         return std::nullopt;
     return CursorFromBytes(*bytes);
+}
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace platform

@@ -16,4 +16,15 @@ std::optional<QCursor> LoadCursorFile(const QString& path);
 // The same from the file's bytes.
 std::optional<QCursor> CursorFromBytes(const QByteArray& bytes);
 
+// The hourglass over the whole application for as long as it lives, reset on every exit path
+// (an exception or an early return) so the user never keeps a busy pointer over an idle window.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 } // namespace platform
