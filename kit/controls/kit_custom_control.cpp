@@ -263,21 +263,14 @@ bool TKitCustomControl::ImageEntryEmpty() const
 
 IKitBackground* TKitCustomControl::BackProvider()
 {
-    if (EffectiveTransparent())
-    {
-        if (IKitBackground* provider = GetBackgroundProvider(this))
-            return provider;
-    }
-    return this;
+    return BackProviderFor(this, EffectiveTransparent(), this);
 }
 
 bool TKitCustomControl::BackPaint(QPainter& canvas, const KitRect& r, QPoint p)
 {
-    if (EffectiveTransparent())
-    {
-        if (IKitBackground* provider = GetBackgroundProvider(this))
-            return provider->BackPaint(canvas, r, GetBackgroundOffset(this, p));
-    }
+    if (const std::optional<bool> painted =
+            BackPaintThroughProvider(this, EffectiveTransparent(), canvas, r, p))
+        return *painted;
     // r is in the canvas; p is where r's top-left corner lies in this control.
     canvas.save();
     canvas.translate(r.left - p.x(), r.top - p.y());

@@ -253,21 +253,14 @@ bool TKitCustomListBox::event(QEvent* event)
 
 IKitBackground* TKitCustomListBox::BackProvider()
 {
-    if (m_transparent)
-    {
-        if (IKitBackground* provider = GetBackgroundProvider(this))
-            return provider;
-    }
-    return this;
+    return BackProviderFor(this, m_transparent, this);
 }
 
 bool TKitCustomListBox::BackPaint(QPainter& canvas, const KitRect& r, QPoint p)
 {
-    if (m_transparent)
-    {
-        if (IKitBackground* provider = GetBackgroundProvider(this))
-            return provider->BackPaint(canvas, r, GetBackgroundOffset(this, p));
-    }
+    if (const std::optional<bool> painted =
+            BackPaintThroughProvider(this, m_transparent, canvas, r, p))
+        return *painted;
     KitFillRect(canvas, r, KitColorToQColor(m_color));
     return true;
 }

@@ -323,21 +323,14 @@ void TKitCustomScrollBox::Loaded()
 
 IKitBackground* TKitCustomScrollBox::BackProvider()
 {
-    if (m_transparent)
-    {
-        if (IKitBackground* provider = GetBackgroundProvider(this))
-            return provider;
-    }
-    return this;
+    return BackProviderFor(this, m_transparent, this);
 }
 
 bool TKitCustomScrollBox::BackPaint(QPainter& canvas, const KitRect& r, QPoint p)
 {
-    if (m_transparent)
-    {
-        if (IKitBackground* provider = GetBackgroundProvider(this))
-            return provider->BackPaint(canvas, r, GetBackgroundOffset(this, p));
-    }
+    if (const std::optional<bool> painted =
+            BackPaintThroughProvider(this, m_transparent, canvas, r, p))
+        return *painted;
     KitFillRect(canvas, r, KitColorToQColor(m_color));
     return true;
 }

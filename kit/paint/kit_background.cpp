@@ -43,6 +43,27 @@ IKitBackground* GetBackgroundProvider(QWidget* control)
     return FindFormProvider(parent, &intf) ? intf->BackProvider() : nullptr;
 }
 
+IKitBackground* BackProviderFor(QWidget* control, bool transparent, IKitBackground* self)
+{
+    if (transparent)
+    {
+        if (IKitBackground* provider = GetBackgroundProvider(control))
+            return provider;
+    }
+    return self;
+}
+
+std::optional<bool> BackPaintThroughProvider(QWidget* control, bool transparent, QPainter& canvas,
+                                             const KitRect& r, QPoint p)
+{
+    if (!transparent)
+        return std::nullopt;
+    IKitBackground* provider = GetBackgroundProvider(control);
+    if (!provider)
+        return std::nullopt;
+    return provider->BackPaint(canvas, r, GetBackgroundOffset(control, p));
+}
+
 bool ParentIsBackgroundProvider(QWidget* control)
 {
     IKitBackground* own = nullptr;

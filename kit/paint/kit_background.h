@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <optional>
+
 class QPainter;
 class QWidget;
 
@@ -59,6 +61,14 @@ IKitBackground* GetBackgroundProvider(QWidget* control);
 bool ParentIsBackgroundProvider(QWidget* control);
 // p in the provider's coordinates.
 QPoint GetBackgroundOffset(QWidget* control, QPoint p);
+// What a control's BackProvider answers: the provider under it when it is transparent and has
+// one, else the control itself (self).
+IKitBackground* BackProviderFor(QWidget* control, bool transparent, IKitBackground* self);
+// What a control's BackPaint does first: when it is transparent and has a provider, the provider
+// paints r (seen from the control's point p) and its answer is returned; nullopt when the control
+// paints its own background.
+std::optional<bool> BackPaintThroughProvider(QWidget* control, bool transparent, QPainter& canvas,
+                                             const KitRect& r, QPoint p);
 // Asks the provider to repaint when control shows its background.
 void QueryParentBackground(QWidget* control);
 // Calls BackUpdate of every member of group (or of sender when group has no interface) that
