@@ -6,15 +6,17 @@
 #include "tests/levels/certificate_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/support/opened_urls.h"
+#include "tests/support/run_tool.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::RunTool;
 
 const QDate kDate(2024, 3, 7);
 
@@ -26,15 +28,6 @@ bool HaveTools(std::initializer_list<const char*> tools)
             return false;
     }
     return true;
-}
-
-QString RunTool(const QString& program, const QStringList& args, int* code)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 class Certificate : public ::testing::Test

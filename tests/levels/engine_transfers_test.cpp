@@ -4,16 +4,17 @@
 #include "platform/fs.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/run_tool.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::RunTool;
 
 // A stand-in converter that writes its arguments, one a line, to "converter_args.txt" in the
 // launcher folder and copies the level file it was given over the second engine's file.
@@ -106,20 +107,6 @@ TEST(MacRoad, AnEnvironmentNamingMacInAPop1Pack)
     }
 }
 
-// Runs one of Debian's tools in dir with HOME there, as hmount keeps its state in it.
-QString RunTool(const QString& dir, const QString& program, const QStringList& args, int* code)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", dir);
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    process.waitForFinished(60000);
-    *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
 // The Mac road on an HFS volume made by hformat: the levels go into the image, which hls still
 // reads afterwards; the emulator runs in the basilisk folder and the launcher folder is current
 // again afterwards.
@@ -136,13 +123,13 @@ TEST(MacRoad, TheLevelsGoIntoTheDiskImageBeforeTheEmulatorRuns)
     pack.Write("basilisk\\Starterdisk.hfv", QByteArray(10 * 1024 * 1024, '\0'));
     pack.Write("basilisk\\readme.txt", "Levels go here.\n");
     int code = 0;
-    QString out = RunTool(basilisk, "hformat", {"-l", "Starterdisk", "Starterdisk.hfv"}, &code);
+    QString out = RunTool("hformat", {"-l", "Starterdisk", "Starterdisk.hfv"}, &code, basilisk);
     ASSERT_EQ(code, 0) << out.toStdString();
-    out = RunTool(basilisk, "hcopy", {"-r", "readme.txt", ":"}, &code);
+    out = RunTool("hcopy", {"-r", "readme.txt", ":"}, &code, basilisk);
     ASSERT_EQ(code, 0) << out.toStdString();
-    const QString listing = RunTool(basilisk, "hls", {"-l"}, &code);
+    const QString listing = RunTool("hls", {"-l"}, &code, basilisk);
     ASSERT_TRUE(listing.contains("readme.txt")) << listing.toStdString();
-    RunTool(basilisk, "humount", {}, &code);
+    RunTool("humount", {}, &code, basilisk);
     pack.Dir().WriteScript("basilisk\\start_with_cd", "pwd > ran.txt\n");
 
     const QByteArray dos = pack.Read("run\\p06_tourna\\levels.dat");
@@ -154,10 +141,10 @@ TEST(MacRoad, TheLevelsGoIntoTheDiskImageBeforeTheEmulatorRuns)
     EXPECT_EQ(image.size(), 10 * 1024 * 1024);
     EXPECT_EQ(image.mid(8740705, 720), dos.mid(7, 720)); // level 0's tiles
 
-    out = RunTool(basilisk, "hmount", {"Starterdisk.hfv"}, &code);
+    out = RunTool("hmount", {"Starterdisk.hfv"}, &code, basilisk);
     ASSERT_EQ(code, 0) << out.toStdString();
-    EXPECT_EQ(RunTool(basilisk, "hls", {"-l"}, &code), listing);
-    RunTool(basilisk, "humount", {}, &code);
+    EXPECT_EQ(RunTool("hls", {"-l"}, &code, basilisk), listing);
+    RunTool("humount", {}, &code, basilisk);
 }
 
 // Nothing starts when the levels cannot go into the image; an emulator that cannot start is

@@ -3,10 +3,9 @@
 #include "tests/support/temp_dir.h"
 
 #include "platform/errors.h"
+#include "tests/support/run_tool.h"
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -16,6 +15,8 @@
 using namespace levels;
 
 namespace {
+
+using testsupport::RunTool;
 
 constexpr int LevelsStart = 8740705; // 0x855F61
 constexpr int LevelsEnd = LevelsStart + 16 * 2308;
@@ -50,20 +51,6 @@ bool InATableWindow(qint64 offset)
             return true;
     }
     return false;
-}
-
-// Runs one of Debian's tools in dir; HOME points there too, as hmount keeps its state in it.
-QString RunTool(const QString& dir, const QString& program, const QStringList& args, int* code)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", dir);
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    process.waitForFinished(60000);
-    *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 } // namespace
@@ -170,18 +157,18 @@ TEST(MacTransfer, RealHfsVolumeStaysReadable)
     const QString root = dir.Path();
     dir.Write("readme.txt", "A file of our own on the volume.\n");
     int code = 0;
-    QString out = RunTool(root, "dd", {"if=/dev/zero", "of=disk.hfv", "bs=1M", "count=10"}, &code);
+    QString out = RunTool("dd", {"if=/dev/zero", "of=disk.hfv", "bs=1M", "count=10"}, &code, root);
     ASSERT_EQ(code, 0) << out.toStdString();
-    out = RunTool(root, "hformat", {"-l", "Quorvid", "disk.hfv"}, &code);
+    out = RunTool("hformat", {"-l", "Quorvid", "disk.hfv"}, &code, root);
     ASSERT_EQ(code, 0) << out.toStdString();
-    out = RunTool(root, "hmount", {"disk.hfv"}, &code);
+    out = RunTool("hmount", {"disk.hfv"}, &code, root);
     ASSERT_EQ(code, 0) << out.toStdString();
-    out = RunTool(root, "hcopy", {"-r", "readme.txt", ":"}, &code);
+    out = RunTool("hcopy", {"-r", "readme.txt", ":"}, &code, root);
     ASSERT_EQ(code, 0) << out.toStdString();
-    const QString listing = RunTool(root, "hls", {"-l"}, &code);
+    const QString listing = RunTool("hls", {"-l"}, &code, root);
     ASSERT_EQ(code, 0) << listing.toStdString();
     ASSERT_TRUE(listing.contains("readme.txt")) << listing.toStdString();
-    RunTool(root, "humount", {}, &code);
+    RunTool("humount", {}, &code, root);
     ASSERT_EQ(code, 0);
     QFile::copy(dir.Native("disk.hfv"), dir.Native("before.hfv"));
 
@@ -199,7 +186,7 @@ TEST(MacTransfer, RealHfsVolumeStaysReadable)
     EXPECT_EQ(QFileInfo(dir.Native("disk.hfv")).size(), QFileInfo(dir.Native("before.hfv")).size());
 
     // cmp -l: one line per differing byte, "offset old new" with 1-based decimal offsets.
-    out = RunTool(root, "cmp", {"-l", "before.hfv", "disk.hfv"}, &code);
+    out = RunTool("cmp", {"-l", "before.hfv", "disk.hfv"}, &code, root);
     ASSERT_EQ(code, 1) << "the transfer changed nothing: " << out.toStdString();
     int changes = 0;
     for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
@@ -213,9 +200,9 @@ TEST(MacTransfer, RealHfsVolumeStaysReadable)
         window_bytes += w.length;
     EXPECT_EQ(changes, 16 * window_bytes); // every table byte differs from the empty volume
 
-    out = RunTool(root, "hmount", {"disk.hfv"}, &code);
+    out = RunTool("hmount", {"disk.hfv"}, &code, root);
     ASSERT_EQ(code, 0) << out.toStdString();
-    EXPECT_EQ(RunTool(root, "hls", {"-l"}, &code), listing);
+    EXPECT_EQ(RunTool("hls", {"-l"}, &code, root), listing);
     EXPECT_EQ(code, 0);
-    RunTool(root, "humount", {}, &code);
+    RunTool("humount", {}, &code, root);
 }
