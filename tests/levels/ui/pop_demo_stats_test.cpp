@@ -10,12 +10,11 @@
 #include "tests/levels/certificate_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/levels/ui/windows_fixture.h"
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/widgets.h"
 
 #include <QLabel>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -43,18 +42,10 @@ protected:
         ASSERT_TRUE(state::ReadPackDefinition().Ok);
     }
 
+    // Debian's tools run in the pack's folder (hmount keeps its state in HOME there).
     QString RunTool(const QString& program, const QStringList& args, int* code) const
     {
-        QProcess process;
-        process.setWorkingDirectory(dir.Path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir.Path()); // hmount keeps its state there
-        process.setProcessEnvironment(env);
-        process.start(program, args);
-        process.waitForFinished(60000);
-        *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return QString::fromLocal8Bit(process.readAllStandardOutput() +
-                                      process.readAllStandardError());
+        return testsupport::RunTool(program, args, code, dir.Path());
     }
 
     testsupport::TempDir dir;
