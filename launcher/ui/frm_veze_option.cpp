@@ -3,6 +3,7 @@
 #include "launcher/joystick_probe.h"
 #include "launcher/ui/frm_tactics.h"
 #include "launcher/veze_preparation.h"
+#include "launcher/veze_set_rows.h"
 #include "platform/current_dir_guard.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
@@ -28,6 +29,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstddef>
+
 namespace launcher {
 
 namespace {
@@ -51,60 +54,31 @@ int SelectedRow(const QListWidget* list)
     return list->currentRow() < 0 ? 0 : list->currentRow();
 }
 
+template <std::size_t N> QStringList RowTexts(const char* const (&rows)[N])
+{
+    QStringList texts;
+    for (const char* row : rows)
+        texts << QString::fromUtf8(row);
+    return texts;
+}
+
 } // namespace
 
 const QStringList& TfrmVEZEOption::TeamRows()
 {
-    static const QStringList rows = {
-        "Original - 1997",
-        "European Championship Edition - 1996",
-        "Synchronated Update - 2006-07 (Type I)",
-        "Synchronated Update - 2006-07 (Type II)",
-        "Mega Data Patch - 2007-08 (Type I)",
-        "Mega Data Patch - 2007-08 (Type II)",
-        "24/7 VEZE Updates Version 8.01 - 2007.8.12",
-        "Original - 1994-1995",
-        "PC VEZE 1.0 (1995-1996)",
-        "Unofficial - 1997-1998",
-        "Synchronated VEZE 10-11 Update v2.2",
-        "Synchronated VEZE Legends v1.0",
-        "World Cup 2010",
-        "Synchronated VEZE 11-12 Update v1.0",
-        "Synchronated VEZE 12-13 Update v1.2",
-        "Synchronated VEZE 12-13 Update v1.2 - Expanded Version",
-        "Synchronated VEZE 13-14 Update v1.0",
-    };
+    static const QStringList rows = RowTexts(launcher::kVezeTeamRows);
     return rows;
 }
 
 const QStringList& TfrmVEZEOption::GfxRows()
 {
-    static const QStringList rows = {
-        "Original",
-        "VEzE Grafiki 2006 v2.0",
-        "New Gfx (New Pitches)",
-        "The VEZE Component System",
-        "Community Pitches I",
-        "Community Pitches II",
-        "Community Pitches III",
-    };
+    static const QStringList rows = RowTexts(launcher::kVezeGfxRows);
     return rows;
 }
 
 const QStringList& TfrmVEZEOption::SoundRows()
 {
-    static const QStringList rows = {
-        "Original",
-        "Community Sounds I",
-        "Community Sounds II",
-        "Community Commentary I",
-        "Improved Crowd Chants!",
-        "Community Commentary II",
-        "Community Sounds III",
-        "Community Commentary III",
-        "Community Sounds IV",
-        "Community Commentary IV",
-    };
+    static const QStringList rows = RowTexts(launcher::kVezeSoundRows);
     return rows;
 }
 

@@ -9,6 +9,7 @@
 // that the games' configurations show after the game, so the sets chosen can be seen in DOSBox.
 //
 // Usage: make_veze_assets PACK_DIR GAME_FOLDER...
+#include "launcher/veze_set_rows.h"
 #include "packs/demo/tools/dos_program.h"
 #include "packs/demo/tools/padded_exe.h"
 
@@ -188,48 +189,6 @@ std::string TwoDigits(int n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// The rows of the VEZE dialog's lists, in their order.
-const char* const kTeamRows[] = {
-    "Original - 1997",
-    "European Championship Edition - 1996",
-    "Synchronated Update - 2006-07 (Type I)",
-    "Synchronated Update - 2006-07 (Type II)",
-    "Mega Data Patch - 2007-08 (Type I)",
-    "Mega Data Patch - 2007-08 (Type II)",
-    "24/7 VEZE Updates Version 8.01 - 2007.8.12",
-    "Original - 1994-1995",
-    "PC VEZE 1.0 (1995-1996)",
-    "Unofficial - 1997-1998",
-    "Synchronated VEZE 10-11 Update v2.2",
-    "Synchronated VEZE Legends v1.0",
-    "World Cup 2010",
-    "Synchronated VEZE 11-12 Update v1.0",
-    "Synchronated VEZE 12-13 Update v1.2",
-    "Synchronated VEZE 12-13 Update v1.2 - Expanded Version",
-    "Synchronated VEZE 13-14 Update v1.0",
-};
-const char* const kGfxRows[] = {
-    "Original",
-    "VEzE Grafiki 2006 v2.0",
-    "New Gfx (New Pitches)",
-    "The VEZE Component System",
-    "Community Pitches I",
-    "Community Pitches II",
-    "Community Pitches III",
-};
-const char* const kSoundRows[] = {
-    "Original",
-    "Community Sounds I",
-    "Community Sounds II",
-    "Community Commentary I",
-    "Improved Crowd Chants!",
-    "Community Commentary II",
-    "Community Sounds III",
-    "Community Commentary III",
-    "Community Sounds IV",
-    "Community Commentary IV",
-};
-
 // The game program's size: the tactics patch writes 4512 bytes at offset 1710696.
 constexpr std::size_t kProgramSize = 1710696 + 4512;
 
@@ -275,7 +234,7 @@ int main(int argc, char** argv)
     const fs::path launcher = pack / "launcher";
 
     int set = 0;
-    for (const char* row : kTeamRows)
+    for (const char* row : launcher::kVezeTeamRows)
     {
         ++set;
         const std::string nn = TwoDigits(set);
@@ -296,7 +255,7 @@ int main(int argc, char** argv)
     }
 
     set = 0;
-    for (const char* row : kGfxRows)
+    for (const char* row : launcher::kVezeGfxRows)
     {
         ++set;
         const std::string nn = TwoDigits(set);
@@ -308,7 +267,7 @@ int main(int argc, char** argv)
     }
 
     set = 0;
-    for (const char* row : kSoundRows)
+    for (const char* row : launcher::kVezeSoundRows)
     {
         ++set;
         const std::string nn = TwoDigits(set);
@@ -345,8 +304,8 @@ int main(int argc, char** argv)
         const fs::path game = pack / "run" / argv[i];
         for (const char* sub : {"data", "hard", "sfx/fx", "sfx/merrow"})
             fs::create_directories(game / sub);
-        WriteProgram(game / "SWS.EXE",
-                     std::string("VEZE demo program of team database 01: ") + kTeamRows[0]);
+        WriteProgram(game / "SWS.EXE", std::string("VEZE demo program of team database 01: ") +
+                                           launcher::kVezeTeamRows[0]);
         fs::last_write_time(game / "SWS.EXE", fs::last_write_time(first_program));
     }
     return g_failed ? 1 : 0;
