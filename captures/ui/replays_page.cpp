@@ -21,17 +21,6 @@
 
 namespace captures {
 
-namespace {
-
-QLabel* MakePanel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    QLabel* panel = state::MakeLabel(parent, name, caption, geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
-
-} // namespace
-
 ReplaysPage::ReplaysPage(state::SharedState& shared, state::MainWindow& main_window,
                          QWidget* parent)
     : QWidget(parent), m_shared(shared), m_main_window(main_window)
@@ -47,10 +36,10 @@ ReplaysPage::ReplaysPage(state::SharedState& shared, state::MainWindow& main_win
                              const char* date_name, QListWidget*& list, QLabel*& size,
                              QLabel*& date) {
         list = state::MakeListBox(page, list_name, {}, QRect(6, 6, 337, 260));
-        MakePanel(page, nullptr, "Size", QRect(6, 274, 60, 22));
-        size = MakePanel(page, size_name, {}, QRect(70, 274, 273, 22));
-        MakePanel(page, nullptr, "Date", QRect(6, 300, 60, 22));
-        date = MakePanel(page, date_name, {}, QRect(70, 300, 273, 22));
+        state::MakeSunkenPanel(page, nullptr, "Size", QRect(6, 274, 60, 22));
+        size = state::MakeSunkenPanel(page, size_name, {}, QRect(70, 274, 273, 22));
+        state::MakeSunkenPanel(page, nullptr, "Date", QRect(6, 300, 60, 22));
+        date = state::MakeSunkenPanel(page, date_name, {}, QRect(70, 300, 273, 22));
     };
     build_sub_page(tabMovieAuto, "fileMovie", "panAutoSize", "panAutoDate", fileMovie, panAutoSize,
                    panAutoDate);

@@ -23,17 +23,6 @@
 
 namespace captures {
 
-namespace {
-
-QLabel* MakePanel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    QLabel* panel = state::MakeLabel(parent, name, caption, geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
-
-} // namespace
-
 VideosPage::VideosPage(state::SharedState& shared, QWidget* parent)
     : QWidget(parent), m_shared(shared)
 {
@@ -44,10 +33,11 @@ VideosPage::VideosPage(state::SharedState& shared, QWidget* parent)
     pagVideo->setGeometry(8, 40, 355, 300);
     QWidget* recorded = state::MakePage(pagVideo, "tabVideoRecorded", "DOSBox Recorded Videos");
     fileVideo = state::MakeListBox(recorded, "fileVideo", {}, QRect(6, 6, 337, 200));
-    MakePanel(recorded, nullptr, "Size", QRect(6, 214, 60, 22));
-    panFileSize = MakePanel(recorded, "panFileSize", {}, QRect(70, 214, 243, 22));
-    MakePanel(recorded, nullptr, "Date", QRect(6, 240, 60, 22));
-    panFileDateTime = MakePanel(recorded, "panFileDateTime", {}, QRect(70, 240, 243, 22));
+    state::MakeSunkenPanel(recorded, nullptr, "Size", QRect(6, 214, 60, 22));
+    panFileSize = state::MakeSunkenPanel(recorded, "panFileSize", {}, QRect(70, 214, 243, 22));
+    state::MakeSunkenPanel(recorded, nullptr, "Date", QRect(6, 240, 60, 22));
+    panFileDateTime =
+        state::MakeSunkenPanel(recorded, "panFileDateTime", {}, QRect(70, 240, 243, 22));
     SpeedButton1 = new QToolButton(recorded);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setGeometry(317, 214, 26, 48);

@@ -41,6 +41,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
+QLabel* MakeSunkenPanel(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry)
+{
+    QLabel* panel = MakeLabel(parent, name, caption, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
+
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
                      const QRect& geometry)
 {

@@ -25,6 +25,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
                         const QRect& geometry = {});
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
                   const QRect& geometry = {});
+// A label in a sunken panel frame, for the values a page shows (file date, size).
+QLabel* MakeSunkenPanel(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry = {});
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, bool checked,
                      const QRect& geometry = {});
 // The caption shows "&&" as one "&", as the design's captions expect.
