@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace testsupport {
 
@@ -11,5 +14,10 @@ namespace testsupport {
 // (hfsutils keep their mount state in HOME).
 QString RunTool(const QString& program, const QStringList& args, int* code,
                 const QString& folder = {});
+
+// Runs python3 with the script and arguments, stdin fed with input: its standard output, or
+// nullopt when python3 is not installed. A failing script fails the test.
+std::optional<QByteArray> RunPython(const QString& script, const QStringList& arguments = {},
+                                    const QByteArray& input = {});
 
 } // namespace testsupport

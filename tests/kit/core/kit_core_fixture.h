@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
 
 #include <QByteArray>
@@ -23,9 +24,6 @@ private:
     testsupport::TempDir m_dir;
 };
 
-// Runs python3 with the script and arguments, stdin fed with input; its standard output, or
-// nullopt when python3 is not installed. A failing script fails the test.
-std::optional<QByteArray> RunPython(const QString& script, const QStringList& arguments = {},
-                                    const QByteArray& input = {});
+using testsupport::RunPython;
 
 } // namespace kittest

@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -93,21 +91,6 @@ QString SaveForLooking(const QImage& image, const QString& name)
     const QString path = dir + u'/' + name + QStringLiteral(".png");
     EXPECT_TRUE(image.save(path)) << path.toStdString();
     return path;
-}
-
-std::optional<QByteArray> RunPython(const QString& script, const QStringList& arguments)
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(python, QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!process.waitForStarted())
-        return std::nullopt;
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    return process.readAllStandardOutput();
 }
 
 QFont CrispFont(int pixel_size)

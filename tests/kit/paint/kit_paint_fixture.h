@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/core/kit_types.h"
+#include "tests/support/run_tool.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -43,9 +44,7 @@ bool UntouchedOutside(const QImage& image, const KitRect& r, QRgb color);
 // Saves a picture for a person to look at, as <build>/tests/kit/paint/gallery/<name>.png.
 QString SaveForLooking(const QImage& image, const QString& name);
 
-// Runs python3 with the script and arguments; its standard output, or nullopt when python3 is
-// missing. A failing script fails the test.
-std::optional<QByteArray> RunPython(const QString& script, const QStringList& arguments = {});
+using testsupport::RunPython;
 
 // A font for pixel checks: the forms' Tahoma stand-in at 11 pixels, without anti-aliasing, so
 // text pixels have exactly the pen's colour.
