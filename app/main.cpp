@@ -1,4 +1,6 @@
 #include "app/program_windows.h"
+#include "app/quit_after_first_paint.h"
+#include "launcher/ui/frm_main.h"
 
 #include <QApplication>
 
@@ -11,6 +13,9 @@ int main(int argc, char** argv)
     app::ProgramWindows windows;
     if (!windows.Start(QApplication::arguments().mid(1)))
         return windows.ExitCode();
+    app::QuitAfterFirstPaint quit_after_first_paint;
+    if (qEnvironmentVariableIsSet(app::QuitAfterFirstPaint::kVariable))
+        windows.Registry().frmMain->installEventFilter(&quit_after_first_paint);
     windows.ShowMainWindow();
     return QApplication::exec();
 }
