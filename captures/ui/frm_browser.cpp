@@ -54,7 +54,10 @@ TfrmBrowser::TfrmBrowser(QWidget* parent)
 {
     setObjectName("frmBrowser");
     setFixedSize(1015, 670);
+}
 
+void TfrmBrowser::BuildControls()
+{
     // Made first and lowered, so every picture lies above it.
     Shape1 = new FrameShape(this);
     Shape1->setObjectName("Shape1");
@@ -80,7 +83,7 @@ TfrmBrowser::TfrmBrowser(QWidget* parent)
                            QStyle::StandardPixmap glyph, void (TfrmBrowser::*handler)()) {
         QPushButton* button = state::MakeButton(this, name, caption,
                                                 QRect(left + index * (width + 10), top, width, 30));
-        button->setIcon(style()->standardIcon(glyph));
+        state::SetStandardIconWhenShown(button, glyph);
         connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
         return button;
     };

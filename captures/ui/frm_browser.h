@@ -58,6 +58,7 @@ public:
     static QRect CellGeometry(int cell);
 
 protected:
+    void BuildControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

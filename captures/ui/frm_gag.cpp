@@ -53,7 +53,10 @@ TfrmGag::TfrmGag(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmGag");
     setWindowTitle("Album Generator");
+}
 
+void TfrmGag::BuildControls()
+{
     lblAll = state::MakeLabel(this, "lblAll", "", QRect(8, 4, 200, 20));
     lstAll = state::MakeListBox(this, "lstAll", {}, QRect(8, 26, 200, 420));
     btnSelectAllAll =

@@ -103,6 +103,7 @@ public:
     void done(int result) override;
 
 protected:
+    void BuildControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

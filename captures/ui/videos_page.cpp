@@ -41,7 +41,7 @@ VideosPage::VideosPage(state::SharedState& shared, QWidget* parent)
     SpeedButton1 = new QToolButton(recorded);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setGeometry(317, 214, 26, 48);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    state::SetStandardIconWhenShown(SpeedButton1, QStyle::SP_DirOpenIcon);
     SpeedButton1->setToolTip("Open Folder");
 
     btnVideoView = state::MakeButton(this, "btnVideoView", "Play", QRect(8, 348, 85, 28));

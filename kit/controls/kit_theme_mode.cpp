@@ -7,7 +7,7 @@ Kit::TKitThemeMode KitResolvedThemeMode(bool global, Kit::TKitThemeMode own)
 {
     // The application object has no mode of its own beyond whether themes are used at all.
     const Kit::TKitThemeMode mode =
-        global ? (KitApplication()->UseThemes() ? Kit::ttmPlatform : Kit::ttmNone) : own;
+        global ? (KitUseThemes() ? Kit::ttmPlatform : Kit::ttmNone) : own;
     return KitThemeServices()->ResolveThemeMode(mode);
 }
 

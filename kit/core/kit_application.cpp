@@ -168,3 +168,13 @@ void KitShutdown()
     delete Global();
     Global() = nullptr;
 }
+
+bool KitUseThemes()
+{
+    return Global() ? Global()->UseThemes() : TKitApplication::kUseThemesByDefault;
+}
+
+bool KitThemesActive()
+{
+    return Global() ? Global()->ThemesActive() : KitUseThemes() && KitThemesAvailable();
+}

@@ -26,6 +26,8 @@ class TKitApplication : public QObject
     Q_OBJECT
 
 public:
+    static constexpr bool kUseThemesByDefault = true;
+
     // In this order: defaults, SetLogFileName(""), ProbeSingleInstance, the timer pool, the
     // settings component, the counter frequency and the check-box size.
     explicit TKitApplication(QObject* owner = nullptr);
@@ -74,7 +76,7 @@ public:
     void BroadcastThemeChange();
 
 private:
-    bool m_use_themes = true;
+    bool m_use_themes = kUseThemesByDefault;
     bool m_no_form_theme_message = false;
     Kit::TKitPathPrefix m_log_prefix = Kit::ppProgram;
     QString m_log_file_name;
@@ -94,3 +96,9 @@ private:
 // run when the QCoreApplication goes).
 TKitApplication* KitApplication();
 void KitShutdown();
+
+// UseThemes() and ThemesActive() of the application object, answered without starting it: until
+// it starts, its switch stands at its default. The controls ask while they are made, so making
+// one does not start the object (and its single-instance probe, which writes and flushes files).
+bool KitUseThemes();
+bool KitThemesActive();

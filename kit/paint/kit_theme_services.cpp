@@ -276,7 +276,7 @@ Kit::TKitThemeMode TKitThemeServices::ResolveThemeMode(Kit::TKitThemeMode mode) 
         return Kit::ttmNone;
     if (mode == Kit::ttmNative && m_native_engine && m_native_engine->Usable())
         return Kit::ttmNative;
-    return KitApplication()->ThemesActive() ? Kit::ttmPlatform : Kit::ttmNone;
+    return KitThemesActive() ? Kit::ttmPlatform : Kit::ttmNone;
 }
 
 bool TKitThemeServices::ThemeDrawElement(Kit::TKitThemeMode mode, QPainter& dc,

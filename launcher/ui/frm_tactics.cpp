@@ -73,7 +73,10 @@ TfrmTactics::TfrmTactics(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmTactics");
     setWindowTitle("Tactics View");
+}
 
+void TfrmTactics::BuildControls()
+{
     panNormal = new QLabel("Original Computer Tactics", this);
     panNew = new QLabel(NewTacticsTitle(), this);
     for (QLabel* caption : {panNormal, panNew})

@@ -42,6 +42,9 @@ public:
     // Load the picture of the selected row; a missing or broken picture shows nothing.
     void ShowNormalTactic();
     void ShowNewTactic();
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace launcher

@@ -113,7 +113,10 @@ TfrmVEZEOption::TfrmVEZEOption(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmVEZEOption");
     setWindowTitle("Start-up Option & Instruction");
+}
 
+void TfrmVEZEOption::BuildControls()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
 

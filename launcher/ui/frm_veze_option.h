@@ -58,6 +58,9 @@ public:
 
     // The frame's close button and Esc cancel like the Cancel button.
     void reject() override;
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace launcher

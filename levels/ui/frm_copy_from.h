@@ -13,7 +13,7 @@ class TfrmCopyFrom : public TListPicker
 public:
     explicit TfrmCopyFrom(QWidget* parent = nullptr);
 
-    TKitListBox* lstList;
+    TKitListBox*& lstList; // the picker's list, made with its controls
 };
 
 } // namespace levels

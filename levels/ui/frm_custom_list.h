@@ -13,7 +13,7 @@ class TfrmCustomList : public TListPicker
 public:
     explicit TfrmCustomList(QWidget* parent = nullptr);
 
-    TKitListBox* fileCustomLevel;
+    TKitListBox*& fileCustomLevel; // the picker's list, made with its controls
 };
 
 } // namespace levels

@@ -58,7 +58,10 @@ TfrmOptionsForLevelMirroring::TfrmOptionsForLevelMirroring(QWidget* parent)
 {
     setObjectName("frmOptionsForLevelMirroring");
     setWindowTitle("Options for Level Mirroring");
+}
 
+void TfrmOptionsForLevelMirroring::BuildControls()
+{
     pgcLevels = new QTabWidget(this);
     pgcLevels->addTab(MakeLevelPage(pgcLevels, 4, " Magical Mirror ",
                                     {"- Remove All Mirrors in Level 4 ",

@@ -30,6 +30,9 @@ public:
     void FormActivate() override;
     void btnRunClick();
     void btnCancelClick();
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace levels

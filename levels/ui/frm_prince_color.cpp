@@ -1,5 +1,7 @@
 #include "levels/ui/frm_prince_color.h"
 
+#include "levels/custom_levels.h"
+#include "levels/tweak_options.h"
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
@@ -84,6 +86,18 @@ private:
 TfrmPrinceColor::TfrmPrinceColor(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmPrinceColor");
+    // Creation reads the custom level folder, custom.ini and tweak.ini, and writes what is missing
+    // (the default level, the files with their defaults); the controls that show them, and
+    // FormCreate, come with the first showing.
+    platform::Guarded([] {
+        RefreshCustomLevelList();
+        ReadCustomLevelIndex();
+        ReadTweakOptionsFile();
+    });
+}
+
+void TfrmPrinceColor::BuildControls()
+{
     BuildGraphicsTabs();
     BuildModeTabs();
 

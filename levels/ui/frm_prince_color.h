@@ -137,6 +137,7 @@ public:
     void reject() override;
 
 protected:
+    void BuildControls() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

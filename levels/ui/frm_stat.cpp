@@ -51,7 +51,10 @@ TfrmStat::TfrmStat(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmStat");
     setWindowTitle("Statistics");
+}
 
+void TfrmStat::BuildControls()
+{
     panGeneral = state::MakeTitleBar(this, "panGeneral", "General Stat");
     lvwStat = new QTreeWidget(this);
     lvwStat->setObjectName("lvwStat");

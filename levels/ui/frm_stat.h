@@ -58,6 +58,7 @@ public:
     std::vector<bool> DoneMarks() const;
 
 protected:
+    void BuildControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -14,6 +14,10 @@ TListPicker::TListPicker(Setup setup, QWidget* parent)
 {
     setObjectName(m_setup.object_name);
     setWindowTitle(m_setup.caption);
+}
+
+void TListPicker::BuildControls()
+{
     list = state::MakeKitListBox(this, m_setup.list_name, {{"No", 40}, {m_setup.name_column, 480}});
     // Select or a double click on a row picks.
     list->OnDblClick = [this](QObject*) { platform::Guarded([this] { btnSelectClick(); }); };

@@ -43,15 +43,18 @@ public:
 
     TListPicker(Setup setup, QWidget* parent);
 
-    TKitListBox* list; // columns "No" and the names
-    QPushButton* btnSelect;
-    QPushButton* btnCancel;
+    TKitListBox* list = nullptr; // columns "No" and the names
+    QPushButton* btnSelect = nullptr;
+    QPushButton* btnCancel = nullptr;
 
     void FormActivate() override;
     void btnSelectClick();
     void btnCancelClick();
 
     void done(int result) override;
+
+protected:
+    void BuildControls() override;
 
 private:
     Setup m_setup;

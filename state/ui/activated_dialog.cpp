@@ -8,7 +8,7 @@ namespace state {
 
 void ActivatedDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    LazyDialog::showEvent(event);
     // A spontaneous show is the window system mapping the dialog again (after a minimise), not a
     // new showing.
     if (!event->spontaneous())

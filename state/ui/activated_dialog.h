@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/lazy_dialog.h"
 
 class QShowEvent;
 
@@ -10,12 +10,12 @@ namespace state {
 // guard (a run-time error is shown and the rest of the code skipped). A message box or a nested
 // dialog over it does not run it again, so what the user changed meanwhile stays. The main window
 // is not one: its activation runs on every activation.
-class ActivatedDialog : public QDialog
+class ActivatedDialog : public LazyDialog
 {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    using LazyDialog::LazyDialog;
 
     virtual void FormActivate() = 0;
 

@@ -1,7 +1,9 @@
 #include "state/ui/widget_factory.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +14,32 @@
 namespace state {
 
 namespace {
+
+// Sets the icon on the button's first show, then goes.
+class StandardIconOnShow : public QObject
+{
+public:
+    StandardIconOnShow(QAbstractButton* button, QStyle::StandardPixmap icon)
+        : QObject(button), m_icon(icon)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+        {
+            auto* button = static_cast<QAbstractButton*>(watched);
+            button->removeEventFilter(this);
+            button->setIcon(button->style()->standardIcon(m_icon));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QStyle::StandardPixmap m_icon;
+};
 
 template <typename Control>
 Control* Placed(Control* control, const char* name, const QRect& geometry)
@@ -96,6 +124,11 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
         page->setObjectName(name);
     pages->addTab(page, caption);
     return page;
+}
+
+void SetStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon)
+{
+    new StandardIconOnShow(button, icon);
 }
 
 } // namespace state

@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -43,5 +45,10 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QStringList& l
                          const QRect& geometry = {});
 // A page added to pages under caption.
 QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption);
+
+// Gives the button the style's standard icon the first time it is shown: looking an icon up reads
+// the desktop's icon theme and loads the picture plugins, which a page or window that is never
+// shown need not wait for.
+void SetStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon);
 
 } // namespace state
