@@ -65,9 +65,7 @@ void ScreenshotsPage::ConnectClick(QPushButton* button, void (ScreenshotsPage::*
 
 void ScreenshotsPage::SetGames(const QStringList& texts)
 {
-    cmbName2->clear();
-    cmbName2->addItems(texts);
-    cmbName2->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+    state::SetComboItems(cmbName2, texts);
 }
 
 void ScreenshotsPage::ResetSelection()

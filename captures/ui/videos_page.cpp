@@ -74,9 +74,7 @@ void VideosPage::ConnectClick(QPushButton* button, void (VideosPage::*handler)()
 
 void VideosPage::SetGames(const QStringList& texts)
 {
-    cmbName4->clear();
-    cmbName4->addItems(texts);
-    cmbName4->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+    state::SetComboItems(cmbName4, texts);
 }
 
 void VideosPage::ResetSelection()

@@ -66,9 +66,7 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent)
 
 void TInfoPage::SetGames(const QStringList& texts)
 {
-    cmbName3->clear();
-    cmbName3->addItems(texts);
-    cmbName3->setCurrentIndex(texts.isEmpty() ? -1 : 0);
+    state::SetComboItems(cmbName3, texts);
 }
 
 void TInfoPage::ResetSelection()

@@ -222,8 +222,7 @@ void TSetupPage::ArrangeGroups()
 
 void TSetupPage::SetGames(const QStringList& texts)
 {
-    cmbName->clear();
-    cmbName->addItems(texts);
+    state::SetComboItems(cmbName, texts);
 }
 
 void TSetupPage::SetEnvironments(const QStringList& items)

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTabWidget>
 
 namespace state {
@@ -98,6 +99,18 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& it
     list->addItems(items);
     list->setMaxVisibleItems(qMax(10, static_cast<int>(items.size())));
     return list;
+}
+
+void SetComboItems(QComboBox* combo, const QStringList& items)
+{
+    auto* model = qobject_cast<QStringListModel*>(combo->model());
+    if (!model)
+    {
+        model = new QStringListModel(combo);
+        combo->setModel(model);
+    }
+    model->setStringList(items);
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& rows,

@@ -38,6 +38,10 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption,
 // A drop-down list that shows all of its items up to 10 at once without scrolling.
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items,
                         const QRect& geometry = {});
+// Replaces the drop-down list's items, the first one chosen (none for no items), as clear() and
+// addItems() do. The items are kept in a string list model that shares the list instead of making
+// an item object of each string: the game lists take a pack's 1000 games at start-up.
+void SetComboItems(QComboBox* combo, const QStringList& items);
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& rows,
                          const QRect& geometry = {});
 // A read-only text of lines.

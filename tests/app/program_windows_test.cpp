@@ -3,6 +3,7 @@
 #include "captures/ui/frm_browser.h"
 #include "captures/ui/frm_gag.h"
 #include "captures/ui/frm_open_project.h"
+#include "kit/core/kit_application.h"
 #include "launcher/ui/frm_amiga.h"
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/frm_main.h"
@@ -22,8 +23,11 @@
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
+#include "tests/support/dosbox_runner.h"
 #include "tests/support/fixture_pack.h"
 
+#include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -127,6 +131,51 @@ TEST_F(ProgramWindowsTest, StartUpFillsEverySlotOfABuiltWindowInOrderAndEmptiesT
     EXPECT_EQ(state::windows().frmMain, nullptr);
     EXPECT_EQ(state::windows().frmWait, nullptr);
     EXPECT_EQ(state::mainWindow(), nullptr);
+}
+
+TEST_F(ProgramWindowsTest, WindowsOpenedLaterMakeTheirControlsWhenFirstShown)
+{
+    // The kit's single-instance probe writes its lock into the runtime folder.
+    testsupport::TempDir runtime;
+    QFile::setPermissions(runtime.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const testsupport::ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.Path().toLocal8Bit());
+    KitShutdown(); // an application object an earlier test started
+
+    FixturePack pack;
+    testsupport::CurrentDirGuard cwd(pack.Root());
+    app::ProgramWindows windows;
+    ASSERT_TRUE(windows.Start({})) << dialogs->Messages().join('|').toStdString();
+    const state::WindowRegistry& r = windows.Registry();
+    const struct
+    {
+        const char* name;
+        QWidget* window;
+    } later[] = {
+        {"frmBrowser", r.frmBrowser},
+        {"frmGag", r.frmGag},
+        {"frmPrinceColor", r.frmPrinceColor},
+        {"frmStat", r.frmStat},
+        {"frmOptionsForLevelMirroring", r.frmOptionsForLevelMirroring},
+        {"frmCustomList", r.frmCustomList},
+        {"frmCopyFrom", r.frmCopyFrom},
+        {"frmVEZEOption", r.frmVEZEOption},
+        {"frmTactics", r.frmTactics},
+    };
+    for (const auto& w : later)
+        EXPECT_TRUE(w.window->findChildren<QWidget*>().isEmpty()) << w.name;
+    // What the options window's creation reads and writes happened all the same: the files it
+    // makes when they are missing hold their defaults.
+    EXPECT_EQ(pack.Dir().Read("launcher\\tweak.ini"), "1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(pack.Dir().Read("launcher\\custom.ini"), "0\r\n");
+    // The kit controls made at start-up did not start the kit's application object.
+    EXPECT_TRUE(QDir(runtime.Path()).isEmpty());
+
+    for (const auto& w : later)
+    {
+        w.window->show();
+        EXPECT_FALSE(w.window->findChildren<QWidget*>().isEmpty()) << w.name;
+        w.window->hide();
+    }
 }
 
 TEST_F(ProgramWindowsTest, AFailedStartUpMakesNoOtherWindowAndEndsWithCodeOne)

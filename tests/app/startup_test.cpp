@@ -15,13 +15,15 @@ struct Result
 };
 
 // Starts the quorvid program in folder with its boxes written to stderr (QUORVID_DIALOGS=stderr,
-// see HACKING.md) and waits for it to end.
-Result RunQuorvid(const QString& folder)
+// see HACKING.md) and the variables set, and waits for it to end.
+Result RunQuorvid(const QString& folder, const QStringList& variables = {})
 {
     QProcess quorvid;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QUORVID_DIALOGS", "stderr");
+    for (const QString& variable : variables)
+        environment.insert(variable, "1");
     quorvid.setProcessEnvironment(environment);
     quorvid.setWorkingDirectory(folder);
     quorvid.start(QUORVID_BINARY_DIR "/app/quorvid", {});
@@ -56,6 +58,15 @@ TEST(StartUp, WithoutAPackTheProgramSaysWhyAndEndsWithAnError)
         EXPECT_EQ(run.exit_code, 1) << c.name << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << c.name << "\n" << run.err.toStdString();
     }
+}
+
+// The start-up benchmark's hook: the program ends by itself once its main window has painted.
+TEST(StartUp, WithTheBenchmarkVariableTheProgramEndsAfterItsFirstPaint)
+{
+    testsupport::FixturePack pack;
+    const Result run = RunQuorvid(pack.Root(), {"QUORVID_QUIT_AFTER_FIRST_PAINT"});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("message:")) << run.err.toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -53,6 +54,16 @@ TEST_F(VideosPageTest, RefreshSelectsTheLastRowAndShowsItsSizeAndDate)
     EXPECT_EQ(testsupport::RowCount(page.fileVideo), 0);
     EXPECT_TRUE(page.panFileSize->text().isEmpty());
     EXPECT_TRUE(page.panFileDateTime->text().isEmpty());
+}
+
+TEST_F(VideosPageTest, TheFolderButtonGetsItsIconWhenThePageIsFirstShown)
+{
+    // Looking the icon up reads the desktop's icon theme: not before the page shows.
+    EXPECT_TRUE(page.SpeedButton1->icon().isNull());
+    page.show();
+    ASSERT_FALSE(page.SpeedButton1->icon().isNull());
+    const QIcon folder = page.style()->standardIcon(QStyle::SP_DirOpenIcon);
+    EXPECT_EQ(page.SpeedButton1->icon().pixmap(16).toImage(), folder.pixmap(16).toImage());
 }
 
 TEST_F(VideosPageTest, PlayAndOpenFolderGoToTheDesktop)

@@ -7,10 +7,16 @@
 #include "tests/support/ui/fake_main_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,97 @@ TEST(ActivatedDialog, ActivatesOncePerShowingInsideTheGuard)
     EXPECT_EQ(dialog.activations, 2);
     EXPECT_EQ(dialogs->Messages(), QStringList{"activation failed"});
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// Makes one label as its controls and counts how often it made them.
+class LazyCountingDialog : public state::ActivatedDialog
+{
+public:
+    void FormActivate() override { activated_with_controls = label != nullptr; }
+
+    QLabel* label = nullptr;
+    int builds = 0;
+    bool activated_with_controls = false;
+
+protected:
+    void BuildControls() override
+    {
+        ++builds;
+        label = new QLabel("made", this);
+    }
+};
+
+TEST(LazyDialog, MakesItsControlsOnceJustBeforeItIsFirstShown)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(LazyCountingDialog&)> first_show;
+    } ways[] = {
+        {"show", [](LazyCountingDialog& d) { d.show(); }},
+        {"open", [](LazyCountingDialog& d) { d.open(); }},
+        {"exec",
+         [](LazyCountingDialog& d) {
+             QTimer::singleShot(0, &d, &QDialog::accept);
+             d.exec();
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        LazyCountingDialog dialog;
+        EXPECT_EQ(dialog.builds, 0) << way.name;
+        EXPECT_FALSE(dialog.ControlsBuilt()) << way.name;
+        way.first_show(dialog);
+        EXPECT_EQ(dialog.builds, 1) << way.name;
+        EXPECT_TRUE(dialog.activated_with_controls) << way.name;
+        dialog.hide();
+        dialog.show();
+        dialog.EnsureControls();
+        EXPECT_EQ(dialog.builds, 1) << way.name;
+        EXPECT_TRUE(dialog.label->isVisible()) << way.name;
+    }
+    // Code that needs the controls before the first showing asks for them.
+    LazyCountingDialog dialog;
+    dialog.EnsureControls();
+    EXPECT_EQ(dialog.builds, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    EXPECT_EQ(dialog.builds, 1);
+}
+
+TEST(WidgetFactory, AStandardIconIsLookedUpWhenTheButtonFirstShows)
+{
+    QWidget window;
+    auto* button = new QToolButton(&window);
+    state::SetStandardIconWhenShown(button, QStyle::SP_DirOpenIcon);
+    EXPECT_TRUE(button->icon().isNull());
+    window.show();
+    ASSERT_FALSE(button->icon().isNull());
+    const QIcon folder = window.style()->standardIcon(QStyle::SP_DirOpenIcon);
+    EXPECT_EQ(button->icon().pixmap(16).toImage(), folder.pixmap(16).toImage());
+}
+
+TEST(WidgetFactory, ComboItemsAreReplacedWithTheFirstChosen)
+{
+    QWidget parent;
+    QComboBox* list = state::MakeComboBox(&parent, "cmbName", {"Old"});
+    const struct
+    {
+        QStringList items;
+        int current;
+    } rounds[] = {{{"Alpha", "Beta", "Gamma"}, 0}, {{}, -1}, {{"Delta"}, 0}};
+    for (const auto& round : rounds)
+    {
+        state::SetComboItems(list, round.items);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        EXPECT_EQ(shown, round.items);
+        EXPECT_EQ(list->currentIndex(), round.current);
+    }
+    list->setCurrentIndex(-1);
+    state::SetComboItems(list, {"Epsilon", "Zeta"});
+    EXPECT_EQ(list->currentText(), "Epsilon");
 }
 
 TEST(WidgetFactory, ControlsAreNamedPlacedAndButtonsIgnoreEnter)
