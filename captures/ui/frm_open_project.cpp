@@ -17,6 +17,10 @@ TfrmOpenProject::TfrmOpenProject(QWidget* parent) : state::ActivatedDialog(paren
 {
     setObjectName("frmOpenProject");
     setWindowTitle("Open Album File");
+}
+
+void TfrmOpenProject::BuildControls()
+{
     fileAlbums = state::MakeListBox(this, "fileAlbums", {}, QRect(8, 8, 276, 252));
     btnOk = state::MakeButton(this, "btnOk", "OK", QRect(8, 272, 84, 26));
     btnCancel = state::MakeButton(this, "btnCancel", "Cancel", QRect(104, 272, 84, 26));

@@ -33,6 +33,9 @@ public:
     void btnOkClick();
     void btnCancelClick();
     void btnDeleteClick();
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace captures

@@ -46,7 +46,21 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     setObjectName("frmAmiga");
     setWindowTitle("Start-up Option for Amiga Emulation");
     setFixedSize(369, 330);
+    // The link under the buttons is made now: it shows the pack's hand cursor from the start. The
+    // other controls come with the first showing.
+    Panel3 = new TClickLabel("Please install DirectX runtime for running WinUAE.", this);
+    Panel3->setObjectName("Panel3");
+    Panel3->setTextFormat(Qt::PlainText);
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setFrameShape(QFrame::Panel);
+    state::MarkHandPointCursor(Panel3);
+    Panel3->setGeometry(8, 290, 353, 30);
+    connect(Panel3, &TClickLabel::clicked, this,
+            platform::GuardedSlot(this, &TfrmAmiga::Panel3Click));
+}
 
+void TfrmAmiga::BuildControls()
+{
     auto* game_type = state::MakeGroup(this, nullptr, "Game Type", {8, 8, 353, 56});
     cmbGameType = new QComboBox(game_type);
     cmbGameType->setObjectName("cmbGameType");
@@ -80,14 +94,6 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
     btnRun = state::MakeButton(this, "btnRun", "Okay", {104, 250, 120, 28});
     btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {236, 250, 120, 28});
 
-    Panel3 = new TClickLabel("Please install DirectX runtime for running WinUAE.", this);
-    Panel3->setObjectName("Panel3");
-    Panel3->setTextFormat(Qt::PlainText);
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setFrameShape(QFrame::Panel);
-    state::MarkHandPointCursor(Panel3);
-    Panel3->setGeometry(8, 290, 353, 30);
-
     connect(cmbGameType, &QComboBox::activated, this,
             platform::GuardedSlot(this, &TfrmAmiga::cmbGameTypeChange));
     connect(btnRun, &QPushButton::clicked, this,
@@ -96,8 +102,6 @@ TfrmAmiga::TfrmAmiga(QWidget* parent)
             platform::GuardedSlot(this, &TfrmAmiga::btnDefaultClick));
     connect(btnViewTactics, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmAmiga::btnViewTacticsClick));
-    connect(Panel3, &TClickLabel::clicked, this,
-            platform::GuardedSlot(this, &TfrmAmiga::Panel3Click));
 }
 
 void TfrmAmiga::FormActivate()

@@ -60,6 +60,9 @@ public:
     void btnDefaultClick();
     void btnViewTacticsClick();
     void Panel3Click();
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace launcher

@@ -54,21 +54,26 @@ const QStringList& TfrmDOSBoxHotkey::MemoLines()
     return lines;
 }
 
-TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : QDialog(parent)
+TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : state::LazyDialog(parent)
 {
     setObjectName("frmDOSBoxHotkey");
     setWindowTitle("DOSBox Hotkeys");
-
-    lblSource = new QLabel("From DOSBox Official Documentation", this);
-    lblSource->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    panHotkeys = state::MakeTitleBar(this, "panHotkeys", "DOSBox Hotkey List");
+    // The keys are the window's content and are there from its creation; the title bars, the notes
+    // and the button come with the first showing.
     lstList =
         state::MakeKitListBox(this, "lstList", {{"Hotkey", 85}, {"Description", 481}}, Kit::glBoth);
     lstList->Items()->SetQStringList(ListItems());
     lstList->loaded();
     // Every key at once: the frame, the header and 16 rows.
     lstList->setMinimumHeight(2 + 17 + 16 * ListItems().size());
+}
+
+void TfrmDOSBoxHotkey::BuildControls()
+{
+    lblSource = new QLabel("From DOSBox Official Documentation", this);
+    lblSource->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    panHotkeys = state::MakeTitleBar(this, "panHotkeys", "DOSBox Hotkey List");
     panInformation = state::MakeTitleBar(this, "panInformation", "Additional Information");
 
     Memo1 = new QPlainTextEdit(this);

@@ -2,8 +2,7 @@
 
 #include "kit/controls/kit_list_box.h"
 #include "kit/controls/kit_panel_fill.h"
-
-#include <QDialog>
+#include "state/ui/lazy_dialog.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -14,7 +13,7 @@ namespace launcher {
 // "DOSBox Hotkeys": DOSBox's default keys as a two-column table under the title bar "DOSBox Hotkey
 // List", with notes under "Additional Information". Opened from the Setup page's "See all DOSBox
 // Hotkeys".
-class TfrmDOSBoxHotkey : public QDialog
+class TfrmDOSBoxHotkey : public state::LazyDialog
 {
     Q_OBJECT
 
@@ -31,6 +30,9 @@ public:
     // The rows as the list stores them: " HOTKEY; Description".
     static const QStringList& ListItems();
     static const QStringList& MemoLines();
+
+protected:
+    void BuildControls() override;
 
 private:
     void btnRunClick();

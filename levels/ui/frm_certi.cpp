@@ -23,11 +23,14 @@
 
 namespace levels {
 
-TfrmCerti::TfrmCerti(QWidget* parent) : QDialog(parent)
+TfrmCerti::TfrmCerti(QWidget* parent) : state::LazyDialog(parent)
 {
     setObjectName("frmCerti");
     setWindowTitle("Cerificate your level completion");
+}
 
+void TfrmCerti::BuildControls()
+{
     auto* group = state::MakeGroup(this, nullptr, "");
     QLabel* name_label = state::MakeLabel(group, nullptr, "Your Name");
     edtName = new QLineEdit("Noname", group);

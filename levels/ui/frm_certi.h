@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "state/ui/lazy_dialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace levels {
 // "Cerificate your level completion": the player's name, three options and the PDF file to save;
 // writes the certificate (levels/certificate.h) and closes. Its fields keep what was typed from one
 // showing to the next.
-class TfrmCerti : public QDialog
+class TfrmCerti : public state::LazyDialog
 {
     Q_OBJECT
 
@@ -29,6 +29,9 @@ public:
     // the certificate, shows what failed, and closes with the launcher folder current.
     void btnCertiClick();
     void btnCancelClick();
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace levels

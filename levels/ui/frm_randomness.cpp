@@ -22,7 +22,10 @@ TfrmRandomness::TfrmRandomness(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmRandomness");
     setWindowTitle("Random Tournament Setup");
+}
 
+void TfrmRandomness::BuildControls()
+{
     auto* group = state::MakeGroup(this, nullptr, " Randomness Control ");
     chkRandomSeed = state::MakeCheck(group, "chkRandomSeed", "Setup Random Seed", false);
     edtRandomSeed = new QLineEdit("1", group);

@@ -29,6 +29,9 @@ public:
     void btnOkClick();
     // Answers "CANCEL"; Esc and the close box leave DialogResult as the caller preset it.
     void btnCancelClick();
+
+protected:
+    void BuildControls() override;
 };
 
 } // namespace levels

@@ -153,11 +153,14 @@ TEST_F(ProgramWindowsTest, WindowsOpenedLaterMakeTheirControlsWhenFirstShown)
     } later[] = {
         {"frmBrowser", r.frmBrowser},
         {"frmGag", r.frmGag},
+        {"frmOpenProject", r.frmOpenProject},
         {"frmPrinceColor", r.frmPrinceColor},
         {"frmStat", r.frmStat},
         {"frmOptionsForLevelMirroring", r.frmOptionsForLevelMirroring},
         {"frmCustomList", r.frmCustomList},
         {"frmCopyFrom", r.frmCopyFrom},
+        {"frmRandomness", r.frmRandomness},
+        {"frmCerti", r.frmCerti},
         {"frmVEZEOption", r.frmVEZEOption},
         {"frmTactics", r.frmTactics},
     };
