@@ -16,6 +16,8 @@ public:
     // The environment variable that makes main() watch the main window.
     static constexpr const char* kVariable = "QUORVID_QUIT_AFTER_FIRST_PAINT";
 
+    using QObject::QObject;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The paint finishes and reaches the screen before the loop looks at the exit request.

@@ -3,6 +3,7 @@
 // ends when Play is over (DOSBox exited, the launcher back). Run it in a laid-out pack whose game
 // ends by itself.
 #include "app/program_windows.h"
+#include "app/run_program.h"
 #include "launcher/ui/frm_main.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ namespace {
 class AnswerOptionsWindow : public QObject
 {
 public:
+    using QObject::QObject;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->objectName() == "frmVEZEOption")
@@ -32,7 +35,7 @@ public:
 class PlayAfterFirstPaint : public QObject
 {
 public:
-    explicit PlayAfterFirstPaint(launcher::TfrmMain* window) : m_window(window) {}
+    explicit PlayAfterFirstPaint(launcher::TfrmMain* window) : QObject(window), m_window(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -56,15 +59,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    app::ProgramWindows windows;
-    if (!windows.Start(QApplication::arguments().mid(1)))
-        return windows.ExitCode();
-    AnswerOptionsWindow answer;
-    application.installEventFilter(&answer);
-    PlayAfterFirstPaint play(windows.Registry().frmMain);
-    windows.Registry().frmMain->installEventFilter(&play);
-    windows.ShowMainWindow();
-    return QApplication::exec();
+    return app::RunProgram(argc, argv, [](app::ProgramWindows& windows) {
+        launcher::TfrmMain* window = windows.Registry().frmMain;
+        qApp->installEventFilter(new AnswerOptionsWindow(window));
+        window->installEventFilter(new PlayAfterFirstPaint(window));
+    });
 }

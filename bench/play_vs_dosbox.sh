@@ -10,22 +10,9 @@
 #   bench/play_vs_dosbox.sh [build-folder]      (QUORVID_BENCH_RUNS pairs, default 10)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build-bench}
-case "$build" in
-/*) ;;
-*) build="$PWD/$build" ;;
-esac
+source "$here/bench/bench_common.sh" "$@"
 
-if [ -z "${DISPLAY:-}" ]; then
-    command -v xvfb-run > /dev/null || { echo "missing xvfb-run: run scripts/install-deps.sh" >&2; exit 1; }
-    exec xvfb-run -a "$0" "$@"
-fi
 command -v dosbox > /dev/null || { echo "missing dosbox: run scripts/install-deps.sh" >&2; exit 1; }
-
-if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVID_BUILD_TESTS=OFF \
-        > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
-fi
 cmake --build "$build" -j "${QUORVID_JOBS:-3}" --target quorvid_play_once demo_pack > /dev/null
 
 work=$(mktemp -d)
