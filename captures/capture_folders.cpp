@@ -1,5 +1,6 @@
 #include "captures/capture_folders.h"
 
+#include "platform/fs.h"
 #include "state/shared_state.h"
 
 namespace captures {
@@ -22,6 +23,12 @@ QString CaptureFolder(const state::SharedState& shared, int game)
     if (folder.isEmpty())
         return {};
     return shared.PackDir + "launcher\\capture\\" + folder + "\\";
+}
+
+QString ShownPath(const QString& folder, const QString& name)
+{
+    const std::optional<QString> path = platform::fs::ListedChild(folder, name);
+    return path ? platform::fs::Resolve(*path) : platform::fs::Resolve(folder) + "/" + name;
 }
 
 QString ReplayFolder(const state::SharedState& shared, int game)

@@ -67,12 +67,13 @@ platform::Result ScaleScreenshot(const QString& src_path, const QString& dst_pat
                                          " x " + QString::number(size.height()) +
                                          " cannot be made.");
     const QImage scaled = Resample(*source, size.width(), size.height(), ValidKernelIndex(k));
+    const QString target = platform::fs::Resolve(dst_path);
     const std::optional<QByteArray> bytes = EncodeAlbumPicture(scaled, format);
     if (!bytes)
-        return platform::Result::Failure("The picture " + dst_path + " cannot be encoded.");
-    QSaveFile file(platform::fs::Resolve(dst_path));
+        return platform::Result::Failure("The picture " + target + " cannot be encoded.");
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return platform::Result::Failure("The picture " + dst_path + " cannot be written.");
+        return platform::Result::Failure("The picture " + target + " cannot be written.");
     return {};
 }
 

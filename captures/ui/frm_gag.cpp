@@ -4,7 +4,9 @@
 #include "captures/screenshot_description.h"
 #include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -367,7 +369,8 @@ void TfrmGag::ShowShot(const QString& name)
     // An edit not yet stored (the memo kept the focus) is stored before another shot takes it.
     if (memDesc->document()->isModified())
         SaveScreenshotDesc();
-    platform::picture::ShowFile(imgView, CaptureFolder() + name);
+    const std::optional<QString> shot = platform::fs::ListedChild(CaptureFolder(), name);
+    platform::picture::Show(imgView, shot ? platform::picture::Read(*shot) : QImage());
     CurrentShot = name;
     LoadScreenshotDesc();
 }
@@ -387,9 +390,9 @@ void TfrmGag::lstSelectedClick()
 void TfrmGag::LoadScreenshotDesc()
 {
     memDesc->clear();
-    const QString path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
-    if (platform::fs::FileExists(path))
-        memDesc->setPlainText(platform::ReadTextLines(path).join(u'\n'));
+    const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
+    if (path && platform::fs::FileExists(*path))
+        memDesc->setPlainText(platform::ReadTextLines(*path).join(u'\n'));
     memDesc->document()->setModified(false);
 }
 
@@ -397,8 +400,12 @@ void TfrmGag::SaveScreenshotDesc()
 {
     if (CurrentShot.isEmpty())
         return;
-    platform::WriteTextLines(ScreenshotDescriptionPath(CaptureFolder(), CurrentShot),
-                             MemoLines(memDesc));
+    const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
+    if (!path)
+        throw platform::EInOutError("No file of " + platform::fs::Resolve(CaptureFolder()) +
+                                    " is named \"" + CurrentShot +
+                                    "\": its description cannot be written.");
+    platform::WriteTextLines(*path, MemoLines(memDesc));
     memDesc->document()->setModified(false);
 }
 
