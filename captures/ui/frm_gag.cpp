@@ -4,7 +4,6 @@
 #include "captures/screenshot_description.h"
 #include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
-#include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
@@ -402,9 +401,14 @@ void TfrmGag::SaveScreenshotDesc()
         return;
     const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     if (!path)
-        throw platform::EInOutError("No file of " + platform::fs::Resolve(CaptureFolder()) +
-                                    " is named \"" + CurrentShot +
-                                    "\": its description cannot be written.");
+    {
+        // Said once: the edit is dropped, so going on to another shot asks nothing more.
+        memDesc->document()->setModified(false);
+        platform::dialogs::ShowMessage("No file of " + platform::fs::Resolve(CaptureFolder()) +
+                                       " is named \"" + CurrentShot +
+                                       "\": its description cannot be written.");
+        return;
+    }
     platform::WriteTextLines(*path, MemoLines(memDesc));
     memDesc->document()->setModified(false);
 }
