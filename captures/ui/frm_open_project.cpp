@@ -35,7 +35,7 @@ TfrmOpenProject::TfrmOpenProject(QWidget* parent) : state::ActivatedDialog(paren
     connect(btnDelete, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOpenProject::btnDeleteClick));
     m_chosen = new state::ChoiceAtPress<QString>(
-        fileAlbums->viewport(), [this] { return state::SelectedRowTexts(fileAlbums).value(0); });
+        fileAlbums, [this] { return state::SelectedRowTexts(fileAlbums).value(0); });
     m_chosen->Watch(btnDelete);
 }
 

@@ -58,7 +58,7 @@ ScreenshotsPage::ScreenshotsPage(state::SharedState& shared, state::MainWindow& 
     ConnectClick(btnUnselectall, &ScreenshotsPage::btnUnselectallClick);
     ConnectClick(btnOpenSShotsFolder, &ScreenshotsPage::btnOpenSShotsFolderClick);
 
-    m_chosen = new state::ChoiceAtPress<ChosenFiles>(fileList->viewport(), [this] {
+    m_chosen = new state::ChoiceAtPress<ChosenFiles>(fileList, [this] {
         return ChosenFiles{cmbName2->currentIndex(), state::SelectedRowTexts(fileList)};
     });
     m_chosen->Watch(btnDelete);

@@ -67,7 +67,7 @@ VideosPage::VideosPage(state::SharedState& shared, QWidget* parent)
     ConnectClick(btnVideoDelete, &VideosPage::btnVideoDeleteClick);
     ConnectClick(btnOpenFolder, &VideosPage::btnOpenFolderClick);
 
-    m_chosen = new state::ChoiceAtPress<ChosenFiles>(fileVideo->viewport(), [this] {
+    m_chosen = new state::ChoiceAtPress<ChosenFiles>(fileVideo, [this] {
         return ChosenFiles{cmbName4->currentIndex(), state::SelectedRowTexts(fileVideo)};
     });
     m_chosen->Watch(btnVideoRename);

@@ -5,6 +5,7 @@
 
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "state/shared_state.h"
+#include "state/ui/choice_at_press.h"
 #include "state/ui/window_registry.h"
 #include "tests/support/ui/widgets.h"
 
@@ -93,7 +94,9 @@ void ClickWithActivation(PlayPack& pack, QPushButton* button, When when)
     }
     case When::DrawnBeforeThePress:
         FocusBackTo(pack.form, OwnWindowTakesTheFocus());
+        // Drawn, and shown long enough for the user to see it.
         pack.form->repaint();
+        QTest::qWait(2 * state::ChoiceAtPress<int>::kNoticeMs);
         QTest::mouseClick(button, Qt::LeftButton);
         break;
     }
@@ -134,7 +137,7 @@ TEST(DeleteWithActivation, TheVideoChosenWhenDeleteWasPressedGoes)
         auto* list = testsupport::Named<QListWidget>(pack.form, "fileVideo");
         ASSERT_EQ(testsupport::Rows(list), videos);
         ASSERT_EQ(testsupport::SelectedText(list), kNewest);
-        testsupport::SelectRow(list, 1);
+        testsupport::ClickRow(list, 1);
         QApplication::processEvents();
 
         QStringList selected_while_asked;
@@ -184,8 +187,10 @@ TEST(DeleteWithActivation, TheScreenshotsChosenInTheirGameGoWithTheirCompanions)
     ASSERT_EQ(testsupport::Rows(list).size(), 3);
     const QStringList chosen = {testsupport::RowText(list, 0), testsupport::RowText(list, 1)};
     const QString kept = testsupport::RowText(list, 2);
-    list->setCurrentRow(0);
-    list->item(1)->setSelected(true);
+    testsupport::ClickRow(list, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
     QApplication::processEvents();
 
     QStringList shown_while_asked;
