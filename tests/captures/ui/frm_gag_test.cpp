@@ -67,6 +67,23 @@ protected:
         });
     }
 
+    // Saves every screenshot as the project "trip" and generates it as GIF pictures.
+    void GenerateWholeAlbum()
+    {
+        editor.btnSelectAllAll->click();
+        editor.btnAdd->click();
+        dialogs->input_answers = {QString("trip")};
+        AnswerSettings(1);
+        editor.btnGenerate->click();
+    }
+
+    // The pack's self-extractor stub and its configuration, as stand-ins.
+    void WriteExportStandIns() const
+    {
+        pack.Dir().Write("launcher/TEMP_sfx.dat", "#!/bin/sh\nexit 0\n");
+        pack.Dir().Write("launcher/TEMP_config.txt", ";!@Install@!UTF-8!\r\n;!@InstallEnd@!\r\n");
+    }
+
     testsupport::FixturePack pack;
     testsupport::CurrentDirGuard cwd{pack.Root()};
     platform::dialogs::ScriptedDialogsScope dialogs;
@@ -277,13 +294,8 @@ TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldOncePerShot)
 TEST_F(AlbumEditorTest, ExportRefusesTheAlbumsOwnFilesAndTheTempFolder)
 {
     capturetest::OpenedUrls opened;
-    editor.btnSelectAllAll->click();
-    editor.btnAdd->click();
-    dialogs->input_answers = {QString("trip")};
-    AnswerSettings(1);
-    editor.btnGenerate->click();
-    pack.Dir().Write("launcher/TEMP_sfx.dat", "#!/bin/sh\nexit 0\n");
-    pack.Dir().Write("launcher/TEMP_config.txt", ";!@Install@!UTF-8!\r\n;!@InstallEnd@!\r\n");
+    GenerateWholeAlbum();
+    WriteExportStandIns();
 
     for (const char* target :
          {"launcher/TEMP_header.exe", "launcher/temp_HEADER.7z", "launcher/TEMP_sfx.dat",
@@ -362,11 +374,7 @@ TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
     EXPECT_EQ(dialogs->shown.size(), 1u) << "no file dialog";
 
     capturetest::OpenedUrls opened;
-    editor.btnSelectAllAll->click();
-    editor.btnAdd->click();
-    dialogs->input_answers = {QString("trip")};
-    AnswerSettings(1);
-    editor.btnGenerate->click();
+    GenerateWholeAlbum();
 
     pack.Dir().Write("out/old.exe", "old");
     dialogs->shown.clear();
@@ -381,9 +389,7 @@ TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
 
     if (captures::FindAlbumArchiver().isEmpty())
         GTEST_SKIP() << "7-Zip (7zz) is not installed";
-    // The demo support files are stand-ins of the pack.
-    pack.Dir().Write("launcher/TEMP_sfx.dat", "#!/bin/sh\nexit 0\n");
-    pack.Dir().Write("launcher/TEMP_config.txt", ";!@Install@!UTF-8!\r\n;!@InstallEnd@!\r\n");
+    WriteExportStandIns();
     dialogs->shown.clear();
     dialogs->save_answers = {pack.Native("out/album.exe")};
     editor.btnExport->click();
