@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace controlstest;
 
 namespace {
@@ -455,4 +457,65 @@ TEST(KitListBoxBehaviour, WhichWidgetsReportEnterAndLeave)
     // The list box is entered and left once; its parts in between.
     EXPECT_EQ(events, QStringList({"enter box", "enter rows", "leave rows", "enter header",
                                    "leave header", "leave box"}));
+}
+
+TEST(KitListBoxBehaviour, VirtualListStaysInRangeWhenItsItemsChange)
+{
+    // A virtual list showing its Items through OnData, scrolled to its end with the last row
+    // selected; the window changes the Items, the list is used, then the window sets the count.
+    struct Case
+    {
+        const char* name;
+        std::function<void(TKitListBoxStrings&)> change;
+    } cases[] = {
+        {"rows appended", [](TKitListBoxStrings& items) { items.SetQStringList(Numbered(40)); }},
+        {"two rows added one by one",
+         [](TKitListBoxStrings& items) {
+             items.Add("30;row 30");
+             items.Add("31;row 31");
+         }},
+        {"cleared", [](TKitListBoxStrings& items) { items.Clear(); }},
+        {"the first row deleted", [](TKitListBoxStrings& items) { items.Delete(0); }},
+        {"fewer rows assigned",
+         [](TKitListBoxStrings& items) {
+             KitStrings fewer;
+             fewer.SetQStringList(Numbered(3));
+             items.Assign(&fewer);
+         }},
+        {"changed inside an update",
+         [](TKitListBoxStrings& items) {
+             items.BeginUpdate();
+             items.Clear();
+             items.Add("only;row");
+             items.EndUpdate();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        ShownList shown(Numbered(30), 100);
+        TKitMyListBox* inner = shown.list->List();
+        shown.list->SetStyle(Kit::lbVirtual);
+        TKitListBoxStrings& items = *shown.list->Items();
+        inner->OnData = [&items](QObject*, int index, QString& text) {
+            text = index < items.Count() ? KitAnsiToQString(items[index]) : QString();
+        };
+        inner->SetVirtualCount(items.Count());
+        shown.list->SetItemIndex(29);
+        ASSERT_GT(shown.list->TopIndex(), 0) << c.name;
+
+        c.change(items);
+        Grab(&shown.form);
+        QTest::keyClick(inner, Qt::Key_End);
+        const int top = shown.list->TopIndex();
+        QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, shown.RowCentre(top));
+        EXPECT_EQ(shown.list->ItemIndex(), top) << c.name;
+
+        inner->SetVirtualCount(items.Count());
+        const int count = items.Count();
+        EXPECT_LT(shown.list->ItemIndex(), count) << c.name;
+        EXPECT_LE(shown.list->TopIndex(), std::max(0, count - 1)) << c.name;
+        Grab(&shown.form);
+        QTest::keyClick(inner, Qt::Key_Home);
+        EXPECT_EQ(shown.list->ItemIndex(), count > 0 ? 0 : -1) << c.name;
+    }
 }
