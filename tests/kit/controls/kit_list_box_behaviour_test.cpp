@@ -519,3 +519,51 @@ TEST(KitListBoxBehaviour, VirtualListStaysInRangeWhenItsItemsChange)
         EXPECT_EQ(shown.list->ItemIndex(), count > 0 ? 0 : -1) << c.name;
     }
 }
+
+TEST(KitListBoxBehaviour, OneKeyIsOneEventForTheHandlersAndTheForm)
+{
+    // A key the rows do not take goes on to the form once, whether it came to the focused rows
+    // or to the list box itself; the handlers the window gave the list box see it once.
+    struct Form : QWidget
+    {
+        QStringList* seen = nullptr;
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            *seen << "form " + QString::number(event->key(), 16);
+        }
+    };
+    for (const bool to_list_box : {false, true})
+    {
+        QStringList seen;
+        Form form;
+        form.seen = &seen;
+        form.resize(400, 200);
+        TKitListBox* list = new TKitListBox(&form);
+        list->beginLoading();
+        list->setGeometry(0, 0, 300, 150);
+        list->Items()->SetQStringList(Numbered(5));
+        list->OnKeyDown = [&seen](QObject*, int& key, Qt::KeyboardModifiers) {
+            seen << "down " + QString::number(key, 16);
+        };
+        list->OnKeyUp = [&seen](QObject*, int& key, Qt::KeyboardModifiers) {
+            seen << "up " + QString::number(key, 16);
+        };
+        list->OnKeyPress = [&seen](QObject*, QChar& key) {
+            seen << "press " + QString::number(key.unicode(), 16);
+        };
+        list->loaded();
+        form.show();
+        QApplication::setActiveWindow(&form);
+        list->SetFocus();
+        QWidget* receiver = to_list_box ? static_cast<QWidget*>(list) : list->List();
+        QTest::keyClick(receiver, Qt::Key_Return);
+        const char* where = to_list_box ? "to the list box" : "to the rows";
+        EXPECT_EQ(seen.join(", ").toStdString(), "down 1000004, press d, form 1000004, up 1000004")
+            << where;
+        // A key the rows take stops there.
+        seen.clear();
+        QTest::keyClick(receiver, Qt::Key_Down);
+        EXPECT_EQ(seen.join(", ").toStdString(), "down 1000015, up 1000015") << where;
+        EXPECT_EQ(list->ItemIndex(), 0);
+    }
+}
