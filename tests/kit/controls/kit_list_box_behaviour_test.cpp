@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace controlstest;
 
@@ -565,5 +566,38 @@ TEST(KitListBoxBehaviour, OneKeyIsOneEventForTheHandlersAndTheForm)
         QTest::keyClick(receiver, Qt::Key_Down);
         EXPECT_EQ(seen.join(", ").toStdString(), "down 1000015, up 1000015") << where;
         EXPECT_EQ(list->ItemIndex(), 0);
+    }
+}
+
+TEST(KitListBoxBehaviour, WheelStepsSmallerThanANotchAddUp)
+{
+    // A notch (120) scrolls three rows; a touchpad's smaller steps scroll as much once they add
+    // up, a row for every third of a notch; a turn the other way starts afresh.
+    struct Case
+    {
+        const char* name;
+        std::vector<int> steps;
+        int top_after;
+    } cases[] = {
+        {"one notch down", {-120}, 13},
+        {"quarter notches down", {-30, -30, -30, -30}, 13},
+        {"eighth notches up", {15, 15, 15, 15, 15, 15, 15, 15}, 7},
+        {"two quarter notches make a row", {-30, -30}, 11},
+        {"a turn back drops what was left", {-30, 30, -30}, 10},
+        {"past the top stays at the top", {120, 120, 120, 120, 30}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ShownList shown(Numbered(40), 100);
+        TKitMyListBox* inner = shown.list->List();
+        inner->SetTopIndex(10);
+        for (const int step : c.steps)
+        {
+            QWheelEvent wheel(QPointF(20, 20), inner->viewport()->mapToGlobal(QPointF(20, 20)),
+                              QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(inner->viewport(), &wheel);
+        }
+        EXPECT_EQ(inner->TopIndex(), c.top_after) << c.name;
     }
 }
