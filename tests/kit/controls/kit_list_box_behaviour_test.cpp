@@ -214,6 +214,20 @@ TEST(KitListBoxBehaviour, SortedRowsIgnoreLetterCase)
     for (const char* row : {"delta", "Bravo", "alpha", "Charlie"})
         list.Items()->Add(row);
     EXPECT_EQ(list.Items()->ToQStringList(), QStringList({"alpha", "Bravo", "Charlie", "delta"}));
+    // Rows assigned to a sorted list take their places too, on the inner list and through the
+    // list box.
+    KitStrings unsorted;
+    unsorted.SetQStringList({"echo", "Delta", "alpha", "charlie"});
+    list.Items()->Assign(&unsorted);
+    EXPECT_EQ(list.Items()->ToQStringList(), QStringList({"alpha", "charlie", "Delta", "echo"}));
+    TKitListBox box;
+    box.SetSorted(true);
+    box.SetItems(&unsorted);
+    EXPECT_EQ(box.Items()->ToQStringList(), QStringList({"alpha", "charlie", "Delta", "echo"}));
+    // An unsorted list keeps the order it is given.
+    box.SetSorted(false);
+    box.SetItems(&unsorted);
+    EXPECT_EQ(box.Items()->ToQStringList(), unsorted.ToQStringList());
 }
 
 TEST(KitListBoxBehaviour, EditorInsertsEditsAndCancels)
