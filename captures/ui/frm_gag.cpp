@@ -4,6 +4,7 @@
 #include "captures/screenshot_description.h"
 #include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
@@ -148,6 +149,7 @@ void TfrmGag::InitEditor()
                                ? state.LIni.GameFolder[m_game]
                                : QString();
     CurrentShot.clear();
+    m_unwritable_shots.clear();
     memDesc->clear();
     imgView->clear();
     prgPercen->setValue(0);
@@ -391,7 +393,8 @@ void TfrmGag::LoadScreenshotDesc()
     memDesc->clear();
     const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     if (path && platform::fs::FileExists(*path))
-        memDesc->setPlainText(platform::ReadTextLines(*path).join(u'\n'));
+        memDesc->setPlainText(
+            platform::ReadTextLines(*path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
     memDesc->document()->setModified(false);
 }
 
@@ -400,16 +403,24 @@ void TfrmGag::SaveScreenshotDesc()
     if (CurrentShot.isEmpty())
         return;
     const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
-    if (!path)
+    try
     {
-        // Said once: the edit is dropped, so going on to another shot asks nothing more.
-        memDesc->document()->setModified(false);
-        platform::dialogs::ShowMessage("No file of " + platform::fs::Resolve(CaptureFolder()) +
-                                       " is named \"" + CurrentShot +
-                                       "\": its description cannot be written.");
-        return;
+        if (!path)
+            throw platform::EInOutError("No file of " + platform::fs::Resolve(CaptureFolder()) +
+                                        " is named \"" + CurrentShot +
+                                        "\": its description cannot be written.");
+        platform::WriteTextLines(*path, MemoLines(memDesc), platform::TextCharset::Cp1252OrUtf8);
     }
-    platform::WriteTextLines(*path, MemoLines(memDesc));
+    catch (const platform::EInOutError&)
+    {
+        // The memo keeps the text. A failure is told once per shot, and only when it loses an
+        // edit: a read-only capture folder must not answer every focus change with a box.
+        if (!memDesc->document()->isModified() || m_unwritable_shots.contains(CurrentShot))
+            return;
+        m_unwritable_shots.insert(CurrentShot);
+        throw;
+    }
+    m_unwritable_shots.remove(CurrentShot);
     memDesc->document()->setModified(false);
 }
 
