@@ -7,7 +7,6 @@
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
-#include "state/file_routines.h"
 #include "state/shared_state.h"
 
 namespace levels {
@@ -88,7 +87,8 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
         failures << "Cannot write \"" + platform::fs::Resolve(options.CertPdfPath) + "\".";
     else if (options.CertOpenPdf == 1)
     {
-        const platform::Result opened = state::ShellOpen(options.CertPdfPath);
+        // A document whatever its name: a certificate saved as "x.exe" is still shown, not run.
+        const platform::Result opened = platform::process::OpenDocument(options.CertPdfPath);
         if (!opened.Ok)
             failures << opened.Message;
     }
