@@ -280,14 +280,15 @@ bool TPlay::StartDescriber()
 bool TPlay::ConvertLevelsForSecondEngine()
 {
     // Every environment but DOSBox's own (and the Mac road) is the second engine, whose level file
-    // the converter writes from the game's; without it the engine would play whatever an earlier
-    // run left.
+    // the converter writes from the game's. Nothing waits on its result: a converter that cannot
+    // start is told, and the engine plays the levels it has.
     if (m_state.Settings.EnvironmentIndex == 0 || m_mac_road)
         return true;
     const platform::Result converted = levels::ConvertLevelsForSecondEngine();
-    if (converted.Ok)
-        return true;
-    return EndAfterFailedStart(converted.Message);
+    if (!converted.Ok)
+        m_dialogs.ShowMessage(converted.Message +
+                              "\rThe second engine starts with the levels it already has.");
+    return true;
 }
 
 bool TPlay::RunMacEmulator()
