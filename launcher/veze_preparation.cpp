@@ -164,6 +164,14 @@ TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& g
     if (!platform::fs::FileExists(target))
         return PatchResult(Outcome::Skipped);
 
+    // Nor do packs without any tactics block: a game that happens to be named "sws.exe" (One
+    // Must Fall's) is no VEZE game.
+    if (!platform::fs::FileExists(TacticsBlockPath(launcher_dir, 0)) &&
+        !platform::fs::FileExists(TacticsBlockPath(launcher_dir, 1)))
+    {
+        return PatchResult(Outcome::Skipped);
+    }
+
     const QString source = TacticsBlockPath(launcher_dir, tactics);
     const auto block = platform::fs::ReadFile(source);
     if (!block)

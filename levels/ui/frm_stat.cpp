@@ -221,10 +221,10 @@ bool TfrmStat::DoneMarksSavedOrGivenUp()
 {
     const std::optional<QString> error = platform::CaughtError([this] { SaveDoneMarks(); });
     // A "done.dat" that cannot be written must not keep the window open for good.
-    return !error || platform::dialogs::AskYesNo(
-                         platform::dialogs::ApplicationTitle(),
-                         *error + "\r\rClose without saving the done marks?") ==
-                         platform::dialogs::Answer::Yes;
+    return !error ||
+           platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                       *error + "\r\rClose without saving the done marks?") ==
+               platform::dialogs::Answer::Yes;
 }
 
 void TfrmStat::btnRunGameClick()
