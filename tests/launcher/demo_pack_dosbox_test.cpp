@@ -15,6 +15,8 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,8 +180,6 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
     state::ResetSharedState();
 }
 
-namespace {
-
 // The size of the first window whose title holds name, as xdotool reports it ("800x500"); empty
 // when there is none.
 QString WindowSize(const testsupport::VirtualScreen& screen, const QString& name)
@@ -194,54 +194,69 @@ QString WindowSize(const testsupport::VirtualScreen& screen, const QString& name
     return {};
 }
 
-} // namespace
+// The demo pack laid out in a temporary folder, the first game's configuration written as Play
+// writes it, and Debian's dosbox started on it on an X server of its own.
+class DemoDosBoxOnScreen : public ::testing::Test
+{
+protected:
+    // game: the first game's program in place of the demo's (empty: the demo's).
+    void Start(int screen_size, int wide_screen, const QByteArray& game = {})
+    {
+        ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
+        if (!game.isEmpty())
+            dir.Write("run/alpha/SWS.EXE", game);
+        cwd.emplace(dir.Path());
+        state::ResetSharedState();
+        state::SetFolderRoots();
+        ASSERT_TRUE(state::ReadPackDefinition().Ok);
+        state::SharedState& st = state::shared();
+        st.GameIndex = 0;
+        st.Settings.ScreenSize = screen_size;
+        st.Settings.WideScreen = wide_screen;
+        launcher::WriteCdGameDosBoxConfigFile(
+            launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
 
-TEST(DemoPackDosBox, TheWindowTakesTheSizeChosenInSetup)
+        ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("HOME", dir.Native("home"));
+        QDir().mkpath(dir.Native("home"));
+        dosbox.setProcessEnvironment(environment);
+        dosbox.setWorkingDirectory(dir.Native("launcher"));
+        dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
+        // The written configuration as Play hands it over. DOSBox opens its window at the game's
+        // size and makes it anew for its output a moment later.
+        ASSERT_FALSE(
+            screen.StartWithWindow(dosbox, "/usr/bin/dosbox", {"-conf", "alpha.conf"}, "DOSBox")
+                .isEmpty())
+            << Log();
+        QThread::msleep(2000);
+    }
+
+    std::string Log() const { return dir.Read("dosbox.log").toStdString(); }
+
+    void TearDown() override
+    {
+        dosbox.kill();
+        dosbox.waitForFinished(5000);
+        state::ResetSharedState();
+    }
+
+    testsupport::TempDir dir;
+    std::optional<testsupport::CurrentDirGuard> cwd;
+    testsupport::VirtualScreen screen;
+    QProcess dosbox;
+};
+
+TEST_F(DemoDosBoxOnScreen, TheWindowTakesTheSizeChosenInSetup)
 {
     // Debian's DOSBox keeps its window at the game's own size with "output=surface"; the demo
     // configurations use an output that honours "windowresolution", as the Size list means it.
-    testsupport::TempDir dir;
-    ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
-    testsupport::CurrentDirGuard cwd(dir.Path());
-    state::ResetSharedState();
-    state::SetFolderRoots();
-    ASSERT_TRUE(state::ReadPackDefinition().Ok);
-    state::SharedState& st = state::shared();
-    st.GameIndex = 0;
-    st.Settings.ScreenSize = 7; // "Window 800 x 600"
-    st.Settings.WideScreen = 1; // the game's own aspect
-    launcher::WriteCdGameDosBoxConfigFile(
-        launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
-
-    testsupport::VirtualScreen screen;
-    ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
-    QProcess dosbox;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-    environment.insert("HOME", dir.Native("home"));
-    QDir().mkpath(dir.Native("home"));
-    dosbox.setProcessEnvironment(environment);
-    dosbox.setWorkingDirectory(dir.Native("launcher"));
-    dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
-    dosbox.setProcessChannelMode(QProcess::MergedChannels);
-    // The written configuration as Play hands it over; its "pause" keeps the window open.
-    // DOSBox opens its window at the game's size and sets the size of its output a moment later.
-    ASSERT_FALSE(
-        screen.StartWithWindow(dosbox, "/usr/bin/dosbox", {"-conf", "alpha.conf"}, "DOSBox")
-            .isEmpty())
-        << dir.Read("dosbox.log").toStdString();
-    QThread::msleep(2000);
-    const QString size = WindowSize(screen, "DOSBox");
+    // "Window 800 x 600", the game's own aspect; the demo's "pause" keeps the window open.
+    ASSERT_NO_FATAL_FAILURE(Start(7, 1));
     // 800 x 600 fitted to the game's 16:10 picture.
-    EXPECT_EQ(size, "800x500") << dir.Read("dosbox.log").toStdString();
-    dosbox.kill();
-    dosbox.waitForFinished(5000);
-    state::ResetSharedState();
+    EXPECT_EQ(WindowSize(screen, "DOSBox"), "800x500") << Log();
 }
-
-} // namespace
-
-namespace {
 
 // The files of the capture folder, by name.
 QStringList CaptureFiles(const QString& folder, const QString& pattern)
@@ -261,13 +276,11 @@ bool WaitForNewFile(const QString& folder, const QString& pattern, const QString
     return false;
 }
 
-} // namespace
-
 // The Setup page and the hotkey list show Alt+F5 for a screenshot and Alt+F6 for a video. Every
 // demo pack ships a mapper file (Debian's dosbox's own defaults with those two keys moved) that
 // its configurations name; with it, Debian's dosbox takes the screenshot and the video on exactly
 // those keys, and no longer on its default Ctrl+F5.
-TEST(DemoPackDosBox, TheHotkeysShownAreTheKeysThatWork)
+TEST_F(DemoDosBoxOnScreen, TheHotkeysShownAreTheKeysThatWork)
 {
     const QString mapper = QString::fromLatin1(
         platform::fs::ReadFile(kDemo + "/launcher/mapper.txt").value_or("<missing>"));
@@ -296,37 +309,11 @@ TEST(DemoPackDosBox, TheHotkeysShownAreTheKeysThatWork)
         }
     }
 
-    // The first game's configuration as Play writes it. The game is one that keeps running, as a
-    // real game does while it is played: a key that reaches DOS does not end it.
-    testsupport::TempDir dir;
-    ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
-    dir.Write("run/alpha/SWS.EXE", testsupport::EndlessPatternProgram());
-    testsupport::CurrentDirGuard cwd(dir.Path());
-    state::ResetSharedState();
-    state::SetFolderRoots();
-    ASSERT_TRUE(state::ReadPackDefinition().Ok);
-    state::shared().GameIndex = 0;
-    state::shared().Settings.ScreenSize = 1;
-    launcher::WriteCdGameDosBoxConfigFile(
-        launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
+    // The first game is one that keeps running, as a real game does while it is played: a key
+    // that reaches DOS does not end it.
+    ASSERT_NO_FATAL_FAILURE(Start(1, 1, testsupport::EndlessPatternProgram()));
+    ASSERT_FALSE(screen.FocusWindow("DOSBox").isEmpty()) << Log();
     const QString capture = dir.Native("launcher/capture/alpha");
-
-    testsupport::VirtualScreen screen;
-    ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
-    QProcess dosbox;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-    environment.insert("HOME", dir.Native("home"));
-    QDir().mkpath(dir.Native("home"));
-    dosbox.setProcessEnvironment(environment);
-    dosbox.setWorkingDirectory(dir.Native("launcher"));
-    dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
-    ASSERT_FALSE(
-        screen.StartWithWindow(dosbox, "/usr/bin/dosbox", {"-conf", "alpha.conf"}, "DOSBox")
-            .isEmpty())
-        << dir.Read("dosbox.log").toStdString();
-    QThread::msleep(2000);
-    ASSERT_FALSE(screen.FocusWindow("DOSBox").isEmpty()) << dir.Read("dosbox.log").toStdString();
 
     const QStringList shots = CaptureFiles(capture, "*.png");
     ASSERT_TRUE(screen.Key("alt+F5"));
@@ -346,7 +333,6 @@ TEST(DemoPackDosBox, TheHotkeysShownAreTheKeysThatWork)
     QThread::msleep(1000);
     ASSERT_TRUE(screen.Key("alt+F6"));
     EXPECT_TRUE(WaitForNewFile(capture, "*.avi", first_video)) << "Alt+F6 stopped the first";
-    dosbox.kill();
-    dosbox.waitForFinished(5000);
-    state::ResetSharedState();
 }
+
+} // namespace
