@@ -1,16 +1,17 @@
-// libFuzzer target for the kit's PNG loader (clang only; build and run with run-fuzzer.sh). The
-// replayed corpus in kit_png_fuzz_test.cpp covers the same paths in the normal test run.
+// The kit's PNG picture: load, read pixels, draw to a small canvas, save to memory. A bad input
+// must end in one of the kit's errors, and a picture that loaded must draw and save.
+#include "fuzz/fuzz_support.h"
 #include "kit/png/kit_png_object.h"
 
 #include <QBuffer>
-
-#include <cstddef>
-#include <cstdint>
+#include <QImage>
+#include <QPainter>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    fuzz::EnsureGuiApplication();
+    QByteArray bytes = fuzz::Bytes(data, size);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     KitStream stream(buffer);
     TKitPNGObject png;
@@ -30,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     catch (const EKitPNGError&)
     {
+        // A palette index beyond the palette.
     }
-    // Writing a picture near the 256 MiB cap takes minutes under the fuzzer's instrumentation;
-    // small pictures cover the encoder's paths.
-    if (static_cast<qint64>(png.GetWidth()) * png.GetHeight() > (1 << 20))
-        return 0;
+    QImage canvas(16, 16, QImage::Format_RGB32);
+    {
+        QPainter painter(&canvas);
+        png.Draw(painter, {0, 0, 16, 16});
+    }
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     KitStream out_stream(out);
