@@ -1,5 +1,7 @@
 #include "captures/album_view.h"
 
+#include "captures/capture_folders.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 namespace captures {
@@ -36,9 +38,8 @@ platform::Result CopyAlbumForViewing(const QString& work_dir)
         const std::optional<QString> from = platform::fs::ListedChild(site, name);
         const std::optional<QString> to = platform::fs::ListedChild(view, name);
         if (!from || !to || !platform::fs::CopyFile(*from, *to))
-            return platform::Result::Failure(platform::fs::Resolve(site) + "/" + name +
-                                             " cannot be copied to " + platform::fs::Resolve(view) +
-                                             ".");
+            return platform::Result::Failure(ShownPath(site, name) + " cannot be copied to " +
+                                             platform::fs::DisplayPath(view) + ".");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "captures/capture_folders.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "state/shared_state.h"
 
@@ -28,7 +29,7 @@ QString CaptureFolder(const state::SharedState& shared, int game)
 QString ShownPath(const QString& folder, const QString& name)
 {
     const std::optional<QString> path = platform::fs::ListedChild(folder, name);
-    return path ? platform::fs::Resolve(*path) : platform::fs::Resolve(folder) + "/" + name;
+    return path ? platform::fs::DisplayPath(*path) : platform::fs::DisplayPath(folder) + "/" + name;
 }
 
 QString ReplayFolder(const state::SharedState& shared, int game)

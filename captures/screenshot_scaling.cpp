@@ -3,6 +3,7 @@
 #include "captures/gif_writer.h"
 #include "captures/resample_kernels.h"
 #include "captures/resampler.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 #include <QBuffer>
@@ -67,13 +68,14 @@ platform::Result ScaleScreenshot(const QString& src_path, const QString& dst_pat
                                          " x " + QString::number(size.height()) +
                                          " cannot be made.");
     const QImage scaled = Resample(*source, size.width(), size.height(), ValidKernelIndex(k));
-    const QString target = platform::fs::Resolve(dst_path);
     const std::optional<QByteArray> bytes = EncodeAlbumPicture(scaled, format);
     if (!bytes)
-        return platform::Result::Failure("The picture " + target + " cannot be encoded.");
-    QSaveFile file(target);
+        return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
+                                         " cannot be encoded.");
+    QSaveFile file(platform::fs::Resolve(dst_path));
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return platform::Result::Failure("The picture " + target + " cannot be written.");
+        return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
+                                         " cannot be written.");
     return {};
 }
 

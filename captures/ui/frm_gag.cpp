@@ -4,6 +4,7 @@
 #include "captures/screenshot_description.h"
 #include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/picture.h"
@@ -406,7 +407,7 @@ void TfrmGag::SaveScreenshotDesc()
     try
     {
         if (!path)
-            throw platform::EInOutError("No file of " + platform::fs::Resolve(CaptureFolder()) +
+            throw platform::EInOutError("No file of " + platform::fs::DisplayPath(CaptureFolder()) +
                                         " is named \"" + CurrentShot +
                                         "\": its description cannot be written.");
         platform::WriteTextLines(*path, MemoLines(memDesc), platform::TextCharset::Cp1252OrUtf8);
