@@ -95,11 +95,28 @@ bool NeedsTheResolver(const SourceFile& file)
            QFile::encodeName(file.name) != file.local;
 }
 
-void SyncThroughTheResolver(const QString& src, const QString& dst, const QString& name,
-                            SyncSummary& summary)
+// The target of a listed source name: a name with "\" is one file of the folder, never a path into
+// or out of it (ListedChild); a name the resolver only shortens keeps Windows' spelling there.
+std::optional<QString> TargetOf(const QString& dst, const QString& name)
 {
-    const QString from = WithSeparator(src) + name;
-    const QString to = WithSeparator(dst) + name;
+    if (name.contains(u'\\'))
+        return ListedChild(dst, name);
+    return WithSeparator(dst) + name;
+}
+
+// Returns the target written, if any.
+std::optional<QString> SyncThroughTheResolver(const QString& src, const QString& dst,
+                                              const QString& name, SyncSummary& summary)
+{
+    const std::optional<QString> listed = ListedChild(src, name);
+    const std::optional<QString> target = TargetOf(dst, name);
+    if (!listed || !target)
+    {
+        ++summary.failed; // a name that cannot be a file of both folders is never copied
+        return std::nullopt;
+    }
+    const QString& from = *listed;
+    const QString& to = *target;
     bool copy = !FileExists(to);
     if (!copy)
     {
@@ -114,6 +131,7 @@ void SyncThroughTheResolver(const QString& src, const QString& dst, const QStrin
         ++summary.copied;
     else
         ++summary.failed;
+    return to;
 }
 
 // What the target folder holds under the name a source file is compared with.
@@ -215,9 +233,9 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
         if (NeedsTheResolver(file))
         {
             Commit(pending, summary); // the resolver sees the folder as the copies before left it
-            SyncThroughTheResolver(src, dst, file.name, summary);
-            const QFileInfo landed(Resolve(WithSeparator(dst) + file.name));
-            if (landed.absolutePath() == target_dir && landed.exists())
+            const std::optional<QString> to = SyncThroughTheResolver(src, dst, file.name, summary);
+            const QFileInfo landed(to ? Resolve(*to) : QString());
+            if (to && landed.absolutePath() == target_dir && landed.exists())
                 folder.Added(landed.fileName());
             continue;
         }
