@@ -95,27 +95,23 @@ bool NeedsTheResolver(const SourceFile& file)
            QFile::encodeName(file.name) != file.local;
 }
 
-// The target of a listed source name: a name with "\" is one file of the folder, never a path into
-// or out of it (ListedChild); a name the resolver only shortens keeps Windows' spelling there.
-std::optional<QString> TargetOf(const QString& dst, const QString& name)
-{
-    if (name.contains(u'\\'))
-        return ListedChild(dst, name);
-    return WithSeparator(dst) + name;
-}
-
-// Returns the target written, if any.
+// A name with "\\" is one file of each folder (ListedChild), never a path into or out of them;
+// a name the resolver only shortens ("name.") is taken as Windows takes it. Returns the target
+// written, if any.
 std::optional<QString> SyncThroughTheResolver(const QString& src, const QString& dst,
                                               const QString& name, SyncSummary& summary)
 {
-    const std::optional<QString> listed = ListedChild(src, name);
-    const std::optional<QString> target = TargetOf(dst, name);
-    if (!listed || !target)
+    const bool listed = name.contains(u'\\');
+    const std::optional<QString> source =
+        listed ? ListedChild(src, name) : WithSeparator(src) + name;
+    const std::optional<QString> target =
+        listed ? ListedChild(dst, name) : WithSeparator(dst) + name;
+    if (!source || !target)
     {
         ++summary.failed; // a name that cannot be a file of both folders is never copied
         return std::nullopt;
     }
-    const QString& from = *listed;
+    const QString& from = *source;
     const QString& to = *target;
     bool copy = !FileExists(to);
     if (!copy)
