@@ -30,16 +30,6 @@ int PassWidth(const Pass& pass, int width)
     return width > pass.x0 ? (width - pass.x0 + pass.dx - 1) / pass.dx : 0;
 }
 
-const std::uint8_t* GammaOrNull(const std::array<std::uint8_t, 256>& table)
-{
-    for (int i = 0; i < 256; ++i)
-    {
-        if (table[i] != i)
-            return table.data();
-    }
-    return nullptr;
-}
-
 // Reads a chunk header (length and type) after a chunk's CRC; a length beyond the format's limit
 // or the stream raises EKitPNGUnexpectedEnd.
 std::uint32_t ReadChunkHeader(KitStream& stream, char type[4])
@@ -182,7 +172,15 @@ bool TKitPNGChunkIDAT::LoadChunk(KitStream& stream, const QByteArray& type, std:
     const int bpp = KitPNGPixelBytes(color_type, bit_depth);
     const std::size_t row_bytes =
         static_cast<std::size_t>(KitPNGRowBytes(color_type, bit_depth, width));
-    const std::uint8_t* gamma = GammaOrNull(Owner()->DecodeGamma());
+    const std::uint8_t* gamma = KitPNGGammaOrNull(Owner()->DecodeGamma());
+    // Colours read through a gamma table keep the file's samples beside them, so that a picture
+    // saved unchanged writes them back as they were (decoding maps several samples to one
+    // colour). A picture too large for both is written back through the encoding table alone.
+    if (gamma && (color_type == 2 || color_type == 6) &&
+        KitPNGDib::BytesFor(width, height, 24, dib.HasAlpha()) +
+                static_cast<std::int64_t>(dib.Stride()) * height <=
+            KitPNGDib::kMaxBytes)
+        dib.AllocateSource();
 
     IdatInflater inflater(stream, size);
     // Each buffer holds the filter-type byte and the row.
@@ -207,7 +205,8 @@ bool TKitPNGChunkIDAT::LoadChunk(KitStream& stream, const QByteArray& type, std:
             }
             KitPNGUnfilterRow(current[0], current.data() + 1, prior.data() + 1, pass_bytes, bpp);
             KitPNGDecodeRow(color_type, bit_depth, current.data() + 1, pass_width, dib.Row(y),
-                            dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass.x0, pass.dx, gamma);
+                            dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass.x0, pass.dx, gamma,
+                            dib.HasSource() ? dib.SourceRow(y) : nullptr);
             std::swap(current, prior);
         }
     }
@@ -300,7 +299,8 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
     const int bpp = KitPNGPixelBytes(color_type, bit_depth);
     const std::size_t row_bytes =
         static_cast<std::size_t>(KitPNGRowBytes(color_type, bit_depth, width));
-    const std::uint8_t* gamma = GammaOrNull(Owner()->EncodeGamma());
+    const std::uint8_t* gamma = KitPNGGammaOrNull(Owner()->EncodeGamma());
+    const std::uint8_t* decode = KitPNGGammaOrNull(Owner()->DecodeGamma());
 
     z_stream z{};
     int result = deflateInit(&z, Owner()->DeflateLevel());
@@ -345,7 +345,8 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
         {
             KitPNGEncodeRow(color_type, bit_depth, dib.Row(y),
                             dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass_width, pass.x0,
-                            pass.dx, raw.data() + 1, gamma);
+                            pass.dx, raw.data() + 1, gamma, decode,
+                            dib.HasSource() ? dib.SourceRow(y) : nullptr);
             const std::uint8_t* filtered = chooser.Choose(raw.data(), prior.data(), pass_bytes);
             compress(filtered, pass_bytes + 1, Z_NO_FLUSH);
             std::swap(raw, prior);

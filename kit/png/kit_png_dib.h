@@ -9,7 +9,9 @@
 
 // The decoded picture: top-down rows of 1, 4, 8 (palette indices) or 24 bits (blue, green, red),
 // each row rounded up to 4 bytes, a 256-entry colour table, and for grey or colour with alpha a
-// separate alpha plane of one byte per pixel.
+// separate alpha plane of one byte per pixel. A colour picture whose colours went through a gamma
+// table when it was read can also keep the file's own samples (source rows, laid out as the
+// rows), so that what nobody changed is written back as it was read.
 class KitPNGDib
 {
 public:
@@ -36,6 +38,7 @@ public:
     int BitsPerPixel() const { return m_bits_per_pixel; }
     int Stride() const { return m_stride; }
     bool HasAlpha() const { return !m_alpha.empty(); }
+    bool HasSource() const { return !m_source.empty(); }
 
     std::uint8_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_stride; }
     const std::uint8_t* Row(int y) const
@@ -46,6 +49,17 @@ public:
     const std::uint8_t* AlphaRow(int y) const
     {
         return m_alpha.data() + static_cast<std::size_t>(y) * m_width;
+    }
+
+    // Zero-filled source rows (24-bit pictures); the caller has checked the memory they take.
+    void AllocateSource() { m_source.assign(m_pixels.size(), 0); }
+    std::uint8_t* SourceRow(int y)
+    {
+        return m_source.data() + static_cast<std::size_t>(y) * m_stride;
+    }
+    const std::uint8_t* SourceRow(int y) const
+    {
+        return m_source.data() + static_cast<std::size_t>(y) * m_stride;
     }
 
     std::array<QRgb, 256>& Colors() { return m_colors; }
@@ -68,5 +82,6 @@ private:
     int m_stride = 0;
     std::vector<std::uint8_t> m_pixels;
     std::vector<std::uint8_t> m_alpha;
+    std::vector<std::uint8_t> m_source;
     std::array<QRgb, 256> m_colors{};
 };
