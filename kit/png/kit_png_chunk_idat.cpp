@@ -175,11 +175,8 @@ bool TKitPNGChunkIDAT::LoadChunk(KitStream& stream, const QByteArray& type, std:
     const std::uint8_t* gamma = KitPNGGammaOrNull(Owner()->DecodeGamma());
     // Colours read through a gamma table keep the file's samples beside them, so that a picture
     // saved unchanged writes them back as they were (decoding maps several samples to one
-    // colour). A picture too large for both is written back through the encoding table alone.
-    if (gamma && (color_type == 2 || color_type == 6) &&
-        KitPNGDib::BytesFor(width, height, 24, dib.HasAlpha()) +
-                static_cast<std::int64_t>(dib.Stride()) * height <=
-            KitPNGDib::kMaxBytes)
+    // colour). They take less than the rows and the alpha plane the header allowed.
+    if (gamma && (color_type == 2 || color_type == 6))
         dib.AllocateSource();
 
     IdatInflater inflater(stream, size);
@@ -286,6 +283,16 @@ private:
     std::vector<std::uint8_t> m_buffers[5];
 };
 
+// Whether two rows of the picture hold the same pixels, alpha and kept file samples.
+bool SameRows(const KitPNGDib& dib, int a, int b)
+{
+    const auto stride = static_cast<std::size_t>(dib.Stride());
+    return std::memcmp(dib.Row(a), dib.Row(b), stride) == 0 &&
+           (!dib.HasAlpha() || std::memcmp(dib.AlphaRow(a), dib.AlphaRow(b),
+                                           static_cast<std::size_t>(dib.Width())) == 0) &&
+           (!dib.HasSource() || std::memcmp(dib.SourceRow(a), dib.SourceRow(b), stride) == 0);
+}
+
 } // namespace
 
 bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
@@ -329,7 +336,8 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
                  z.avail_out == 0);
     };
 
-    std::vector<std::uint8_t> raw(row_bytes + 1), prior(row_bytes + 1);
+    // last: the filtered row handed over last (type byte first).
+    std::vector<std::uint8_t> raw(row_bytes + 1), prior(row_bytes + 1), last(row_bytes + 1);
     FilterChooser chooser(Owner()->RowFilters(), row_bytes, bpp);
     const bool interlaced = Owner()->Interlacing() == 1;
     for (int p = 0; p < (interlaced ? 7 : 1) && width > 0; ++p)
@@ -341,13 +349,24 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
         if (pass_bytes == 0)
             continue;
         std::fill(prior.begin(), prior.end(), 0);
+        // A row equal to the two before it in the pass (the blank rows of a picture whose data
+        // ended early, a plain background) filters to the bytes of the one before it: those go
+        // to the compressor again, without converting or filtering the row.
+        int repeats = 0;
         for (int y = pass.y0; y < height; y += pass.dy)
         {
+            repeats = y > pass.y0 && SameRows(dib, y, y - pass.dy) ? repeats + 1 : 0;
+            if (repeats >= 2)
+            {
+                compress(last.data(), pass_bytes + 1, Z_NO_FLUSH);
+                continue;
+            }
             KitPNGEncodeRow(color_type, bit_depth, dib.Row(y),
                             dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass_width, pass.x0,
                             pass.dx, raw.data() + 1, gamma, decode,
                             dib.HasSource() ? dib.SourceRow(y) : nullptr);
             const std::uint8_t* filtered = chooser.Choose(raw.data(), prior.data(), pass_bytes);
+            std::memcpy(last.data(), filtered, pass_bytes + 1);
             compress(filtered, pass_bytes + 1, Z_NO_FLUSH);
             std::swap(raw, prior);
         }

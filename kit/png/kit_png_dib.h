@@ -15,8 +15,10 @@
 class KitPNGDib
 {
 public:
-    // Pictures above this many bytes (rows plus alpha plane) are refused before allocating.
-    static constexpr std::int64_t kMaxBytes = 256LL * 1024 * 1024;
+    // Pictures above this many bytes (rows plus alpha plane) are refused before allocating: a file
+    // of a few bytes can declare one, and loading, drawing and saving it must stay well within
+    // 256 MB and a second. The kept file samples (at most the rows again) come on top.
+    static constexpr std::int64_t kMaxBytes = 64LL * 1024 * 1024;
 
     static std::int64_t StrideFor(int width, int bits_per_pixel)
     {
@@ -51,7 +53,7 @@ public:
         return m_alpha.data() + static_cast<std::size_t>(y) * m_width;
     }
 
-    // Zero-filled source rows (24-bit pictures); the caller has checked the memory they take.
+    // Zero-filled source rows (24-bit pictures), as large as the rows.
     void AllocateSource() { m_source.assign(m_pixels.size(), 0); }
     std::uint8_t* SourceRow(int y)
     {

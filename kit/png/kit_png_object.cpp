@@ -312,11 +312,8 @@ void TKitPNGObject::ResizeImage(int width, int height)
     KitPNGDib resized;
     resized.Allocate(width, height, old.BitsPerPixel(), old.HasAlpha());
     resized.Colors() = old.Colors();
-    // The file's own samples go along where they fit (new pixels are 0 in both).
-    const bool source =
-        old.HasSource() && KitPNGDib::BytesFor(width, height, old.BitsPerPixel(), old.HasAlpha()) +
-                                   static_cast<std::int64_t>(resized.Stride()) * height <=
-                               KitPNGDib::kMaxBytes;
+    // The file's own samples go along (new pixels are 0 in both).
+    const bool source = old.HasSource();
     if (source)
         resized.AllocateSource();
     const int rows = std::min(height, old.Height());

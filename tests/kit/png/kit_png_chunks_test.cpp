@@ -76,6 +76,17 @@ TEST(KitPNGChunks, HeaderIsValidatedBeforeAnythingIsAllocated)
                                            d[9] = 6;
                                        }),
                                        "60000 x 60000");
+    // The picture memory (rows and alpha plane) may take 64 MiB: 4096 x 4096 RGBA just fits.
+    const auto rgba = [&](int width) {
+        return with_header([width](QByteArray& d) {
+            d.replace(0, 8, Be32(width) + Be32(4096));
+            d[9] = 6;
+        });
+    };
+    ExpectLoadRaises<EKitPNGOutMemory>(rgba(4097), "4097 x 4096 RGBA");
+    TKitPNGObject big;
+    EXPECT_NO_THROW(LoadPng(big, rgba(4096)));
+    EXPECT_EQ(big.GetWidth(), 4096);
     // The filter method is not checked.
     TKitPNGObject png;
     EXPECT_NO_THROW(LoadPng(png, with_header(set8(11, 7))));
@@ -276,8 +287,10 @@ TEST(KitPNGChunks, AFailedLoadLeavesAPictureSafeForEveryLaterCall)
     int plte = 0;
     while (palette[plte].type != "PLTE")
         ++plte;
-    // 65535 x 32767 at one bit: 268 MB of picture for a 33-byte file.
-    const QByteArray huge_header = Be32(65535) + Be32(32767) + QByteArray("\x01\0\0\0\0", 5);
+    // 65535 x 8000 at one bit: 65 MB of picture for a 33-byte file; at 32767 rows, 268 MB.
+    const QByteArray huge_header = Be32(65535) + Be32(8000) + QByteArray("\x01\0\0\0\0", 5);
+    QByteArray huger_header = huge_header;
+    huger_header.replace(4, 4, Be32(32767));
     std::vector<RawChunk> bad_palette = palette;
     bad_palette[plte].data = QByteArray(10, 0);
     std::vector<RawChunk> interlace = palette;
@@ -316,12 +329,14 @@ TEST(KitPNGChunks, AFailedLoadLeavesAPictureSafeForEveryLaterCall)
          [](const TKitPNGObject& png) {
              EXPECT_EQ(png.Chunks().FindChunk<TKitPNGChunkPLTE>(), nullptr);
          }},
-        {"header of 65535 x 32767 and nothing after it",
+        {"header of 65535 x 8000 and nothing after it",
          JoinChunks({RawChunk{"IHDR", huge_header, true}}), raises(EKitPNGUnexpectedEnd()),
          no_picture_memory},
-        {"header of 65535 x 32767 and the end",
+        {"header of 65535 x 8000 and the end",
          JoinChunks({RawChunk{"IHDR", huge_header, true}, RawChunk{"IEND", {}, true}}),
          raises(EKitPNGNoImageData()), no_picture_memory},
+        {"header of 65535 x 32767", JoinChunks({RawChunk{"IHDR", huger_header, true}}),
+         raises(EKitPNGOutMemory()), [](const TKitPNGObject& png) { EXPECT_TRUE(png.GetEmpty()); }},
         {"unknown interlace", JoinChunks(interlace), raises(EKitPNGUnknownInterlace()),
          [](const TKitPNGObject& png) { EXPECT_TRUE(png.GetEmpty()); }},
         {"damaged data check", JoinChunks(check), raises(EKitPNGZLIBError()),
