@@ -123,7 +123,9 @@ bool RenameLevel(const QString& old_name, const QString& new_name)
 
 bool DeleteLevel(const QString& name)
 {
-    return platform::fs::DeleteFile(LevelPath(name));
+    // The name comes from the folder's listing: a file of the custom folder, never a path.
+    const std::optional<QString> path = platform::fs::ListedChild(CustomDir(), name);
+    return path && platform::fs::DeleteFile(*path);
 }
 
 CopyFromPlan CopyFromPlanFor(int game_index)

@@ -4,7 +4,10 @@
 #include "captures/screenshot_description.h"
 #include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
+#include "platform/display_path.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -150,6 +153,7 @@ void TfrmGag::InitEditor()
                                ? state.LIni.GameFolder[m_game]
                                : QString();
     CurrentShot.clear();
+    m_unwritable_shots.clear();
     memDesc->clear();
     imgView->clear();
     prgPercen->setValue(0);
@@ -370,7 +374,8 @@ void TfrmGag::ShowShot(const QString& name)
     // An edit not yet stored (the memo kept the focus) is stored before another shot takes it.
     if (memDesc->document()->isModified())
         SaveScreenshotDesc();
-    platform::picture::ShowFile(imgView, CaptureFolder() + name);
+    const std::optional<QString> shot = platform::fs::ListedChild(CaptureFolder(), name);
+    platform::picture::Show(imgView, shot ? platform::picture::Read(*shot) : QImage());
     CurrentShot = name;
     LoadScreenshotDesc();
 }
@@ -390,9 +395,10 @@ void TfrmGag::lstSelectedClick()
 void TfrmGag::LoadScreenshotDesc()
 {
     memDesc->clear();
-    const QString path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
-    if (platform::fs::FileExists(path))
-        memDesc->setPlainText(platform::ReadTextLines(path).join(u'\n'));
+    const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
+    if (path && platform::fs::FileExists(*path))
+        memDesc->setPlainText(
+            platform::ReadTextLines(*path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
     memDesc->document()->setModified(false);
 }
 
@@ -400,8 +406,25 @@ void TfrmGag::SaveScreenshotDesc()
 {
     if (CurrentShot.isEmpty())
         return;
-    platform::WriteTextLines(ScreenshotDescriptionPath(CaptureFolder(), CurrentShot),
-                             MemoLines(memDesc));
+    const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
+    try
+    {
+        if (!path)
+            throw platform::EInOutError("No file of " + platform::fs::DisplayPath(CaptureFolder()) +
+                                        " is named \"" + CurrentShot +
+                                        "\": its description cannot be written.");
+        platform::WriteTextLines(*path, MemoLines(memDesc), platform::TextCharset::Cp1252OrUtf8);
+    }
+    catch (const platform::EInOutError&)
+    {
+        // The memo keeps the text. A failure is told once per shot, and only when it loses an
+        // edit: a read-only capture folder must not answer every focus change with a box.
+        if (!memDesc->document()->isModified() || m_unwritable_shots.contains(CurrentShot))
+            return;
+        m_unwritable_shots.insert(CurrentShot);
+        throw;
+    }
+    m_unwritable_shots.remove(CurrentShot);
     memDesc->document()->setModified(false);
 }
 

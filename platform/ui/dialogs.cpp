@@ -53,10 +53,40 @@ QWidget* Parent()
     return QApplication::activeWindow();
 }
 
-// Qt sizes a message box for its text and leaves its caption only a little room, while the window
-// manager draws the caption in a bold title font beside an icon and three buttons: a short text
-// cut the pack title ("PC VEZE...emo 1.0"). A spacer as wide as the whole caption needs goes into
-// the box's layout, so Qt's own sizing (at every show and layout change) and centring include it.
+// Qt sizes a box for its text and leaves its caption only a little room, while the window manager
+// draws the caption in a bold title font beside an icon and three buttons: a short text cut the
+// pack title ("PC VEZE...emo 1.0"). A spacer as wide as the whole caption needs goes into the
+// box's layout (or the one put there before is sized again), so Qt's own sizing (at every show and
+// layout change) and centring include it. Qt builds a message box's layout anew when the box
+// changes its parts: the spacer goes with it.
+void FitCaption(QWidget* window, QSpacerItem*& spacer)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    // Room for the frame's icon, its three buttons and the margins around the caption.
+    const int frame = 6 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    int wanted = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + frame;
+    if (const QScreen* shown_on = window->screen())
+        wanted = qMin(wanted, shown_on->availableGeometry().width() * 9 / 10);
+    const QMargins margins = layout->contentsMargins();
+    const int spacer_width = qMax(0, wanted - margins.left() - margins.right());
+    if (spacer && layout->indexOf(spacer) >= 0)
+    {
+        spacer->changeSize(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->invalidate();
+        return;
+    }
+    spacer = new QSpacerItem(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(spacer);
+}
+
+// A message box as wide as its caption needs.
 class CaptionFittingBox : public QMessageBox
 {
 public:
@@ -65,38 +95,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        FitCaption();
+        FitCaption(this, m_spacer);
         QMessageBox::showEvent(event);
     }
 
 private:
-    void FitCaption()
-    {
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (!grid)
-            return;
-        QFont font = QApplication::font("QMdiSubWindowTitleBar");
-        font.setBold(true);
-        // Room for the frame's icon, its three buttons and the margins around the caption.
-        const int frame = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        int wanted = QFontMetrics(font).horizontalAdvance(windowTitle()) + frame;
-        if (const QScreen* shown_on = screen())
-            wanted = qMin(wanted, shown_on->availableGeometry().width() * 9 / 10);
-        const QMargins margins = grid->contentsMargins();
-        const int spacer_width = qMax(0, wanted - margins.left() - margins.right());
-        // Qt builds the layout anew when the box changes its parts: the spacer goes with it.
-        if (!m_spacer || grid->indexOf(m_spacer) < 0)
-        {
-            m_spacer = new QSpacerItem(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            grid->addItem(m_spacer, grid->rowCount(), 0, 1, grid->columnCount());
-        }
-        else
-        {
-            m_spacer->changeSize(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            grid->invalidate();
-        }
-    }
-
     QSpacerItem* m_spacer = nullptr; // owned by the layout
 };
 
@@ -133,6 +136,10 @@ public:
         dialog.setLabelText(LineBreaks(prompt));
         dialog.setTextValue(initial);
         dialog.setInputMode(QInputDialog::TextInput);
+        // The input box makes its layout when it is first measured; its edit takes the room.
+        dialog.sizeHint();
+        QSpacerItem* spacer = nullptr;
+        FitCaption(&dialog, spacer);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();
@@ -301,12 +308,12 @@ void ScriptedDialogs::ShowMessage(const QString& text)
 // A captioned notice is recorded as a "message" like a plain one: only its caption differs.
 void ScriptedDialogs::ShowCaptionedMessage(const QString& caption, const QString& text)
 {
-    shown.push_back({QStringLiteral("message"), caption, text});
+    Record(QStringLiteral("message"), caption, text);
 }
 
 Answer ScriptedDialogs::AskYesNo(const QString& caption, const QString& text)
 {
-    shown.push_back({QStringLiteral("yesno"), caption, text});
+    Record(QStringLiteral("yesno"), caption, text);
     if (yes_no_answers.empty())
         return Answer::No;
     return TakeFirst(yes_no_answers);
@@ -316,7 +323,7 @@ std::optional<QString> ScriptedDialogs::InputBox(const QString& caption, const Q
                                                  const QString& initial)
 {
     Q_UNUSED(initial);
-    shown.push_back({QStringLiteral("input"), caption, prompt});
+    Record(QStringLiteral("input"), caption, prompt);
     if (input_answers.empty())
         return std::nullopt;
     return TakeFirst(input_answers);
@@ -326,7 +333,7 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
                                                      const QString& filter)
 {
     Q_UNUSED(filter);
-    shown.push_back({QStringLiteral("open"), caption, dir});
+    Record(QStringLiteral("open"), caption, dir);
     if (open_answers.empty())
         return std::nullopt;
     return TakeFirst(open_answers);
@@ -338,10 +345,17 @@ std::optional<QString> ScriptedDialogs::SaveFileName(const QString& caption, con
 {
     Q_UNUSED(filter);
     Q_UNUSED(default_suffix);
-    shown.push_back({QStringLiteral("save"), caption, dir});
+    Record(QStringLiteral("save"), caption, dir);
     if (save_answers.empty())
         return std::nullopt;
     return TakeFirst(save_answers);
+}
+
+void ScriptedDialogs::Record(const QString& kind, const QString& caption, const QString& text)
+{
+    shown.push_back({kind, caption, text});
+    if (while_shown)
+        while_shown(Shown(shown.back())); // a copy: the hook may show another box
 }
 
 QStringList ScriptedDialogs::Messages() const
