@@ -2,9 +2,10 @@
 # Makes an album of 500 generated 320 x 200 screenshots (thumbnails and 200% pictures as GIF, and
 # the pages) with the album generator, and the same resizes and GIF conversions with ImageMagick's
 # mogrify (Catmull-Rom, -dither FloydSteinberg -colors 256); the thumbnails also with libvips'
-# vipsthumbnail, every file in one call. Prints the times and the ratios of one run.
+# vipsthumbnail, every file in one call. Prints the medians of several runs and their ratios: a
+# single run swings with whatever else the machine is doing.
 #
-#   bench/album_vs_tools.sh [build-folder]
+#   bench/album_vs_tools.sh [build-folder]    (QUORVID_BENCH_RUNS runs of each, default 3)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-bench}
@@ -23,19 +24,24 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/quorvid_bench_album" --make-shots "$work/shots"
 QUORVID_ALBUM_SHOTS="$work/shots" "$build/bench/quorvid_bench_album" \
-    --benchmark_filter='Album|Thumbnails' --benchmark_out="$work/out.json" \
+    --benchmark_filter='Album|Thumbnails' --benchmark_repetitions="${QUORVID_BENCH_RUNS:-3}" \
+    --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$work/out.json" \
     --benchmark_out_format=json > /dev/null
 
 python3 - "$work/out.json" <<'PY'
 import json, sys
 
-runs = {r["run_name"]: r["real_time"] for r in json.load(open(sys.argv[1]))["benchmarks"]}
+result = json.load(open(sys.argv[1]))
+runs = {r["run_name"]: r["real_time"] for r in result["benchmarks"]
+        if r.get("aggregate_name", "median") == "median"}
+repetitions = next(r.get("repetitions", 1) for r in result["benchmarks"])
 def t(prefix):
     return next(v for k, v in runs.items() if k.startswith(prefix))
 
-cores = json.load(open(sys.argv[1]))["context"]["num_cpus"]
+cores = result["context"]["num_cpus"]
 ours, ours1, magick = t("AlbumOurs/threads:0"), t("AlbumOurs/threads:1"), t("AlbumImageMagick")
-print(f"500 screenshots, milliseconds, one run ({cores} cores)")
+print(f"500 screenshots, milliseconds, medians of {repetitions} runs ({cores} cores)")
 print(f"album (thumbnails + 200% GIF + pages)")
 print(f"  ours, all cores      {ours:10.0f}   ours / ImageMagick {ours / magick:.3f}")
 print(f"  ours, one thread     {ours1:10.0f}   ours / ImageMagick {ours1 / magick:.3f}")
