@@ -2,7 +2,9 @@
 
 #include "kit/core/kit_exception.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 
 #include <cstdint>
 #include <cstring>
@@ -11,10 +13,6 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
-// Pictures Qt's reader decodes (RLE and the like, whose size the data do not bound) are limited
-// to this many pixels.
-constexpr qint64 kMaxDecodedPixels = qint64(1) << 24;
-
 void PutU16(QByteArray& out, int at, std::uint32_t value)
 {
     out[at] = static_cast<char>(value & 0xFF);
@@ -89,6 +87,23 @@ private:
     bool m_direct = false;
     QHash<QRgb, int> m_cache;
 };
+
+// A BMP kind the kit does not read itself, through Qt's reader; its size is checked before the
+// picture is allocated.
+QImage ReadByQt(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    const QSize size = reader.size();
+    if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kKitMaxBmpPixels)
+        Invalid();
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        Invalid();
+    return image;
+}
 
 } // namespace
 
@@ -226,18 +241,15 @@ KitBmpPicture KitBmpDecode(const QByteArray& data)
         info_size == kInfoHeaderSize && compression == 0 &&
         (bit_count == 1 || bit_count == 4 || bit_count == 8 || bit_count == 24 || bit_count == 32);
     if (!own)
-    {
-        if (static_cast<qint64>(width) * height > kMaxDecodedPixels)
-            Invalid();
-        QImage image;
-        if (!image.loadFromData(data, "BMP") || image.isNull())
-            Invalid();
-        return {image, bit_count};
-    }
+        return {ReadByQt(data), bit_count};
 
+    // Width and height are below 2^31, so the pixel count is exact; a row may take up to 2^33
+    // bytes, so the rows are checked against the data by division (their product with the
+    // height need not fit 64 bits).
     const qint64 row_bytes = RowBytes(width, bit_count);
-    if (bits_offset < kFileHeaderSize + kInfoHeaderSize || bits_offset > size ||
-        row_bytes * height > size - bits_offset)
+    if (static_cast<qint64>(width) * height > kKitMaxBmpPixels ||
+        bits_offset < kFileHeaderSize + kInfoHeaderSize || bits_offset > size ||
+        height > (size - bits_offset) / row_bytes)
         Invalid();
     const auto* rows = reinterpret_cast<const unsigned char*>(data.constData()) + bits_offset;
     const auto row_at = [&](int y) {

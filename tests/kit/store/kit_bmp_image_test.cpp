@@ -262,12 +262,59 @@ TEST(KitBmpImage, DamagedPicturesAreRefused)
         patched(10, 20),            // bits inside the header
         patched(46, 200).left(300), // colour table cut short
         good.left(good.size() - 1), // last row short
+        // 32 bits of 0x7FFFFFFF x 0x7FFFFFFF pixels: rows times height do not fit 64 bits
+        FromHex(
+            "42 4D 00 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 FF FF FF 7F FF FF FF 7F "
+            "01 00 20 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
     };
     int index = 0;
     for (const QByteArray& bytes : cases)
     {
         EXPECT_THROW(KitBmpDecode(bytes), EInvalidGraphic) << "case " << index;
         ++index;
+    }
+}
+
+// A header of a few bytes can ask for a picture far larger than its data (RLE, or 1 bit a pixel
+// drawn at 32): pictures above the pixel limit are refused before they are allocated.
+TEST(KitBmpImage, PicturesAboveThePixelLimitAreRefused)
+{
+    const auto header = [](qint32 width, qint32 height, int bits, int compression,
+                           qsizetype data_size) {
+        QByteArray bmp = FromHex("42 4D 00 00 00 00 00 00 00 00 3E 00 00 00 28 00 00 00");
+        const auto put = [&](qint32 value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                bmp.append(static_cast<char>(static_cast<quint32>(value) >> (8 * i)));
+        };
+        put(width, 4);
+        put(height, 4);
+        put(1, 2);
+        put(bits, 2);
+        put(compression, 4);
+        bmp.append(QByteArray(20, '\0'));
+        bmp.append(FromHex("00 00 00 00 FF FF FF 00")); // black, white
+        return bmp + QByteArray(data_size, '\x55');
+    };
+    const qsizetype rows_4096 = 512LL * 4096; // 1 bit, 4096 pixels: 512 bytes a row
+    struct Case
+    {
+        const char* name;
+        QByteArray bmp;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"1 bit, 4096 x 4096, at the limit", header(4096, 4096, 1, 0, rows_4096), true},
+        {"1 bit, 4096 x 4097, with all its rows", header(4096, 4097, 1, 0, rows_4096 + 512), false},
+        {"RLE, 20000 x 20000 from a few bytes", header(20000, 20000, 8, 1, 64), false},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.loads)
+        {
+            EXPECT_EQ(KitBmpDecode(c.bmp).image.size(), QSize(4096, 4096)) << c.name;
+            continue;
+        }
+        EXPECT_THROW(KitBmpDecode(c.bmp), EInvalidGraphic) << c.name;
     }
 }
 
