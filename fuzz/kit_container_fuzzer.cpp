@@ -2,7 +2,6 @@
 // reads them from disk: the kind detected, every item loaded by its number through the table,
 // the whole list loaded, used, saved as a container file and detected again.
 #include "fuzz/kit_store_fuzz.h"
-#include "kit/paint/kit_bitmap_placement.h"
 #include "kit/store/kit_bitmap_list.h"
 #include "kit/store/kit_container_file.h"
 #include "kit/store/kit_image_list.h"
@@ -10,6 +9,7 @@
 #include "kit/store/kit_wave_list.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -17,10 +17,15 @@
 
 namespace {
 
+// In memory where the system has a folder there: saving a container file syncs it to disk, and
+// a run saves one for every input.
 const QTemporaryDir& Folder()
 {
-    static const QTemporaryDir folder;
-    return folder;
+    static const auto folder =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+            ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/kit_container_fuzz-XXXXXX"))
+            : std::make_unique<QTemporaryDir>();
+    return *folder;
 }
 
 std::unique_ptr<TKitListItem> NewItem(int kind)
@@ -36,6 +41,30 @@ std::unique_ptr<TKitListItem> NewItem(int kind)
     default:
         return std::make_unique<TKitStringListItem>();
     }
+}
+
+// What a caller may still do with an item whose load failed or succeeded: save it, and give an
+// image-list item (of a modest cell size) images of its own and draw them.
+void UseItem(TKitListItem& item)
+{
+    fuzz::WriteKitStream([&](KitStream& s) { item.SaveToStream(s); });
+    auto* images = qobject_cast<TKitImageListItem*>(&item);
+    if (!images || images->Width() * images->Height() > 4096)
+        return;
+    KitBitmap strip;
+    strip.SetImage(QImage(2 * images->Width(), images->Height(), QImage::Format_RGB32));
+    strip.Image().fill(Qt::red);
+    try
+    {
+        images->AddStrip(strip);
+    }
+    catch (const KitException&)
+    {
+        return; // "Too many images"
+    }
+    QImage canvas = fuzz::SmallCanvas();
+    QPainter painter(&canvas);
+    images->Draw(painter, 0, 0, images->Count() - 1);
 }
 
 // The whole file into the list of its kind, used and saved again: the saved file has the kind
@@ -104,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         catch (const KitException&)
         {
         }
+        UseItem(*item);
     }
     switch (kind)
     {

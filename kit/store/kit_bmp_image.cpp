@@ -102,6 +102,15 @@ QImage ReadByQt(const QByteArray& data)
     QImage image;
     if (!reader.read(&image) || image.isNull())
         Invalid();
+    // As the kit's own reading does, a colour table shorter than the depth is padded with black,
+    // so that every index of the pixels has a colour.
+    const int entries = image.depth() <= 8 ? 1 << image.depth() : 0;
+    if (image.colorCount() < entries)
+    {
+        QList<QRgb> table = image.colorTable();
+        table.resize(entries, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
     return image;
 }
 

@@ -318,4 +318,20 @@ TEST(KitBmpImage, PicturesAboveThePixelLimitAreRefused)
     }
 }
 
+// An RLE picture (read by Qt) whose table lists two colours but whose pixels use index 5: every
+// index has a colour, black where the table has none, as in the pictures the kit reads itself.
+TEST(KitBmpImage, ShortColourTablesArePaddedWithBlack)
+{
+    const QByteArray rle = FromHex(
+        "42 4D 42 00 00 00 00 00 00 00 3E 00 00 00 28 00 00 00 02 00 00 00 01 00 00 00 01 00 08 00 "
+        "01 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
+        "FF 00 00 00 00 FF 00 00 " // blue, green
+        "02 05 00 01");            // two pixels of index 5, end of the picture
+    const KitBmpPicture picture = KitBmpDecode(rle);
+    ASSERT_EQ(picture.image.size(), QSize(2, 1));
+    ASSERT_EQ(picture.image.colorCount(), 256);
+    EXPECT_EQ(picture.image.colorTable().at(1), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
 } // namespace
