@@ -2,6 +2,7 @@
 
 #include "captures/parallel_for.h"
 #include "captures/screenshot_name.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -33,7 +34,7 @@ AlbumGenerator::AlbumGenerator(AlbumRun run) : m_run(std::move(run))
         if (platform::fs::FileExists(text))
         {
             entry.has_text = true;
-            entry.text = platform::ReadTextLines(text);
+            entry.text = platform::ReadTextLines(text, platform::TextCharset::Cp1252OrUtf8);
         }
         m_pages.entries.push_back(entry);
     }
@@ -69,7 +70,7 @@ QStringList AlbumGenerator::ClearTemp()
     for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(file);
     if (!platform::fs::DirExists(temp))
-        return {m_run.work_dir + "temp " + m_run.not_found};
+        return {platform::fs::DisplayPath(temp) + " " + m_run.not_found};
     return {};
 }
 
@@ -85,7 +86,7 @@ QStringList AlbumGenerator::MakeThumbnails()
         if (platform::fs::FileExists(path))
             m_sources[i] = platform::fs::Resolve(path);
         else
-            missing[i] = platform::fs::Resolve(path) + " " + m_run.not_found;
+            missing[i] = platform::fs::DisplayPath(path) + " " + m_run.not_found;
     }
 
     const std::vector<int> first = FirstPositions();
@@ -143,9 +144,9 @@ QStringList AlbumGenerator::WriteIndexPages()
     const QString sheet =
         m_run.work_dir + "TEMP_main_" + QString::number(m_run.settings.style + 1) + ".css";
     if (!platform::fs::FileExists(sheet))
-        problems << sheet + " " + m_run.not_found;
+        problems << platform::fs::DisplayPath(sheet) + " " + m_run.not_found;
     else if (!platform::fs::CopyFile(sheet, m_temp + "/main.css"))
-        problems << "The style sheet " + sheet + " cannot be copied.";
+        problems << "The style sheet " + platform::fs::DisplayPath(sheet) + " cannot be copied.";
 
     const int pages = IndexPageCount(static_cast<int>(m_pages.entries.size()));
     Report(0, 1);

@@ -1,5 +1,6 @@
 #include "captures/album_project.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -16,7 +17,7 @@ QStringList AlbumProjectLines(const TAlbum& album)
 
 void WriteAlbumProject(const QString& path, const TAlbum& album)
 {
-    platform::WriteTextLines(path, AlbumProjectLines(album));
+    platform::WriteTextLines(path, AlbumProjectLines(album), platform::TextCharset::Cp1252OrUtf8);
 }
 
 namespace {
@@ -57,11 +58,12 @@ AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folde
         read.status = AlbumProjectRead::Status::Missing;
         return read;
     }
-    const QStringList lines = platform::ReadTextLines(path);
+    const QStringList lines = platform::ReadTextLines(path, platform::TextCharset::Cp1252OrUtf8);
     if (lines.isEmpty())
     {
         read.status = AlbumProjectRead::Status::Malformed;
-        read.message = "The album project " + path + " cannot be read: it is empty.";
+        read.message = "The album project " + platform::fs::DisplayPath(path) +
+                       " cannot be read: it is empty.";
         return read;
     }
     const QString file_game = lines[0];
@@ -91,7 +93,8 @@ AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folde
     if (!ok)
     {
         read.status = AlbumProjectRead::Status::Malformed;
-        read.message = "The album project " + path + " cannot be read: " + problem + ".";
+        read.message = "The album project " + platform::fs::DisplayPath(path) +
+                       " cannot be read: " + problem + ".";
         return read;
     }
     read.album = album;
