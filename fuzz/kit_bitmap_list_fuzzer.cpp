@@ -12,14 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](TKitBitmapList& list) {
             QImage canvas = fuzz::SmallCanvas();
             QPainter painter(&canvas);
+            qint64 pictures = 0;
             for (int i = 0; i < list.ListCount(); ++i)
             {
+                pictures += list.Item(i)->Bitmap()->Image().sizeInBytes();
                 if (!list.IsValidImage(i, 0))
                     continue;
                 list.GetTransparentColor(i, 0);
                 list.DrawImage(painter, {0, 0, 24, 24}, i, 0, KitPlace::Stretch);
                 list.Draw(painter, 2, 2, i, 0, true);
             }
+            fuzz::Check(pictures <= kKitMaxBuiltBytes, "a load builds at most the build allowance");
         });
     return 0;
 }

@@ -12,9 +12,12 @@ void DrawCells(TKitImageList& list)
 {
     QImage canvas = fuzz::SmallCanvas();
     QPainter painter(&canvas);
+    qint64 pictures = 0;
     for (int i = 0; i < list.ListCount(); ++i)
     {
         TKitImageListItem* item = list.Item(i);
+        pictures +=
+            item->ImageStrip()->Image().sizeInBytes() + item->MaskStrip()->Image().sizeInBytes();
         item->SetBkColor(0x00C0C0C0);
         item->SetBlendColor(0x00FF0000);
         // A few cells of each list are enough to reach every path.
@@ -32,6 +35,7 @@ void DrawCells(TKitImageList& list)
             list.GetPixel(i, {0, 0}, cell);
         }
     }
+    fuzz::Check(pictures <= kKitMaxBuiltBytes, "a load builds at most the build allowance");
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include <string>
 
 // What the readers of one stream may build out of its input beyond the bytes they read, all
-// together: unpacked payloads and the lines split out of text. A few bytes of compressed runs
-// unpack to thousands, and a line end read becomes a line held; this bound keeps any load from a
-// stream well under 256 MB of memory.
-constexpr qint64 kKitMaxBuiltBytes = qint64(32) << 20;
+// together: unpacked payloads, the lines split out of text, decoded pictures. A few bytes of
+// compressed runs unpack to thousands, a line end read becomes a line held, a picture header of
+// a few bytes asks for millions of pixels; this bound keeps any load from a stream well under
+// 256 MB of memory.
+constexpr qint64 kKitMaxBuiltBytes = qint64(64) << 20;
 
 // The kit's stream: a seekable QIODevice (a QBuffer or a QFile) read and written in the kit's
 // binary forms. Integers are little-endian, Booleans one byte, text 8-bit Windows-1252 counted in

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -88,31 +89,85 @@ private:
     QHash<QRgb, int> m_cache;
 };
 
-// A BMP kind the kit does not read itself, through Qt's reader; its size is checked before the
-// picture is allocated.
-QImage ReadByQt(const QByteArray& data)
+// The header fields the kit reads, and whether it reads the picture itself (uncompressed
+// 1/4/8/24/32 bits with the 40-byte header) or hands it to Qt's reader.
+struct Header
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "BMP");
-    const QSize size = reader.size();
-    if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kKitMaxBmpPixels)
+    qint64 bits_offset = 0;
+    std::int32_t width = 0;
+    std::int32_t signed_height = 0;
+    qint64 height = 0;
+    int bit_count = 0;
+    qint64 colours_used = 0;
+    bool own = false;
+};
+
+Header ReadHeader(const QByteArray& data)
+{
+    if (data.size() < kFileHeaderSize + kInfoHeaderSize || GetU16(data, 0) != 19778)
         Invalid();
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
+    Header header;
+    header.bits_offset = GetU32(data, 10);
+    const qint64 info_size = GetU32(data, 14);
+    header.width = static_cast<std::int32_t>(GetU32(data, 18));
+    header.signed_height = static_cast<std::int32_t>(GetU32(data, 22));
+    const int planes = static_cast<int>(GetU16(data, 26));
+    header.bit_count = static_cast<int>(GetU16(data, 28));
+    const std::uint32_t compression = GetU32(data, 30);
+    header.colours_used = GetU32(data, 46);
+    if (header.width <= 0 || header.signed_height == 0 || header.signed_height == INT32_MIN ||
+        planes != 1)
         Invalid();
-    // As the kit's own reading does, a colour table shorter than the depth is padded with black,
-    // so that every index of the pixels has a colour.
-    const int entries = image.depth() <= 8 ? 1 << image.depth() : 0;
-    if (image.colorCount() < entries)
-    {
-        QList<QRgb> table = image.colorTable();
-        table.resize(entries, qRgb(0, 0, 0));
-        image.setColorTable(table);
-    }
-    return image;
+    header.height = header.signed_height < 0 ? -static_cast<qint64>(header.signed_height)
+                                             : header.signed_height;
+    const int bits = header.bit_count;
+    header.own = info_size == kInfoHeaderSize && compression == 0 &&
+                 (bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
+    return header;
 }
+
+// Qt's reader over data, for the BMP kinds the kit does not read itself.
+class QtReader
+{
+public:
+    explicit QtReader(const QByteArray& data) : m_reader(&m_buffer, "BMP")
+    {
+        m_buffer.setData(data);
+        m_buffer.open(QIODevice::ReadOnly);
+    }
+
+    // The picture's size and format from its header, checked against the pixel limit.
+    QSize Size()
+    {
+        const QSize size = m_reader.size();
+        if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kKitMaxBmpPixels)
+            Invalid();
+        return size;
+    }
+    QImage::Format Format() { return m_reader.imageFormat(); }
+
+    QImage Read()
+    {
+        Size();
+        QImage image;
+        if (!m_reader.read(&image) || image.isNull())
+            Invalid();
+        // As the kit's own reading does, a colour table shorter than the depth is padded with
+        // black, so that every index of the pixels has a colour.
+        const int entries = image.depth() <= 8 ? 1 << image.depth() : 0;
+        if (image.colorCount() < entries)
+        {
+            QList<QRgb> table = image.colorTable();
+            table.resize(entries, qRgb(0, 0, 0));
+            image.setColorTable(table);
+        }
+        return image;
+    }
+
+private:
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
 
 } // namespace
 
@@ -229,29 +284,46 @@ QByteArray KitBmpEncode(const QImage& image, int bit_count, const QList<QRgb>& p
     return out;
 }
 
+qint64 KitBmpDecodedBytes(const QByteArray& data)
+{
+    try
+    {
+        const Header header = ReadHeader(data);
+        QSize size(header.width, static_cast<int>(qMin<qint64>(header.height, INT_MAX)));
+        int depth = header.bit_count == 4 ? 8 : header.bit_count;
+        if (!header.own)
+        {
+            QtReader reader(data);
+            size = reader.Size();
+            const QImage::Format format = reader.Format();
+            depth = format == QImage::Format_Invalid
+                        ? 32
+                        : static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel());
+        }
+        const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+        if (pixels > kKitMaxBmpPixels)
+            return 0;
+        return (static_cast<qint64>(size.width()) * depth + 31) / 32 * 4 * size.height();
+    }
+    catch (const EInvalidGraphic&)
+    {
+        return 0;
+    }
+}
+
 KitBmpPicture KitBmpDecode(const QByteArray& data)
 {
+    const Header header = ReadHeader(data);
+    if (!header.own)
+        return {QtReader(data).Read(), header.bit_count};
+
     const qsizetype size = data.size();
-    if (size < kFileHeaderSize + kInfoHeaderSize || GetU16(data, 0) != 19778)
-        Invalid();
-    const qint64 bits_offset = GetU32(data, 10);
-    const qint64 info_size = GetU32(data, 14);
-    const auto width = static_cast<std::int32_t>(GetU32(data, 18));
-    const auto signed_height = static_cast<std::int32_t>(GetU32(data, 22));
-    const int planes = static_cast<int>(GetU16(data, 26));
-    const int bit_count = static_cast<int>(GetU16(data, 28));
-    const std::uint32_t compression = GetU32(data, 30);
-    const qint64 colours_used = GetU32(data, 46);
-    if (width <= 0 || signed_height == 0 || signed_height == INT32_MIN || planes != 1)
-        Invalid();
-    const qint64 height = signed_height < 0 ? -static_cast<qint64>(signed_height) : signed_height;
-
-    const bool own =
-        info_size == kInfoHeaderSize && compression == 0 &&
-        (bit_count == 1 || bit_count == 4 || bit_count == 8 || bit_count == 24 || bit_count == 32);
-    if (!own)
-        return {ReadByQt(data), bit_count};
-
+    const qint64 bits_offset = header.bits_offset;
+    const std::int32_t width = header.width;
+    const std::int32_t signed_height = header.signed_height;
+    const qint64 height = header.height;
+    const int bit_count = header.bit_count;
+    const qint64 colours_used = header.colours_used;
     // Width and height are below 2^31, so the pixel count is exact; a row may take up to 2^33
     // bytes, so the rows are checked against the data by division (their product with the
     // height need not fit 64 bits).

@@ -39,3 +39,6 @@ struct KitBmpPicture
 // that cannot be read, or is larger, raises EInvalidGraphic ("Bitmap image is not valid").
 constexpr qint64 kKitMaxBmpPixels = qint64(1) << 24;
 KitBmpPicture KitBmpDecode(const QByteArray& data);
+// The bytes the picture KitBmpDecode(data) makes takes, read from the headers alone (what a
+// reader charges before it decodes); 0 for data KitBmpDecode refuses.
+qint64 KitBmpDecodedBytes(const QByteArray& data);

@@ -237,8 +237,10 @@ void StreamWriteBitmapPayload(KitStream& stream, const KitBitmap& bitmap, bool c
 
 void StreamReadBitmapPayload(KitStream& stream, KitBitmap& bitmap, bool compressed)
 {
-    KitBitmapLoadFromBytes(bitmap, compressed ? StreamReadCompressedBytes(stream)
-                                              : StreamReadSizedBytes(stream));
+    const QByteArray bytes =
+        compressed ? StreamReadCompressedBytes(stream) : StreamReadSizedBytes(stream);
+    stream.ChargeBuild(KitBmpDecodedBytes(bytes));
+    KitBitmapLoadFromBytes(bitmap, bytes);
 }
 
 void StreamWriteStringsPayload(KitStream& stream, const KitStrings& strings, bool compressed)

@@ -18,8 +18,9 @@ class TKitWave;
 //
 // Payloads are outside input when read: a count that is negative or larger than what the stream
 // holds raises EReadError before anything is allocated. What a payload builds out of the input
-// (the bytes a compressed payload unpacks to, the lines of a string list) is charged to the
-// stream's build allowance (KitStream::ChargeBuild) before it is built: past it, EReadError.
+// (the bytes a compressed payload unpacks to, the lines of a string list, the picture of a
+// bitmap) is charged to the stream's build allowance (KitStream::ChargeBuild) before it is
+// built: past it, EReadError.
 
 void StreamWriteInteger(KitStream& stream, std::int32_t value);
 std::int32_t StreamReadInteger(KitStream& stream);

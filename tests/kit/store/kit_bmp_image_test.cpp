@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -332,6 +333,29 @@ TEST(KitBmpImage, ShortColourTablesArePaddedWithBlack)
     ASSERT_EQ(picture.image.colorCount(), 256);
     EXPECT_EQ(picture.image.colorTable().at(1), qRgb(0, 255, 0));
     EXPECT_EQ(picture.image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+// What a reader charges before it decodes a picture is what the decoded picture takes.
+TEST(KitBmpImage, DecodedBytesAreToldByTheHeaders)
+{
+    KitBitmap bitmap;
+    bitmap.SetImage(storetest::Pattern(13, 5));
+    std::vector<QByteArray> pictures;
+    for (const int colours : {2, 16, 256, 0})
+        pictures.push_back(BitmapToBmpFileImage(bitmap, {}, colours));
+    bitmap.SetPixelFormat(Kit::pf32bit);
+    pictures.push_back(KitBitmapSaveToBytes(bitmap));
+    // RLE 8 bits, 2 x 1, read by Qt.
+    pictures.push_back(FromHex(
+        "42 4D 42 00 00 00 00 00 00 00 3E 00 00 00 28 00 00 00 02 00 00 00 01 00 00 00 01 00 08 00 "
+        "01 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
+        "FF 00 00 00 00 FF 00 00 02 05 00 01"));
+    for (const QByteArray& picture : pictures)
+    {
+        EXPECT_EQ(KitBmpDecodedBytes(picture), KitBmpDecode(picture).image.sizeInBytes())
+            << Hex(picture.left(32));
+    }
+    EXPECT_EQ(KitBmpDecodedBytes(QByteArray("BM")), 0);
 }
 
 } // namespace

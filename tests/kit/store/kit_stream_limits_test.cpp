@@ -2,6 +2,7 @@
 #include "kit/core/kit_stream.h"
 #include "kit/core/kit_strings.h"
 #include "kit/store/kit_bitmap_list.h"
+#include "kit/store/kit_bmp_image.h"
 #include "kit/store/kit_container_file.h"
 #include "kit/store/kit_item_list.h"
 #include "kit/store/kit_stream_payload.h"
@@ -13,7 +14,8 @@
 
 // What a few bytes of outside input may make the readers build: compressed runs unpack a
 // thousandfold, a line end becomes a line held, a byte becomes an item. Every read from one
-// stream builds at most kKitMaxBuiltBytes, and one load reads at most kKitMaxLoadItems items;
+// stream builds at most kKitMaxBuiltBytes (unpacked payloads, split lines, decoded pictures),
+// and one load reads at most kKitMaxLoadItems items;
 // past either, the read raises EReadError before it builds.
 
 namespace {
@@ -51,7 +53,10 @@ TEST(KitStreamLimits, StringPayloadsBuildAtMostTheAllowance)
     const Case cases[] = {
         // 24 KB of input, 20 million line ends.
         {"line ends unpacked", RunBlocks('\n', 630), true, -1},
-        {"one line unpacked past the allowance", RunBlocks('a', 1030), true, -1},
+        {"one line unpacked past the allowance",
+         RunBlocks('a', static_cast<int>(kKitMaxBuiltBytes / kRunBlockBytes) + 1), true, -1},
+        {"one line unpacked, whose characters pass the allowance",
+         RunBlocks('a', static_cast<int>(kKitMaxBuiltBytes / 2 / kRunBlockBytes) + 1), true, -1},
         {"line ends read plain", Int32(lines_past) + QByteArray(lines_past, '\n'), false, -1},
         {"a long line within it", RunBlocks('a', 300), true, 1},
         {"line ends within it", RunBlocks('\n', 20), true, 20 * kRunBlockBytes},
@@ -75,6 +80,25 @@ TEST(KitStreamLimits, StringPayloadsBuildAtMostTheAllowance)
         read();
         EXPECT_EQ(strings.Count(), c.lines) << c.name;
     }
+}
+
+// A picture header of a few bytes can ask for millions of pixels (Qt's reader fills the rows the
+// data do not hold): the decoded pictures are charged too, before they are decoded.
+TEST(KitStreamLimits, PicturesAreChargedBeforeTheyAreDecoded)
+{
+    // 16 bits a pixel, 2900 x 2900, one byte of its rows: 33.6 MB decoded, from 55 bytes.
+    const QByteArray picture = storetest::FromHex(
+        "42 4D 00 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 54 0B 00 00 54 0B 00 00 01 00 10 00 "
+        "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    ASSERT_GT(KitBmpDecodedBytes(picture), kKitMaxBuiltBytes / 2);
+    const QByteArray item = storetest::FromHex("08") + Int32(static_cast<qint32>(picture.size())) +
+                            picture; // an uncompressed payload
+    TKitBitmapList list;
+    EXPECT_THROW(storetest::ReadAll(Int32(3) + item + item + item,
+                                    [&](KitStream& s) { list.LoadItemsFromStream(s, false); }),
+                 EReadError);
+    ASSERT_EQ(list.ListCount(), 1);
+    EXPECT_EQ(list.GetDimension(0, 0), 2900);
 }
 
 // The allowance is the stream's, not a payload's: many payloads that fit one by one do not fit
