@@ -17,22 +17,27 @@
 namespace fuzz {
 
 // Runs read over a read-only stream of bytes. True when it read without error; false when it
-// raised one of the kit's errors (anything else goes on, and ends the run as a fault).
-template <typename Read> bool ReadKitStream(const QByteArray& bytes, Read read)
+// raised one of the kit's errors (anything else goes on, and ends the run as a fault). built
+// (when given) gets what the read charged to the stream's build allowance.
+template <typename Read>
+bool ReadKitStream(const QByteArray& bytes, Read read, qint64* built = nullptr)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     KitStream stream(buffer);
+    bool read_whole = true;
     try
     {
         read(stream);
     }
     catch (const KitException&)
     {
-        return false;
+        read_whole = false;
     }
-    return true;
+    if (built)
+        *built = kKitMaxBuiltBytes - stream.BuildAllowance();
+    return read_whole;
 }
 
 // What write puts into a fresh memory stream.
@@ -65,24 +70,35 @@ inline QImage SmallCanvas()
 
 // Loads bytes into a list (a TKitCustomContainer or TKitCustomImageList) with and without the
 // offset table; whatever was read (all of it, or the items read whole before an error) is used,
-// then saved and read back, and must come back with as many items. Count is the list's item
-// count, Use what a caller does with a list that has loaded.
+// then saved and read back (after the list has gone, as a program reads back what it saved), and
+// must come back with as many items. A saved form may cost more to read than what it was read
+// from (CR LF for LF, 4-bit rows unpacked and then decoded), so a list whose reading built more
+// than half the allowance may be refused when it is read back. Count is the list's item count,
+// Use what a caller does with a list that has loaded.
 template <typename List, typename Count, typename Use>
 void LoadUseSaveReload(const QByteArray& bytes, Count count, Use use)
 {
     for (const bool with_offsets : {false, true})
     {
-        List list;
-        ReadKitStream(bytes, [&](KitStream& s) { list.LoadItemsFromStream(s, with_offsets); });
-        Check(count(list) <= kKitMaxLoadItems, "a load reads at most the item limit");
-        use(list);
-        const QByteArray saved =
-            WriteKitStream([&](KitStream& s) { list.SaveItemsToStream(s, with_offsets); });
+        QByteArray saved;
+        int items = 0;
+        qint64 built = 0;
+        {
+            List list;
+            ReadKitStream(
+                bytes, [&](KitStream& s) { list.LoadItemsFromStream(s, with_offsets); }, &built);
+            items = count(list);
+            Check(items <= kKitMaxLoadItems, "a load reads at most the item limit");
+            use(list);
+            saved = WriteKitStream([&](KitStream& s) { list.SaveItemsToStream(s, with_offsets); });
+        }
         List back;
         const bool read_back =
             ReadKitStream(saved, [&](KitStream& s) { back.LoadItemsFromStream(s, with_offsets); });
+        if (!read_back && built > kKitMaxBuiltBytes / 2)
+            continue;
         Check(read_back, "what was read and saved reads back");
-        Check(count(back) == count(list), "what was saved reads back with every item");
+        Check(count(back) == items, "what was saved reads back with every item");
     }
 }
 
