@@ -60,6 +60,13 @@ bool KitStream::ReadBool()
     return ReadByte() != 0;
 }
 
+void KitStream::ChargeBuild(qint64 bytes)
+{
+    if (bytes < 0 || bytes > BuildAllowance())
+        throw EReadError();
+    m_built += bytes;
+}
+
 void KitStream::WriteRaw(const void* data, qint64 count)
 {
     if (count <= 0)

@@ -177,30 +177,61 @@ void KitStrings::SetValue(const std::string& name, const std::string& value)
         Put(index, name + "=" + value);
 }
 
-std::string KitStrings::Text() const
-{
-    std::string text;
-    for (const Item& item : m_items)
-        text += item.text + "\r\n";
-    return text;
-}
+namespace {
 
-void KitStrings::SetText(const std::string& text)
+// Calls line for each line of text: the pieces between CR LF, LF or CR, and the text after the
+// last line end when there is any.
+template <typename Line> void ForEachLine(std::string_view text, Line line)
 {
-    BeginUpdate();
-    Clear();
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         if (text[i] != '\r' && text[i] != '\n')
             continue;
-        Add(text.substr(start, i - start));
+        line(text.substr(start, i - start));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        Add(text.substr(start));
+        line(text.substr(start));
+}
+
+} // namespace
+
+std::string KitStrings::Text() const
+{
+    std::size_t size = 0;
+    for (const Item& item : m_items)
+        size += item.text.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const Item& item : m_items)
+    {
+        text += item.text;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::size_t KitStrings::LineCount(std::string_view text)
+{
+    std::size_t count = 0;
+    ForEachLine(text, [&](std::string_view) { ++count; });
+    return count;
+}
+
+qint64 KitStrings::TextCost(std::string_view text)
+{
+    return static_cast<qint64>(LineCount(text) * sizeof(Item) + text.size());
+}
+
+void KitStrings::SetText(std::string_view text)
+{
+    BeginUpdate();
+    Clear();
+    m_items.reserve(LineCount(text));
+    ForEachLine(text, [&](std::string_view line) { Add(std::string(line)); });
     EndUpdate();
 }
 

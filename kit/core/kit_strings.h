@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The kit's string list: 8-bit strings (Windows-1252), each with an optional object attached, as
@@ -51,9 +52,14 @@ public:
     // Sets the value of name's line; an empty value deletes the line, a new name adds one.
     void SetValue(const std::string& name, const std::string& value);
 
-    // The lines, each followed by CR LF; setting splits at CR LF, LF or CR.
+    // The lines, each followed by CR LF; setting splits at CR LF, LF or CR (the lines are
+    // counted first, so the list is allocated once, at its size).
     std::string Text() const;
-    void SetText(const std::string& text);
+    void SetText(std::string_view text);
+    // How many lines SetText makes of text, and the memory they take (each line's item and its
+    // characters): what a reader of outside text checks before it sets it.
+    static std::size_t LineCount(std::string_view text);
+    static qint64 TextCost(std::string_view text);
 
     QStringList ToQStringList() const;
     void SetQStringList(const QStringList& lines);

@@ -2,8 +2,11 @@
 
 #include "kit/core/kit_exception.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -11,10 +14,6 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
-// Pictures Qt's reader decodes (RLE and the like, whose size the data do not bound) are limited
-// to this many pixels.
-constexpr qint64 kMaxDecodedPixels = qint64(1) << 24;
-
 void PutU16(QByteArray& out, int at, std::uint32_t value)
 {
     out[at] = static_cast<char>(value & 0xFF);
@@ -88,6 +87,86 @@ private:
     QImage m_rgb;
     bool m_direct = false;
     QHash<QRgb, int> m_cache;
+};
+
+// The header fields the kit reads, and whether it reads the picture itself (uncompressed
+// 1/4/8/24/32 bits with the 40-byte header) or hands it to Qt's reader.
+struct Header
+{
+    qint64 bits_offset = 0;
+    std::int32_t width = 0;
+    std::int32_t signed_height = 0;
+    qint64 height = 0;
+    int bit_count = 0;
+    qint64 colours_used = 0;
+    bool own = false;
+};
+
+Header ReadHeader(const QByteArray& data)
+{
+    if (data.size() < kFileHeaderSize + kInfoHeaderSize || GetU16(data, 0) != 19778)
+        Invalid();
+    Header header;
+    header.bits_offset = GetU32(data, 10);
+    const qint64 info_size = GetU32(data, 14);
+    header.width = static_cast<std::int32_t>(GetU32(data, 18));
+    header.signed_height = static_cast<std::int32_t>(GetU32(data, 22));
+    const int planes = static_cast<int>(GetU16(data, 26));
+    header.bit_count = static_cast<int>(GetU16(data, 28));
+    const std::uint32_t compression = GetU32(data, 30);
+    header.colours_used = GetU32(data, 46);
+    if (header.width <= 0 || header.signed_height == 0 || header.signed_height == INT32_MIN ||
+        planes != 1)
+        Invalid();
+    header.height = header.signed_height < 0 ? -static_cast<qint64>(header.signed_height)
+                                             : header.signed_height;
+    const int bits = header.bit_count;
+    header.own = info_size == kInfoHeaderSize && compression == 0 &&
+                 (bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
+    return header;
+}
+
+// Qt's reader over data, for the BMP kinds the kit does not read itself.
+class QtReader
+{
+public:
+    explicit QtReader(const QByteArray& data) : m_reader(&m_buffer, "BMP")
+    {
+        m_buffer.setData(data);
+        m_buffer.open(QIODevice::ReadOnly);
+    }
+
+    // The picture's size and format from its header, checked against the pixel limit.
+    QSize Size()
+    {
+        const QSize size = m_reader.size();
+        if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kKitMaxBmpPixels)
+            Invalid();
+        return size;
+    }
+    QImage::Format Format() { return m_reader.imageFormat(); }
+
+    QImage Read()
+    {
+        Size();
+        QImage image;
+        if (!m_reader.read(&image) || image.isNull())
+            Invalid();
+        // As the kit's own reading does, a colour table shorter than the depth is padded with
+        // black, so that every index of the pixels has a colour.
+        const int entries = image.depth() <= 8 ? 1 << image.depth() : 0;
+        if (image.colorCount() < entries)
+        {
+            QList<QRgb> table = image.colorTable();
+            table.resize(entries, qRgb(0, 0, 0));
+            image.setColorTable(table);
+        }
+        return image;
+    }
+
+private:
+    QBuffer m_buffer;
+    QImageReader m_reader;
 };
 
 } // namespace
@@ -205,39 +284,53 @@ QByteArray KitBmpEncode(const QImage& image, int bit_count, const QList<QRgb>& p
     return out;
 }
 
+qint64 KitBmpDecodedBytes(const QByteArray& data)
+{
+    try
+    {
+        const Header header = ReadHeader(data);
+        QSize size(header.width, static_cast<int>(qMin<qint64>(header.height, INT_MAX)));
+        int depth = header.bit_count == 4 ? 8 : header.bit_count;
+        if (!header.own)
+        {
+            QtReader reader(data);
+            size = reader.Size();
+            const QImage::Format format = reader.Format();
+            depth = format == QImage::Format_Invalid
+                        ? 32
+                        : static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel());
+        }
+        const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+        if (pixels > kKitMaxBmpPixels)
+            return 0;
+        return (static_cast<qint64>(size.width()) * depth + 31) / 32 * 4 * size.height();
+    }
+    catch (const EInvalidGraphic&)
+    {
+        return 0;
+    }
+}
+
 KitBmpPicture KitBmpDecode(const QByteArray& data)
 {
+    const Header header = ReadHeader(data);
+    if (!header.own)
+        return {QtReader(data).Read(), header.bit_count};
+
     const qsizetype size = data.size();
-    if (size < kFileHeaderSize + kInfoHeaderSize || GetU16(data, 0) != 19778)
-        Invalid();
-    const qint64 bits_offset = GetU32(data, 10);
-    const qint64 info_size = GetU32(data, 14);
-    const auto width = static_cast<std::int32_t>(GetU32(data, 18));
-    const auto signed_height = static_cast<std::int32_t>(GetU32(data, 22));
-    const int planes = static_cast<int>(GetU16(data, 26));
-    const int bit_count = static_cast<int>(GetU16(data, 28));
-    const std::uint32_t compression = GetU32(data, 30);
-    const qint64 colours_used = GetU32(data, 46);
-    if (width <= 0 || signed_height == 0 || signed_height == INT32_MIN || planes != 1)
-        Invalid();
-    const qint64 height = signed_height < 0 ? -static_cast<qint64>(signed_height) : signed_height;
-
-    const bool own =
-        info_size == kInfoHeaderSize && compression == 0 &&
-        (bit_count == 1 || bit_count == 4 || bit_count == 8 || bit_count == 24 || bit_count == 32);
-    if (!own)
-    {
-        if (static_cast<qint64>(width) * height > kMaxDecodedPixels)
-            Invalid();
-        QImage image;
-        if (!image.loadFromData(data, "BMP") || image.isNull())
-            Invalid();
-        return {image, bit_count};
-    }
-
+    const qint64 bits_offset = header.bits_offset;
+    const std::int32_t width = header.width;
+    const std::int32_t signed_height = header.signed_height;
+    const qint64 height = header.height;
+    const int bit_count = header.bit_count;
+    const qint64 colours_used = header.colours_used;
+    // Width and height are below 2^31, so the pixel count is exact; a row may take up to 2^33
+    // bytes, so the rows are checked against the data by division (their product with the
+    // height need not fit 64 bits).
     const qint64 row_bytes = RowBytes(width, bit_count);
-    if (bits_offset < kFileHeaderSize + kInfoHeaderSize || bits_offset > size ||
-        row_bytes * height > size - bits_offset)
+    if (static_cast<qint64>(width) * height > kKitMaxBmpPixels ||
+        bits_offset < kFileHeaderSize + kInfoHeaderSize || bits_offset > size ||
+        height > (size - bits_offset) / row_bytes)
         Invalid();
     const auto* rows = reinterpret_cast<const unsigned char*>(data.constData()) + bits_offset;
     const auto row_at = [&](int y) {

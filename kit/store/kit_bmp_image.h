@@ -34,6 +34,11 @@ struct KitBmpPicture
 // Reads a BMP file image. Uncompressed 1/4/8/24/32-bit images with the 40-byte header are read
 // here, keeping every byte (the fourth byte of 32-bit pixels too); other BMP kinds (RLE, 16 bits,
 // bit fields, other header sizes) go to Qt's reader. The data are outside input: sizes and
-// offsets are checked against the data before anything is allocated, and a picture that cannot
-// be read raises EInvalidGraphic ("Bitmap image is not valid").
+// offsets are checked against the data, and the picture against kKitMaxBmpPixels (64 MB at 32
+// bits, however few bytes a 1-bit or RLE picture takes), before anything is allocated; a picture
+// that cannot be read, or is larger, raises EInvalidGraphic ("Bitmap image is not valid").
+constexpr qint64 kKitMaxBmpPixels = qint64(1) << 24;
 KitBmpPicture KitBmpDecode(const QByteArray& data);
+// The bytes the picture KitBmpDecode(data) makes takes, read from the headers alone (what a
+// reader charges before it decodes); 0 for data KitBmpDecode refuses.
+qint64 KitBmpDecodedBytes(const QByteArray& data);

@@ -78,7 +78,7 @@ int ContainerDetectFile(const QString& file_name, int& count, std::vector<std::i
         return kind;
     return KitWithFileName(file_name, [&] {
         const std::int32_t items = stream.ReadInt32();
-        if (items < 0 || kFileHeaderSize + 4LL * items > stream.Size())
+        if (items < 0 || items > kKitMaxLoadItems || kFileHeaderSize + 4LL * items > stream.Size())
             throw EReadError();
         if (offsets)
         {

@@ -29,8 +29,9 @@ QString ContainerKindFileExt(int kind, bool with_dot);
 
 // The kind of a file by its first 9 bytes (table order, the first match wins; kckUnknown when
 // none matches or the file is shorter) and, for a known kind, its item count and (when offsets
-// is given) its offset table. The count must fit the file: 0 <= count and 13 + 4 x count <= size,
-// else EReadError naming the file. A file that cannot be opened raises EFOpenError.
+// is given) its offset table. The count must fit the file and the load limit: 0 <= count <=
+// kKitMaxLoadItems and 13 + 4 x count <= size, else EReadError naming the file. A file that cannot
+// be opened raises EFOpenError.
 int ContainerDetectFile(const QString& file_name, int& count, std::vector<std::int32_t>* offsets);
 
 // Loads item number index of the file into item. Without offsets the file is detected first and

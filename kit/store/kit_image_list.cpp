@@ -379,6 +379,21 @@ void TKitImageListItem::WriteImages(KitStream& stream)
 void TKitImageListItem::ReadImages(KitStream& stream)
 {
     Clear();
+    try
+    {
+        ReadStrips(stream);
+    }
+    catch (...)
+    {
+        // Strips read before the error (a strip lower than the cells, a mask cut short) would be
+        // taken for the item's own by a later AddImages: the item is left without images.
+        Clear();
+        throw;
+    }
+}
+
+void TKitImageListItem::ReadStrips(KitStream& stream)
+{
     const std::int32_t count = stream.ReadInt32();
     if (count < 0 || count > stream.Remaining() ||
         static_cast<qint64>(count) * m_width > kMaxStripWidth)

@@ -103,7 +103,9 @@ public:
 
 private:
     void WriteImages(KitStream& stream);
+    // Clear, then the cell count and the strips; an error leaves the item cleared.
     void ReadImages(KitStream& stream);
+    void ReadStrips(KitStream& stream);
     void RebuildCells(int count);
 
     int m_alloc_by = 4;

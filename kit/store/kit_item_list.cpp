@@ -103,7 +103,7 @@ int ReadItemsCount(KitStream& stream, bool with_offsets)
 {
     const std::int32_t count = stream.ReadInt32();
     const qint64 table = with_offsets ? 4LL * count : 0;
-    if (count < 0 || table + count > stream.Remaining())
+    if (count < 0 || count > kKitMaxLoadItems || table + count > stream.Remaining())
         throw EReadError();
     if (count > 0 && table > 0)
         stream.Seek(stream.Position() + table);

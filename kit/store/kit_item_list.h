@@ -57,6 +57,12 @@ private:
 // absolute stream position; then the items one after the other.
 void SaveItemsToStream(KitStream& stream, const std::vector<TKitListItem*>& items,
                        bool with_offsets);
-// Reads the count and skips the table. A count that is negative, or larger than the stream can
-// hold (every item takes a byte at least), raises EReadError before anything is read further.
+// The items one load reads at most (a container stream, the offset table of a container file):
+// as many as 16-bit item numbers address. Every item is an object of its own, so a few bytes an
+// item would otherwise make a few MB of input a GB of items.
+constexpr int kKitMaxLoadItems = 65536;
+
+// Reads the count and skips the table. A count that is negative, larger than the stream can hold
+// (every item takes a byte at least) or than kKitMaxLoadItems raises EReadError before anything
+// is read further.
 int ReadItemsCount(KitStream& stream, bool with_offsets);

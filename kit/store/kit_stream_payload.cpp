@@ -12,20 +12,28 @@
 
 namespace {
 
-// A memory stream that refuses to grow past kKitMaxPayloadBytes: a compressed payload is outside
-// input, and a few bytes of runs can ask for much more.
+// A memory stream that refuses to grow past a limit: a compressed payload is outside input, and
+// a few bytes of runs can ask for much more. Its buffer grows by doubling up to the limit and
+// never beyond it, so the limit is what it ever allocates.
 class LimitedBuffer : public QBuffer
 {
 public:
-    using QBuffer::QBuffer;
+    explicit LimitedBuffer(qint64 limit) : m_limit(limit) {}
 
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (pos() + length > kKitMaxPayloadBytes)
+        const qint64 end = pos() + length;
+        if (end > m_limit)
             return -1;
+        QByteArray& bytes = buffer();
+        if (end > bytes.capacity())
+            bytes.reserve(static_cast<qsizetype>(qMin(m_limit, qMax(end, 2 * bytes.capacity()))));
         return QBuffer::writeData(data, length);
     }
+
+private:
+    qint64 m_limit;
 };
 
 int OwnBitCount(Kit::TPixelFormat format)
@@ -180,7 +188,7 @@ void StreamWriteCompressedBytes(KitStream& stream, const QByteArray& bytes)
 
 QByteArray StreamReadCompressedBytes(KitStream& stream)
 {
-    LimitedBuffer buffer;
+    LimitedBuffer buffer(stream.BuildAllowance());
     buffer.open(QIODevice::WriteOnly);
     KitStream dest(buffer);
     try
@@ -191,6 +199,7 @@ QByteArray StreamReadCompressedBytes(KitStream& stream)
     {
         throw EReadError();
     }
+    stream.ChargeBuild(buffer.size());
     return buffer.data();
 }
 
@@ -228,14 +237,17 @@ void StreamWriteBitmapPayload(KitStream& stream, const KitBitmap& bitmap, bool c
 
 void StreamReadBitmapPayload(KitStream& stream, KitBitmap& bitmap, bool compressed)
 {
-    KitBitmapLoadFromBytes(bitmap, compressed ? StreamReadCompressedBytes(stream)
-                                              : StreamReadSizedBytes(stream));
+    const QByteArray bytes =
+        compressed ? StreamReadCompressedBytes(stream) : StreamReadSizedBytes(stream);
+    stream.ChargeBuild(KitBmpDecodedBytes(bytes));
+    KitBitmapLoadFromBytes(bitmap, bytes);
 }
 
 void StreamWriteStringsPayload(KitStream& stream, const KitStrings& strings, bool compressed)
 {
     const std::string text = strings.Text();
-    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const QByteArray bytes =
+        QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
     if (compressed)
         StreamWriteCompressedBytes(stream, bytes);
     else
@@ -246,7 +258,9 @@ void StreamReadStringsPayload(KitStream& stream, KitStrings& strings, bool compr
 {
     const QByteArray bytes =
         compressed ? StreamReadCompressedBytes(stream) : StreamReadSizedBytes(stream);
-    strings.SetText(bytes.toStdString());
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    stream.ChargeBuild(KitStrings::TextCost(text));
+    strings.SetText(text);
 }
 
 void StreamWriteWavePayload(KitStream& stream, const TKitWave& wave, bool compressed)

@@ -17,10 +17,10 @@ class TKitWave;
 // the method is not stored.
 //
 // Payloads are outside input when read: a count that is negative or larger than what the stream
-// holds raises EReadError before anything is allocated, and a compressed payload that would
-// unpack to more than kKitMaxPayloadBytes raises EReadError too.
-
-constexpr qint64 kKitMaxPayloadBytes = qint64(256) << 20;
+// holds raises EReadError before anything is allocated. What a payload builds out of the input
+// (the bytes a compressed payload unpacks to, the lines of a string list, the picture of a
+// bitmap) is charged to the stream's build allowance (KitStream::ChargeBuild) before it is
+// built: past it, EReadError.
 
 void StreamWriteInteger(KitStream& stream, std::int32_t value);
 std::int32_t StreamReadInteger(KitStream& stream);
@@ -71,7 +71,8 @@ void StreamReadStringsPayload(KitStream& stream, KitStrings& strings, bool compr
 void StreamWriteWavePayload(KitStream& stream, const TKitWave& wave, bool compressed);
 void StreamReadWavePayload(KitStream& stream, TKitWave& wave, bool compressed);
 
-// The compressed stream of bytes (method 0), and back (the whole of what it unpacks to).
+// The compressed stream of bytes (method 0), and back (the whole of what it unpacks to, charged
+// to the stream's build allowance as it unpacks).
 void StreamWriteCompressedBytes(KitStream& stream, const QByteArray& bytes);
 QByteArray StreamReadCompressedBytes(KitStream& stream);
 // Int32 count, then the bytes; and back.

@@ -370,6 +370,11 @@ TEST(KitStreamCompression, DamagedStreamsRaiseWithoutReachingOutside)
         {"zero-length zlib block", with_int(with_int(QByteArray(8, 0), 0, 4), 4, 0), 1},
         {"lzrw data read as zlib", good, 1},
         {"no total at all", QByteArray("\x01\x00", 2), 0},
+        // Nine runs of 4095 bytes: more than a piece, which is what one block ever holds.
+        {"a block that unpacks past a piece",
+         with_int(with_int(QByteArray(8, 0), 0, 43), 4, 39) + QByteArray::fromHex("40FF80") +
+             QByteArray::fromHex("000FEF78").repeated(9),
+         0},
     };
     for (const Case& c : cases)
     {

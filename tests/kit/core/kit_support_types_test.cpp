@@ -33,6 +33,36 @@ public:
     }
 };
 
+// A reader of outside text checks what SetText will hold before it sets it: the counts must be
+// what SetText makes.
+TEST(KitStrings, LineCountIsWhatSetTextMakes)
+{
+    const struct
+    {
+        std::string text;
+        std::size_t lines;
+    } cases[] = {
+        {"", 0},
+        {"a", 1},
+        {"\r\n", 1},
+        {"\n\r", 2},
+        {"a\r\n\r\nb", 3},
+        {"a\rb\nc\r\n", 3},
+        {std::string(5, '\n'), 5},
+        {std::string("x\0y", 3), 1},
+    };
+    for (const auto& c : cases)
+    {
+        KitStrings list;
+        list.SetText(c.text);
+        EXPECT_EQ(list.Count(), static_cast<int>(c.lines)) << c.text;
+        EXPECT_EQ(KitStrings::LineCount(c.text), c.lines) << c.text;
+        EXPECT_GE(KitStrings::TextCost(c.text),
+                  static_cast<qint64>(c.lines * sizeof(std::string) + c.text.size()))
+            << c.text;
+    }
+}
+
 TEST(KitStrings, TextNamesAndNotifications)
 {
     KitStrings list;

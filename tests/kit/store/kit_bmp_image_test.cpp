@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -262,6 +263,10 @@ TEST(KitBmpImage, DamagedPicturesAreRefused)
         patched(10, 20),            // bits inside the header
         patched(46, 200).left(300), // colour table cut short
         good.left(good.size() - 1), // last row short
+        // 32 bits of 0x7FFFFFFF x 0x7FFFFFFF pixels: rows times height do not fit 64 bits
+        FromHex(
+            "42 4D 00 00 00 00 00 00 00 00 36 00 00 00 28 00 00 00 FF FF FF 7F FF FF FF 7F "
+            "01 00 20 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
     };
     int index = 0;
     for (const QByteArray& bytes : cases)
@@ -269,6 +274,88 @@ TEST(KitBmpImage, DamagedPicturesAreRefused)
         EXPECT_THROW(KitBmpDecode(bytes), EInvalidGraphic) << "case " << index;
         ++index;
     }
+}
+
+// A header of a few bytes can ask for a picture far larger than its data (RLE, or 1 bit a pixel
+// drawn at 32): pictures above the pixel limit are refused before they are allocated.
+TEST(KitBmpImage, PicturesAboveThePixelLimitAreRefused)
+{
+    const auto header = [](qint32 width, qint32 height, int bits, int compression,
+                           qsizetype data_size) {
+        QByteArray bmp = FromHex("42 4D 00 00 00 00 00 00 00 00 3E 00 00 00 28 00 00 00");
+        const auto put = [&](qint32 value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                bmp.append(static_cast<char>(static_cast<quint32>(value) >> (8 * i)));
+        };
+        put(width, 4);
+        put(height, 4);
+        put(1, 2);
+        put(bits, 2);
+        put(compression, 4);
+        bmp.append(QByteArray(20, '\0'));
+        bmp.append(FromHex("00 00 00 00 FF FF FF 00")); // black, white
+        return bmp + QByteArray(data_size, '\x55');
+    };
+    const qsizetype rows_4096 = 512LL * 4096; // 1 bit, 4096 pixels: 512 bytes a row
+    struct Case
+    {
+        const char* name;
+        QByteArray bmp;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"1 bit, 4096 x 4096, at the limit", header(4096, 4096, 1, 0, rows_4096), true},
+        {"1 bit, 4096 x 4097, with all its rows", header(4096, 4097, 1, 0, rows_4096 + 512), false},
+        {"RLE, 20000 x 20000 from a few bytes", header(20000, 20000, 8, 1, 64), false},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.loads)
+        {
+            EXPECT_EQ(KitBmpDecode(c.bmp).image.size(), QSize(4096, 4096)) << c.name;
+            continue;
+        }
+        EXPECT_THROW(KitBmpDecode(c.bmp), EInvalidGraphic) << c.name;
+    }
+}
+
+// An RLE picture (read by Qt) whose table lists two colours but whose pixels use index 5: every
+// index has a colour, black where the table has none, as in the pictures the kit reads itself.
+TEST(KitBmpImage, ShortColourTablesArePaddedWithBlack)
+{
+    const QByteArray rle = FromHex(
+        "42 4D 42 00 00 00 00 00 00 00 3E 00 00 00 28 00 00 00 02 00 00 00 01 00 00 00 01 00 08 00 "
+        "01 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
+        "FF 00 00 00 00 FF 00 00 " // blue, green
+        "02 05 00 01");            // two pixels of index 5, end of the picture
+    const KitBmpPicture picture = KitBmpDecode(rle);
+    ASSERT_EQ(picture.image.size(), QSize(2, 1));
+    ASSERT_EQ(picture.image.colorCount(), 256);
+    EXPECT_EQ(picture.image.colorTable().at(1), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+// What a reader charges before it decodes a picture is what the decoded picture takes.
+TEST(KitBmpImage, DecodedBytesAreToldByTheHeaders)
+{
+    KitBitmap bitmap;
+    bitmap.SetImage(storetest::Pattern(13, 5));
+    std::vector<QByteArray> pictures;
+    for (const int colours : {2, 16, 256, 0})
+        pictures.push_back(BitmapToBmpFileImage(bitmap, {}, colours));
+    bitmap.SetPixelFormat(Kit::pf32bit);
+    pictures.push_back(KitBitmapSaveToBytes(bitmap));
+    // RLE 8 bits, 2 x 1, read by Qt.
+    pictures.push_back(FromHex(
+        "42 4D 42 00 00 00 00 00 00 00 3E 00 00 00 28 00 00 00 02 00 00 00 01 00 00 00 01 00 08 00 "
+        "01 00 00 00 04 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 "
+        "FF 00 00 00 00 FF 00 00 02 05 00 01"));
+    for (const QByteArray& picture : pictures)
+    {
+        EXPECT_EQ(KitBmpDecodedBytes(picture), KitBmpDecode(picture).image.sizeInBytes())
+            << Hex(picture.left(32));
+    }
+    EXPECT_EQ(KitBmpDecodedBytes(QByteArray("BM")), 0);
 }
 
 } // namespace

@@ -237,6 +237,37 @@ TEST(KitImageList, EmbeddedStripsAreBmpFilesQtReads)
     EXPECT_EQ(26 + strip_size + mask_size, bytes.size());
 }
 
+// A strip lower than the cells it claims is damaged data: the read fails, and leaves the item
+// without images, so that images added later go into a strip of their own size.
+TEST(KitImageListItem, AFailedReadLeavesNoImages)
+{
+    KitBitmap low;
+    low.SetImage(storetest::Pattern(8, 3));
+    const QByteArray stream = storetest::Written([&](KitStream& s) {
+        s.WriteByte(0);  // header: nothing
+        s.WriteInt32(8); // Height
+        s.WriteInt32(4); // Width
+        s.WriteInt32(4); // AllocBy
+        s.WriteBool(false);
+        s.WriteInt32(2); // cells
+        StreamWriteBitmapPayload(s, low, false, -1);
+    });
+    TKitImageListItem item;
+    EXPECT_THROW(storetest::ReadAll(stream, [&](KitStream& s) { item.LoadFromStream(s); }),
+                 EReadError);
+    EXPECT_EQ(item.Count(), 0);
+    EXPECT_TRUE(item.ImageStrip()->Empty());
+
+    KitBitmap strip;
+    strip.SetImage(storetest::Pattern(8, 8));
+    item.AddStrip(strip);
+    ASSERT_EQ(item.Count(), 2);
+    EXPECT_EQ(item.ImageStrip()->Image().size(), QSize(8, 8));
+    KitBitmap cell;
+    item.GetCellBitmap(1, cell);
+    EXPECT_TRUE(storetest::SamePixels(cell.Image(), strip.Image().copy(4, 0, 4, 8)));
+}
+
 TEST(KitImageList, QueriesAndOutOfRangeAnswers)
 {
     TKitImageList images;
