@@ -1,0 +1,92 @@
+// A room piece (".rlv") as the random tournament reads it: the input is the only piece of every
+// piece folder, so each level of a generation is built from it, shifted and mirrored as the draws
+// fall. A piece the reader cannot take must stop the generation with a message naming it; a piece
+// it takes must give a level set whose levels 1..13 have valid checksums and whose other levels
+// are the template's.
+#include "fuzz/program_files.h"
+#include "levels/demo_levels.h"
+#include "levels/random_tourna.h"
+#include "platform/random.h"
+
+#include <QStringList>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tournament's folder: our own template, and in every piece folder one piece, a hard link to
+// the input file. Made once; writing the input (in place) changes every piece.
+struct Tournament
+{
+    QString launcher_dir;
+    std::string input;
+};
+
+const Tournament& MakeTournament()
+{
+    static const Tournament tournament = [] {
+        Tournament made;
+        const std::string launcher = fuzz::ScratchRoot() + "/tournament/";
+        made.launcher_dir = QString::fromStdString(launcher);
+        made.input = fuzz::ScratchRoot() + "/input.rlv";
+        std::ofstream(made.input, std::ios::binary | std::ios::trunc).flush();
+        QStringList folders;
+        for (const levels::TDemoPiece& piece : levels::MakeDemoPieces())
+        {
+            const QString folder = piece.Path.left(piece.Path.lastIndexOf(u'\\'));
+            if (!folders.contains(folder))
+                folders << folder;
+        }
+        for (const QString& folder : folders)
+        {
+            const fs::path dir = fs::path(launcher) / "rand_tourna_new" /
+                                 QString(folder).replace(u'\\', u'/').toStdString();
+            fs::create_directories(dir);
+            fs::create_hard_link(made.input, dir / "piece.rlv");
+        }
+        if (!levels::MakeDemoLevelSet().Save(made.launcher_dir +
+                                             "rand_tourna_new\\levelset.template"))
+            fuzz::Fault("cannot write the template");
+        return made;
+    }();
+    return tournament;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Tournament& tournament = MakeTournament();
+    {
+        std::ofstream out(tournament.input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    platform::RandSeed = 11;
+    levels::TRandomTourna tourna;
+    const levels::TGenerateResult result = tourna.Generate(tournament.launcher_dir);
+    platform::notices::Take();
+    if (!result.Ok)
+    {
+        if (!result.Message.contains("piece.rlv"))
+            fuzz::Fault("a piece was refused without naming it: " + result.Message);
+        return 0;
+    }
+
+    const QByteArray in = levels::MakeDemoLevelSet().Bytes();
+    const std::optional<QByteArray> out =
+        platform::fs::ReadFile(tournament.launcher_dir + "rand_tourna_new\\rand_tourna_levels.dat");
+    levels::TLevelSetImage image;
+    if (!out || !image.Assign(*out) || out->size() != in.size())
+        fuzz::Fault("the tournament wrote no level file");
+    for (int level = 1; level <= 13; ++level)
+    {
+        if (!image.ChecksumValid(level))
+            fuzz::Fault(QString("level %1 has a wrong checksum").arg(level));
+    }
+    const int first_body = levels::TLevelSetImage::ChecksumOffset(1);
+    const int last_bodies = levels::TLevelSetImage::ChecksumOffset(14);
+    if (out->left(first_body) != in.left(first_body) ||
+        out->mid(last_bodies) != in.mid(last_bodies))
+        fuzz::Fault("the tournament changed a level it does not make");
+    return 0;
+}
