@@ -98,14 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             WriteFile("launcher/launcher_p.ini", kDefinition);
             ReadDefinition();
             break;
-        case 3: {
+        case 3:
             WriteFile("launcher/os.ini", data, size);
-            const QStringList items = state::ReadOperatingEnvironments();
-            // The environment list is filled with them; the settings name one of them.
-            if (!items.isEmpty())
-                (void)items.at(qBound(0, st.Settings.EnvironmentIndex, int(items.size()) - 1));
+            state::ReadOperatingEnvironments();
             break;
-        }
         case 4:
             WriteFile("launcher/oe.ini", data, size);
             launcher::ForumShortcut("PC VEZE-Zelvatine 1.0", state::LoadLanguageNameFile(),
@@ -127,11 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         if (error.Message().isEmpty())
             fuzz::Fault("an input/output error without a message");
-    }
-    catch (const platform::EConvertError& error)
-    {
-        if (error.Message().isEmpty())
-            fuzz::Fault("a conversion error without a message");
     }
     platform::notices::Take();
     return 0;

@@ -3,7 +3,7 @@
 // fall. A piece the reader cannot take must stop the generation with a message naming it; a piece
 // it takes must give a level set whose levels 1..13 have valid checksums and whose other levels
 // are the template's.
-#include "fuzz/program_files.h"
+#include "fuzz/level_checks.h"
 #include "levels/demo_levels.h"
 #include "levels/random_tourna.h"
 #include "platform/random.h"
@@ -72,21 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const QByteArray in = levels::MakeDemoLevelSet().Bytes();
-    const std::optional<QByteArray> out =
-        platform::fs::ReadFile(tournament.launcher_dir + "rand_tourna_new\\rand_tourna_levels.dat");
-    levels::TLevelSetImage image;
-    if (!out || !image.Assign(*out) || out->size() != in.size())
-        fuzz::Fault("the tournament wrote no level file");
-    for (int level = 1; level <= 13; ++level)
-    {
-        if (!image.ChecksumValid(level))
-            fuzz::Fault(QString("level %1 has a wrong checksum").arg(level));
-    }
-    const int first_body = levels::TLevelSetImage::ChecksumOffset(1);
-    const int last_bodies = levels::TLevelSetImage::ChecksumOffset(14);
-    if (out->left(first_body) != in.left(first_body) ||
-        out->mid(last_bodies) != in.mid(last_bodies))
-        fuzz::Fault("the tournament changed a level it does not make");
+    fuzz::CheckTournament(
+        fuzz::ReadWritten(tournament.launcher_dir + "rand_tourna_new\\rand_tourna_levels.dat"),
+        levels::MakeDemoLevelSet().Bytes());
     return 0;
 }
