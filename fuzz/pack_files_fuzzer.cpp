@@ -7,9 +7,12 @@
 //   4  "launcher\oe.ini", the language name
 //   5  "launcher\exec.ini", the screenshot describer's exec line
 //   6  "launcher\fixed_screen.ini", the title word of the fixed-screen pack
+//   7  "updater\update_server.ini", the pack's update server
+//   8  "updater\update_ver_2.ini", the version description the update check downloads
 // A bad file must end in the reader's own error (a Result with a message, EInOutError) and leave
 // the shared state as it was; what reads must be usable: the game lists, the statistics files of
-// the games (inside the pack), the describer's arguments.
+// the games (inside the pack), the describer's arguments, the update offer and the updater's
+// arguments.
 #include "fuzz/program_files.h"
 #include "launcher/info_documents.h"
 #include "launcher/play_run.h"
@@ -78,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const int kind = data[0] % 7;
+    const int kind = data[0] % 9;
     ++data;
     --size;
     fuzz::StartScratchPack({"updater"});
@@ -117,6 +120,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             WriteFile("launcher/fixed_screen.ini", data, size);
             state::IsFixedScreenPack();
             break;
+        case 7: {
+            WriteFile("updater/update_server.ini", data, size);
+            const launcher::UpdateServer server = launcher::ReadUpdateServer(st.RootDir);
+            if (server.url.isValid() && !launcher::IsAcceptedUpdateUrl(server.url))
+                fuzz::Fault("an update server that is not accepted: " + server.url.toString());
+            break;
+        }
+        case 8: {
+            WriteFile("updater/update_ver_2.ini", data, size);
+            const auto info = launcher::ReadUpdateInfo(st.RootDir + "updater\\update_ver_2.ini");
+            if (launcher::DecideUpdate("2.01", info) == launcher::UpdateVerdict::Offer)
+            {
+                launcher::UpdateOfferText(*info);
+                launcher::UpdaterArguments(*info, st.LauncherDir);
+            }
+            break;
+        }
         }
     }
     catch (const platform::EInOutError& error)
