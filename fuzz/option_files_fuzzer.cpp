@@ -11,6 +11,7 @@
 #include "launcher/amiga_options.h"
 #include "launcher/dosbox_config.h"
 #include "levels/level_random.h"
+#include "levels/pop_game_files.h"
 #include "levels/prince_options.h"
 #include "levels/tweak.h"
 #include "levels/tweak_options.h"
@@ -127,19 +128,9 @@ void Options(int kind)
     case 6: {
         RoundTrip<levels::TTweakOptions>(levels::ReadTweakOptionsFile, levels::TweakOptions,
                                          levels::WriteTweakOptionsFile);
-        // Play fills the tweaker's setup from them.
-        const levels::TTweakOptions& o = levels::TweakOptions();
-        levels::TTweakSetup setup;
-        setup.Kind = "CUSTOM";
-        setup.CustomFile = "levels.dat";
-        setup.Deco = o.Deco;
-        setup.Confuser = o.Confuser;
-        setup.Spikes = o.Spikes;
-        setup.Mirroring = o.Mirroring;
-        setup.Kid = o.Kid;
-        setup.Guard = o.Guard;
-        setup.Potion = o.Potion;
-        levels::TTweak().Setup(setup);
+        // Play fills the tweaker's setup from them (here for the custom slot's level file).
+        st.CustomLevelName = "Demo.dat";
+        levels::TTweak().Setup(levels::TweakSetupForGame("pxx_custom", {}));
         break;
     }
     case 7: {
