@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 #include "platform/process.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace captures {
@@ -31,7 +32,35 @@ private:
     QStringList m_paths;
 };
 
+// The path with its folder's symbolic links and ".." resolved, when the folder exists.
+QString CanonicalPath(const QString& path)
+{
+    const QFileInfo info(platform::fs::Resolve(path));
+    if (info.exists() && !info.canonicalFilePath().isEmpty())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + "/" + info.fileName();
+}
+
 } // namespace
+
+platform::Result CheckExportTarget(const QString& work_dir, const QString& target)
+{
+    const QString file = CanonicalPath(target);
+    const QString work = CanonicalPath(work_dir);
+    const QString temp = CanonicalPath(work_dir + "temp");
+    const QString shown = platform::fs::Resolve(target);
+    if (file == temp || file.startsWith(temp + "/"))
+        return platform::Result::Failure(
+            shown + " lies in the album's temp folder, which is emptied when the album editor "
+                    "closes: choose a file in another folder.");
+    const QFileInfo info(file);
+    if (info.absolutePath() == work && info.fileName().startsWith("TEMP_", Qt::CaseInsensitive))
+        return platform::Result::Failure(
+            shown + " is one of the album's own files, which the export reads or removes: choose "
+                    "another name.");
+    return {};
+}
 
 QString FindAlbumArchiver()
 {
@@ -57,6 +86,8 @@ QStringList AlbumArchiverArguments(const QString& archive, const QString& site_d
 
 platform::Result BuildSelfExtractingAlbum(const AlbumExport& job)
 {
+    if (const platform::Result target = CheckExportTarget(job.work_dir, job.target); !target.Ok)
+        return target;
     const QString stub = job.work_dir + "TEMP_sfx.dat";
     const QString config = job.work_dir + "TEMP_config.txt";
     for (const QString& support : {stub, config})

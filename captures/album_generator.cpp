@@ -33,7 +33,7 @@ AlbumGenerator::AlbumGenerator(AlbumRun run) : m_run(std::move(run))
         if (platform::fs::FileExists(text))
         {
             entry.has_text = true;
-            entry.text = platform::ReadTextLines(text);
+            entry.text = platform::ReadTextLines(text, platform::TextCharset::Cp1252OrUtf8);
         }
         m_pages.entries.push_back(entry);
     }

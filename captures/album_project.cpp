@@ -16,7 +16,7 @@ QStringList AlbumProjectLines(const TAlbum& album)
 
 void WriteAlbumProject(const QString& path, const TAlbum& album)
 {
-    platform::WriteTextLines(path, AlbumProjectLines(album));
+    platform::WriteTextLines(path, AlbumProjectLines(album), platform::TextCharset::Cp1252OrUtf8);
 }
 
 namespace {
@@ -57,7 +57,7 @@ AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folde
         read.status = AlbumProjectRead::Status::Missing;
         return read;
     }
-    const QStringList lines = platform::ReadTextLines(path);
+    const QStringList lines = platform::ReadTextLines(path, platform::TextCharset::Cp1252OrUtf8);
     if (lines.isEmpty())
     {
         read.status = AlbumProjectRead::Status::Malformed;

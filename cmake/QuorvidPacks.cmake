@@ -1,4 +1,4 @@
-# Helpers of the demo packs' build files (packs/demo, packs/pop_demo).
+# Helpers of the demo packs' build files (packs/demo, packs/pop_demo, packs/omf_demo).
 
 # quorvid_add_pack_tool(name source [LIBS ...])
 # A small host program that makes pack files at build time. It uses no Qt classes, so moc is off.
@@ -23,6 +23,18 @@ function(quorvid_copy_pack_files source_dir pack_dir)
     endforeach()
     file(CHMOD ${pack_dir}/dosbox/dosbox PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+
+# quorvid_copy_album_files(pack_dir)
+# What every demo pack's album and export need, kept once in the first demo pack: the nine style
+# sheets ("TEMP_main_1.css" .. "TEMP_main_9.css"), the self-extractor stand-in ("TEMP_sfx.dat") and
+# its configuration ("TEMP_config.txt"), copied into pack_dir's launcher folder at configure time.
+function(quorvid_copy_album_files pack_dir)
+    file(GLOB album_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packs/demo/pack/launcher/TEMP_*)
+    foreach(album_file ${album_files})
+        get_filename_component(album_file_name ${album_file} NAME)
+        configure_file(${album_file} ${pack_dir}/launcher/${album_file_name} COPYONLY)
+    endforeach()
 endfunction()
 
 # quorvid_split_pack_games(games folders_var names_var)

@@ -44,6 +44,22 @@ platform::Result ConvertToPdf(const QString& folder, const QString& text, const 
     return {};
 }
 
+// The page goes to the converter as Windows-1252 text: a line it cannot hold (a name in Greek)
+// is refused with the text, never printed as question marks.
+platform::Result CheckPageCharset(const QStringList& page, const QString& text_file)
+{
+    for (const QString& line : page)
+    {
+        if (!platform::FitsCp1252(line))
+            return platform::Result::Failure(
+                "\"" + line.trimmed() + "\" cannot be written into the certificate's text page \"" +
+                platform::fs::Resolve(text_file) +
+                "\": its converter reads Windows-1252 text, which has no letters for it. No "
+                "certificate was made.");
+    }
+    return {};
+}
+
 bool SameFile(const QString& a, const QString& b)
 {
     return platform::fs::Resolve(a) == platform::fs::Resolve(b);
@@ -64,9 +80,12 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
     const QString folder = state::shared().LauncherDir + "certi\\";
     const QString text = folder + "certi.txt";
     const QString pdf = folder + "certi.pdf";
+    const QStringList page =
+        CertificatePage(BuildCertiItems(), options.CertName, options.CertUpperCase == 1, today);
+    if (const platform::Result fits = CheckPageCharset(page, text); !fits.Ok)
+        return fits;
     platform::fs::MakePath(folder);
-    platform::WriteTextLines(text, CertificatePage(BuildCertiItems(), options.CertName,
-                                                   options.CertUpperCase == 1, today));
+    platform::WriteTextLines(text, page);
 
     // A PDF left by an earlier certificate must never pass for this one.
     platform::Result result;

@@ -26,7 +26,9 @@ QString CertificateTextCopyPath(const QString& pdf_path);
 // name exists, renders the same page itself; then copies the text when asked, deletes it, copies
 // the PDF to CertPdfPath and opens it when asked. When the converter could not start or made no
 // PDF, nothing is copied or opened and CertPdfPath stays as it was (the failure's message comes
-// back). The text file raises EInOutError when it cannot be written.
+// back). A page with text that Windows-1252 cannot hold (the converter's code page) is refused
+// before anything is written, with a message naming the text. The text file raises EInOutError
+// when it cannot be written.
 platform::Result CreateCertificate(const TCertificateOptions& options,
                                    const QDate& today = QDate::currentDate());
 

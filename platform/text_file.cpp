@@ -55,32 +55,48 @@ QString DecodeCp1252(const QByteArray& bytes)
     return text;
 }
 
+namespace {
+
+// The byte of one UTF-16 unit in Windows-1252, or nullopt when the code page has none.
+std::optional<char> Cp1252Byte(char16_t unit)
+{
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+        return static_cast<char>(unit);
+    for (int k = 0; k < 32; ++k)
+    {
+        if (kHighControls[k] == unit)
+            return static_cast<char>(0x80 + k);
+    }
+    return std::nullopt;
+}
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+} // namespace
+
 QByteArray EncodeCp1252(const QString& text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i)
     {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        {
-            bytes.append(static_cast<char>(unit));
-            continue;
-        }
-        char byte = '?'; // Windows' default character for what the code page cannot hold
-        for (int k = 0; k < 32; ++k)
-        {
-            if (kHighControls[k] == unit)
-            {
-                byte = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // one character, one replacement
-        bytes.append(byte);
+        const std::optional<char> byte = Cp1252Byte(text[i].unicode());
+        if (!byte && text[i].isHighSurrogate() && i + 1 < text.size() &&
+            text[i + 1].isLowSurrogate())
+            ++i;                          // one character, one replacement
+        bytes.append(byte.value_or('?')); // Windows' default character
     }
     return bytes;
+}
+
+bool FitsCp1252(const QString& text)
+{
+    for (const QChar c : text)
+    {
+        if (!Cp1252Byte(c.unicode()))
+            return false;
+    }
+    return true;
 }
 
 std::optional<int> ParseInt(const QString& text)
@@ -112,7 +128,7 @@ std::optional<int> ParseInt(const QString& text)
     return static_cast<int>(value);
 }
 
-QStringList ReadTextLines(const QString& path)
+QStringList ReadTextLines(const QString& path, TextCharset charset)
 {
     const QString native = fs::Resolve(path);
     if (!QFileInfo(native).isFile())
@@ -129,10 +145,12 @@ QStringList ReadTextLines(const QString& path)
         throw EInOutError(
             QStringLiteral("Cannot read \"%1\": %2.").arg(native, file.errorString()));
     }
+    if (charset == TextCharset::Cp1252OrUtf8 && bytes.startsWith(kUtf8Mark))
+        return SplitLines(QString::fromUtf8(bytes.sliced(3)));
     return SplitLines(DecodeCp1252(bytes));
 }
 
-void WriteTextLines(const QString& path, const QStringList& lines)
+void WriteTextLines(const QString& path, const QStringList& lines, TextCharset charset)
 {
     QString text;
     for (const QString& line : lines)
@@ -140,7 +158,12 @@ void WriteTextLines(const QString& path, const QStringList& lines)
         text += line;
         text += QLatin1String("\r\n");
     }
-    if (!fs::WriteFileAtomically(path, EncodeCp1252(text)))
+    // Text that begins with the mark's own three characters in Windows-1252 ("\u00EF\u00BB\u00BF")
+    // would be read back as UTF-8: it is written as UTF-8 as well.
+    const bool utf8 = charset == TextCharset::Cp1252OrUtf8 &&
+                      (!FitsCp1252(text) || EncodeCp1252(text).startsWith(kUtf8Mark));
+    const QByteArray bytes = utf8 ? kUtf8Mark + text.toUtf8() : EncodeCp1252(text);
+    if (!fs::WriteFileAtomically(path, bytes))
         throw EInOutError(QStringLiteral("Cannot write \"%1\".").arg(fs::Resolve(path)));
 }
 

@@ -51,31 +51,32 @@ TfrmAlbumColor::TfrmAlbumColor(QWidget* parent) : QDialog(parent)
     setObjectName("frmAlbumColor");
     setWindowTitle("Album Setup");
 
-    auto* colours = state::MakeGroup(this, nullptr, " Album Color ", QRect(8, 8, 346, 190));
-    lstColor = state::MakeListBox(colours, "lstColor", AlbumStyleNames(), QRect(10, 22, 150, 158));
-    imgPreview = state::MakeLabel(colours, "imgPreview", "", QRect(176, 40, 160, 120));
+    auto* colours = state::MakeGroup(this, nullptr, " Album Color ", QRect(8, 8, 346, 164));
+    lstColor = state::MakeListBox(colours, "lstColor", AlbumStyleNames(), QRect(10, 22, 150, 132));
+    imgPreview = state::MakeLabel(colours, "imgPreview", "", QRect(176, 28, 160, 120));
 
+    // Each choice under its label, as wide as the group: the long quality and format texts show
+    // whole.
     auto* settings =
-        state::MakeGroup(this, nullptr, " Screenshot Setting ", QRect(8, 206, 346, 176));
-    state::MakeLabel(settings, nullptr, "Size (%)", QRect(10, 24, 100, 22));
-    cmbSize = state::MakeComboBox(settings, "cmbSize",
-                                  {"100", "125", "150", "175", "200", "225", "250", "275", "300"},
-                                  QRect(112, 24, 224, 24));
-    state::MakeLabel(settings, nullptr, "Quality (Filter)", QRect(10, 60, 100, 22));
-    cmbQuality = state::MakeComboBox(settings, "cmbQuality", {}, QRect(112, 60, 224, 24));
+        state::MakeGroup(this, nullptr, " Screenshot Setting ", QRect(8, 178, 346, 212));
+    const auto choice = [settings](const char* label, const char* name, const QStringList& items,
+                                   int top) {
+        state::MakeLabel(settings, nullptr, label, QRect(10, top, 326, 18));
+        return state::MakeComboBox(settings, name, items, QRect(10, top + 18, 326, 24));
+    };
+    cmbSize = choice("Size (%)", "cmbSize",
+                     {"100", "125", "150", "175", "200", "225", "250", "275", "300"}, 22);
+    cmbQuality = choice("Quality (Filter)", "cmbQuality", {}, 68);
     for (int i = 0; i < QualityLabels().size(); ++i)
         cmbQuality->addItem(QualityLabels()[i], QualityKernel(i));
-    state::MakeLabel(settings, nullptr, "Slide Transition", QRect(10, 96, 100, 22));
-    cmbTransition = state::MakeComboBox(settings, "cmbTransition", {"All Random", "Dissolve Only"},
-                                        QRect(112, 96, 224, 24));
-    state::MakeLabel(settings, nullptr, "Image Format", QRect(10, 132, 100, 22));
-    cmbFormat = state::MakeComboBox(
-        settings, "cmbFormat",
-        {"PNG (Good quality/Large file size)", "GIF (Normal quality/Small file size)"},
-        QRect(112, 132, 224, 24));
+    cmbTransition =
+        choice("Slide Transition", "cmbTransition", {"All Random", "Dissolve Only"}, 114);
+    cmbFormat =
+        choice("Image Format", "cmbFormat",
+               {"PNG (Good quality/Large file size)", "GIF (Normal quality/Small file size)"}, 160);
 
-    btnOk = state::MakeButton(this, "btnOk", "OK", QRect(186, 394, 80, 26));
-    btnCancel = state::MakeButton(this, "btnCancel", "Cancel", QRect(274, 394, 80, 26));
+    btnOk = state::MakeButton(this, "btnOk", "OK", QRect(186, 397, 80, 26));
+    btnCancel = state::MakeButton(this, "btnCancel", "Cancel", QRect(274, 397, 80, 26));
     // Enter on the dialog answers OK.
     btnOk->setDefault(true);
 

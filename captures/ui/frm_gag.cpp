@@ -147,6 +147,7 @@ void TfrmGag::InitEditor()
                                ? state.LIni.GameFolder[m_game]
                                : QString();
     CurrentShot.clear();
+    m_unwritable_shots.clear();
     memDesc->clear();
     imgView->clear();
     prgPercen->setValue(0);
@@ -389,7 +390,8 @@ void TfrmGag::LoadScreenshotDesc()
     memDesc->clear();
     const QString path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     if (platform::fs::FileExists(path))
-        memDesc->setPlainText(platform::ReadTextLines(path).join(u'\n'));
+        memDesc->setPlainText(
+            platform::ReadTextLines(path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
     memDesc->document()->setModified(false);
 }
 
@@ -397,8 +399,21 @@ void TfrmGag::SaveScreenshotDesc()
 {
     if (CurrentShot.isEmpty())
         return;
-    platform::WriteTextLines(ScreenshotDescriptionPath(CaptureFolder(), CurrentShot),
-                             MemoLines(memDesc));
+    try
+    {
+        platform::WriteTextLines(ScreenshotDescriptionPath(CaptureFolder(), CurrentShot),
+                                 MemoLines(memDesc), platform::TextCharset::Cp1252OrUtf8);
+    }
+    catch (const platform::EInOutError&)
+    {
+        // The memo keeps the text. A failure is told once per shot, and only when it loses an
+        // edit: a read-only capture folder must not answer every focus change with a box.
+        if (!memDesc->document()->isModified() || m_unwritable_shots.contains(CurrentShot))
+            return;
+        m_unwritable_shots.insert(CurrentShot);
+        throw;
+    }
+    m_unwritable_shots.remove(CurrentShot);
     memDesc->document()->setModified(false);
 }
 

@@ -3,6 +3,7 @@
 #include "captures/album_project.h"
 #include "state/ui/activated_dialog.h"
 
+#include <QSet>
 #include <QString>
 
 class QLabel;
@@ -107,7 +108,8 @@ protected:
 
 private:
     void ShowShot(const QString& name);
-    int m_game = -1; // the game of this showing
+    int m_game = -1;                  // the game of this showing
+    QSet<QString> m_unwritable_shots; // whose description could not be written, as told
     void SetProgress(int percent);
 };
 

@@ -1,5 +1,6 @@
 #include "captures/album_export.h"
 #include "captures/album_generator.h"
+#include "captures/album_view.h"
 #include "captures/resample_kernels.h"
 #include "captures/ui/frm_album_color.h"
 #include "captures/ui/frm_gag.h"
@@ -111,7 +112,15 @@ void TfrmGag::ViewAlbum()
         shown = platform::process::RunAndWait(viewer, {}, platform::fs::Resolve(temp)).started;
     if (!shown)
     {
-        const platform::Result opened = platform::process::OpenDocument(temp + "index.html");
+        // The opener does not wait: the browser shows a copy that closing the editor leaves.
+        QString page = AlbumViewDir(AlbumWorkDir) + "index.html";
+        const platform::Result copied = CopyAlbumForViewing(AlbumWorkDir);
+        if (!copied.Ok)
+        {
+            platform::dialogs::ShowMessage(copied.Message);
+            page = temp + "index.html";
+        }
+        const platform::Result opened = platform::process::OpenDocument(page);
         if (!opened.Ok)
             platform::dialogs::ShowMessage(opened.Message);
     }
@@ -132,6 +141,12 @@ void TfrmGag::ExportAlbum()
                                         "Executable format (*.exe)|*.exe", "exe");
     if (!target)
         return;
+    if (const platform::Result allowed = CheckExportTarget(AlbumWorkDir, *target); !allowed.Ok)
+    {
+        platform::dialogs::ShowMessage(allowed.Message);
+        platform::fs::SetCurrentDir(AlbumWorkDir);
+        return;
+    }
     if (platform::fs::Exists(*target) &&
         platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
                                     state.Msg[state::kAreYouSureToOverwrite] + " " + *target +

@@ -44,6 +44,7 @@ TKitCustomControl::~TKitCustomControl()
     m_font->OnChange = nullptr;
     if (m_face_controller)
         m_face_controller->RemoveClient(this);
+    QObject::disconnect(m_image_list_gone);
     if (m_image_list)
         m_image_list->UnRegisterChanges(&m_image_link);
 }
@@ -106,9 +107,17 @@ void TKitCustomControl::SetImageList(KitImageList* list)
         return;
     if (m_image_list)
         m_image_list->UnRegisterChanges(&m_image_link);
+    QObject::disconnect(m_image_list_gone);
     m_image_list = list;
     if (m_image_list)
+    {
         m_image_list->RegisterChanges(&m_image_link);
+        m_image_list_gone = connect(m_image_list, &QObject::destroyed, this, [this] {
+            // The reference is already clear: the picture goes, the control repaints.
+            if (!IsLoading() && !IsDestroying())
+                ImageListChanged();
+        });
+    }
     if (!IsLoading())
         ImageListChanged();
 }

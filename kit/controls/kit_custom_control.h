@@ -189,6 +189,8 @@ private:
     bool m_parent_font = true;
     bool m_opaque = false;
     QPointer<KitImageList> m_image_list;
+    // The list's destroyed signal: a list that goes takes its picture along.
+    QMetaObject::Connection m_image_list_gone;
     int m_image_index = 0;
     int m_list_index = 0;
     KitImageChangeLink m_image_link;

@@ -62,8 +62,6 @@ void TKitCustomListBox::SetVirtualCount(int count)
 {
     m_virtual_count = std::max(0, count);
     m_selected.assign(static_cast<std::size_t>(m_virtual_count), 0);
-    if (m_item_index >= m_virtual_count)
-        m_item_index = -1;
     RowsChanged();
 }
 
@@ -89,8 +87,13 @@ void TKitCustomListBox::Clear()
         m_items->Clear();
 }
 
+// The rows of a virtual list are its virtual count's, whatever its Items hold: changes of the
+// Items leave its selection and top row where they are (RowsChanged keeps them in range).
+
 void TKitCustomListBox::RowsInserted(int index)
 {
+    if (m_virtual_mode)
+        return;
     m_selected.insert(m_selected.begin() + index, 0);
     if (m_item_index >= index)
         ++m_item_index;
@@ -102,6 +105,8 @@ void TKitCustomListBox::RowsInserted(int index)
 
 void TKitCustomListBox::RowsDeleted(int index)
 {
+    if (m_virtual_mode)
+        return;
     m_selected.erase(m_selected.begin() + index);
     if (m_item_index == index)
         m_item_index = -1;
@@ -120,6 +125,8 @@ void TKitCustomListBox::RowsDeleted(int index)
 
 void TKitCustomListBox::RowsCleared()
 {
+    if (m_virtual_mode)
+        return;
     m_selected.assign(static_cast<std::size_t>(m_items->Count()), 0);
     m_item_index = -1;
     m_anchor = -1;
@@ -134,9 +141,14 @@ void TKitCustomListBox::RowsChanged()
 {
     if (IsDestroying())
         return;
-    if (static_cast<int>(m_selected.size()) != Count())
-        m_selected.resize(static_cast<std::size_t>(Count()), 0);
-    m_top_index = std::clamp(m_top_index, 0, std::max(0, Count() - 1));
+    // Whatever the rows became, every cached row index lies among them.
+    const int count = Count();
+    m_selected.resize(static_cast<std::size_t>(count), 0);
+    if (m_item_index >= count)
+        m_item_index = -1;
+    if (m_anchor >= count)
+        m_anchor = -1;
+    m_top_index = std::clamp(m_top_index, 0, std::max(0, count - 1));
     UpdateScrollBars();
     viewport()->update();
 }
@@ -556,6 +568,7 @@ void TKitCustomListBox::SetVirtualMode(bool value)
     m_virtual_mode = value;
     m_selected.assign(static_cast<std::size_t>(Count()), 0);
     m_item_index = -1;
+    m_anchor = -1;
     UpdateStyle();
     ReconfigureFrame();
 }

@@ -360,6 +360,8 @@ private:
     bool m_theme_global_mode = false;
     bool m_mouse_over = false;
     bool m_mouse_selecting = false;
+    // Wheel turn not yet scrolled (angle units): small steps add up to rows.
+    int m_wheel_rest = 0;
     QPainter* m_canvas = nullptr;
     KitColor m_canvas_brush = kitClNone;
     KitFont* m_canvas_font;

@@ -13,8 +13,10 @@ namespace {
 // Typed characters closer together than this build one search text, as the platform's list box
 // searches.
 constexpr qint64 kSearchPause_ms = 500;
-// Rows a wheel notch scrolls.
+// Rows a wheel notch (120 units of turn) scrolls; a touchpad turns in smaller steps, which add
+// up to rows as they come.
 constexpr int kWheelRows = 3;
+constexpr int kWheelUnitsPerRow = 120 / kWheelRows;
 
 } // namespace
 
@@ -288,10 +290,15 @@ void TKitCustomListBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TKitCustomListBox::wheelEvent(QWheelEvent* event)
 {
-    const int notches = event->angleDelta().y() / 120;
-    if (notches != 0)
-        SetTopIndex(
-            std::clamp(m_top_index - notches * kWheelRows, 0, verticalScrollBar()->maximum()));
+    const int delta = event->angleDelta().y();
+    // A turn the other way starts afresh, as Qt's own views do.
+    if ((delta > 0 && m_wheel_rest < 0) || (delta < 0 && m_wheel_rest > 0))
+        m_wheel_rest = 0;
+    m_wheel_rest += delta;
+    const int rows = m_wheel_rest / kWheelUnitsPerRow;
+    m_wheel_rest -= rows * kWheelUnitsPerRow;
+    if (rows != 0)
+        SetTopIndex(std::clamp(m_top_index - rows, 0, verticalScrollBar()->maximum()));
     event->accept();
 }
 

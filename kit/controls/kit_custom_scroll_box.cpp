@@ -72,11 +72,14 @@ void TKitCustomScrollBox::SetTransparent(bool transparent)
     m_transparent = transparent;
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     ApplyFrame();
+    // The box tells itself (a list box hands the switch on to its rows), then its children.
+    KitMessageEvent own_message(0xB0CF); // transparency changed
+    QApplication::sendEvent(this, &own_message);
     for (QObject* child : viewport()->children())
     {
         if (!child->isWidgetType())
             continue;
-        KitMessageEvent message(0xB0CF); // transparency changed
+        KitMessageEvent message(0xB0CF);
         QApplication::sendEvent(child, &message);
     }
 }

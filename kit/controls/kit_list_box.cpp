@@ -37,6 +37,20 @@ void TKitMyListBox::mouseMoveEvent(QMouseEvent* event)
         m_list_box->ListMouseMove(event->modifiers(), p.x(), p.y());
 }
 
+void TKitMyListBox::keyPressEvent(QKeyEvent* event)
+{
+    TKitExtListBox::keyPressEvent(event);
+    if (m_list_box && !event->isAccepted())
+        m_list_box->m_key_from_rows = event;
+}
+
+void TKitMyListBox::keyReleaseEvent(QKeyEvent* event)
+{
+    TKitExtListBox::keyReleaseEvent(event);
+    if (m_list_box && !event->isAccepted())
+        m_list_box->m_key_from_rows = event;
+}
+
 TKitListBox::TKitListBox(QWidget* parent) : TKitCustomScrollBox(parent)
 {
     m_header = CreateHeader();
@@ -557,8 +571,11 @@ bool TKitListBox::event(QEvent* event)
 
 void TKitListBox::ForwardKey(QKeyEvent* event)
 {
-    // A key the list does not take comes back up through the list box: it goes on to the form.
-    if (m_forwarding_key)
+    // A key the rows had and did not take comes up through the list box: it goes on to the
+    // form, and the rows' handlers have seen it once.
+    const bool from_rows = event == m_key_from_rows;
+    m_key_from_rows = nullptr;
+    if (from_rows || m_forwarding_key)
     {
         event->ignore();
         return;

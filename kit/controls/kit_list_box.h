@@ -23,6 +23,9 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A key the rows do not take goes on up through the list box: it is told so.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     TKitListBox* m_list_box;
@@ -267,4 +270,8 @@ private:
     bool m_show_hint = false;
     bool m_aligning = false;
     bool m_forwarding_key = false;
+    // The key event the rows had and passed on: on its way up to the form it passes the list
+    // box, which must not hand it to the rows again.
+    const QKeyEvent* m_key_from_rows = nullptr;
+    friend class TKitMyListBox;
 };

@@ -20,7 +20,13 @@ void TKitListBoxStrings::SetSorted(bool sorted)
     if (m_sorted == sorted)
         return;
     m_sorted = sorted;
-    if (!m_sorted || Count() < 2)
+    if (m_sorted)
+        SortRows();
+}
+
+void TKitListBoxStrings::SortRows()
+{
+    if (Count() < 2)
         return;
     std::vector<std::pair<std::string, QObject*>> items;
     for (int i = 0; i < Count(); ++i)
@@ -31,6 +37,19 @@ void TKitListBoxStrings::SetSorted(bool sorted)
     Clear();
     for (const auto& [text, object] : items)
         KitStrings::AddObject(text, object);
+    EndUpdate();
+}
+
+void TKitListBoxStrings::Assign(const QObject* source)
+{
+    if (!m_sorted || !qobject_cast<const KitStrings*>(source))
+    {
+        KitStrings::Assign(source);
+        return;
+    }
+    BeginUpdate();
+    KitStrings::Assign(source);
+    SortRows();
     EndUpdate();
 }
 

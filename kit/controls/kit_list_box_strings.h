@@ -19,6 +19,8 @@ public:
     void SetSorted(bool sorted);
     // In a sorted list the row goes to its place: after every row that is not greater.
     int AddObject(const std::string& text, QObject* object) override;
+    // A sorted list puts the rows it takes in order.
+    void Assign(const QObject* source) override;
 
     // The list box's hooks.
     std::function<void(int index)> OnInserted;
@@ -34,5 +36,7 @@ protected:
     void Cleared() override;
 
 private:
+    void SortRows();
+
     bool m_sorted = false;
 };

@@ -1,4 +1,5 @@
 #include "launcher/ui/frm_main.h"
+#include "captures/album_view.h"
 
 #include "launcher/amiga_options.h"
 #include "launcher/pack_rules.h"
@@ -162,6 +163,8 @@ bool TfrmMain::FormCreate()
             go_on = false;
             return;
         }
+        // An album the desktop opener showed in an earlier run is no longer shown.
+        captures::ClearAlbumView(state.LauncherDir);
         SetUpUserBar();
         LoadLauncherSettings();
         LoadAmigaOptions();

@@ -53,10 +53,40 @@ QWidget* Parent()
     return QApplication::activeWindow();
 }
 
-// Qt sizes a message box for its text and leaves its caption only a little room, while the window
-// manager draws the caption in a bold title font beside an icon and three buttons: a short text
-// cut the pack title ("PC VEZE...emo 1.0"). A spacer as wide as the whole caption needs goes into
-// the box's layout, so Qt's own sizing (at every show and layout change) and centring include it.
+// Qt sizes a box for its text and leaves its caption only a little room, while the window manager
+// draws the caption in a bold title font beside an icon and three buttons: a short text cut the
+// pack title ("PC VEZE...emo 1.0"). A spacer as wide as the whole caption needs goes into the
+// box's layout (or the one put there before is sized again), so Qt's own sizing (at every show and
+// layout change) and centring include it. Qt builds a message box's layout anew when the box
+// changes its parts: the spacer goes with it.
+void FitCaption(QWidget* window, QSpacerItem*& spacer)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    // Room for the frame's icon, its three buttons and the margins around the caption.
+    const int frame = 6 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    int wanted = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + frame;
+    if (const QScreen* shown_on = window->screen())
+        wanted = qMin(wanted, shown_on->availableGeometry().width() * 9 / 10);
+    const QMargins margins = layout->contentsMargins();
+    const int spacer_width = qMax(0, wanted - margins.left() - margins.right());
+    if (spacer && layout->indexOf(spacer) >= 0)
+    {
+        spacer->changeSize(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->invalidate();
+        return;
+    }
+    spacer = new QSpacerItem(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(spacer);
+}
+
+// A message box as wide as its caption needs.
 class CaptionFittingBox : public QMessageBox
 {
 public:
@@ -65,38 +95,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        FitCaption();
+        FitCaption(this, m_spacer);
         QMessageBox::showEvent(event);
     }
 
 private:
-    void FitCaption()
-    {
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (!grid)
-            return;
-        QFont font = QApplication::font("QMdiSubWindowTitleBar");
-        font.setBold(true);
-        // Room for the frame's icon, its three buttons and the margins around the caption.
-        const int frame = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        int wanted = QFontMetrics(font).horizontalAdvance(windowTitle()) + frame;
-        if (const QScreen* shown_on = screen())
-            wanted = qMin(wanted, shown_on->availableGeometry().width() * 9 / 10);
-        const QMargins margins = grid->contentsMargins();
-        const int spacer_width = qMax(0, wanted - margins.left() - margins.right());
-        // Qt builds the layout anew when the box changes its parts: the spacer goes with it.
-        if (!m_spacer || grid->indexOf(m_spacer) < 0)
-        {
-            m_spacer = new QSpacerItem(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            grid->addItem(m_spacer, grid->rowCount(), 0, 1, grid->columnCount());
-        }
-        else
-        {
-            m_spacer->changeSize(spacer_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            grid->invalidate();
-        }
-    }
-
     QSpacerItem* m_spacer = nullptr; // owned by the layout
 };
 
@@ -133,6 +136,10 @@ public:
         dialog.setLabelText(LineBreaks(prompt));
         dialog.setTextValue(initial);
         dialog.setInputMode(QInputDialog::TextInput);
+        // The input box makes its layout when it is first measured; its edit takes the room.
+        dialog.sizeHint();
+        QSpacerItem* spacer = nullptr;
+        FitCaption(&dialog, spacer);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();

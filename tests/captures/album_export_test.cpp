@@ -1,5 +1,6 @@
 #include "captures/album_export.h"
 
+#include "platform/fs.h"
 #include "tests/captures/album_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -105,6 +106,48 @@ TEST_F(AlbumExportTest, AWarningOrAnEmptyArchiveIsCheckedAndWhatIsMissingIsNamed
     EXPECT_FALSE(no_config.Ok);
     EXPECT_EQ(no_config.Message, dir.Native("launcher") + "/TEMP_config.txt not found.");
     EXPECT_EQ(dir.Read("out/My Album.exe"), "old");
+}
+
+// The album's own files and the temp folder are refused as targets, checked before anything
+// runs; a link into the folder counts as the folder. Other files beside them are fine.
+TEST_F(AlbumExportTest, TheAlbumsOwnFilesAndTheTempFolderAreNoTarget)
+{
+    dir.MakeDir("out");
+    dir.WriteScript("bin/7zz", "printf '7z archive' > \"${11}\"\nexit 0");
+    QFile::link(dir.Native("launcher"), dir.Native("out/link"));
+    struct Case
+    {
+        const char* target;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"launcher/TEMP_header.exe", false}, {"launcher/TEMP_header.7z", false},
+        {"launcher/TEMP_sfx.dat", false},    {"launcher/temp_config.TXT", false},
+        {"launcher/TEMP_cutil.exe", false},  {"launcher/TEMP_main_4.css", false},
+        {"launcher/temp/album.exe", false},  {"LAUNCHER/Temp/index.html", false},
+        {"out/link/TEMP_header.exe", false}, {"out/link/temp/a.exe", false},
+        {"launcher/album.exe", true},        {"out/TEMP_header.exe", true},
+        {"launcher/temp.exe", true},
+    };
+    const QByteArray stub = dir.Read("launcher/TEMP_sfx.dat");
+    for (const Case& c : cases)
+    {
+        captures::AlbumExport job = Job(dir.Native("bin/7zz"));
+        job.target = dir.Path() + "\\" + QString(c.target).replace('/', '\\');
+        const platform::Result checked = captures::CheckExportTarget(job.work_dir, job.target);
+        EXPECT_EQ(checked.Ok, c.allowed) << c.target;
+        const platform::Result built = captures::BuildSelfExtractingAlbum(job);
+        EXPECT_EQ(built.Ok, c.allowed) << c.target << ": " << built.Message.toStdString();
+        if (c.allowed)
+            continue;
+        EXPECT_EQ(built.Message, checked.Message) << c.target;
+        EXPECT_TRUE(built.Message.startsWith(platform::fs::Resolve(job.target) + " "))
+            << c.target << ": " << built.Message.toStdString();
+        EXPECT_FALSE(dir.Exists("launcher/TEMP_header.exe")) << c.target;
+    }
+    EXPECT_EQ(dir.Read("launcher/TEMP_sfx.dat"), stub);
+    EXPECT_TRUE(dir.Exists("launcher/temp/index.html"));
+    EXPECT_FALSE(dir.Exists("launcher/temp/album.exe"));
 }
 
 } // namespace

@@ -76,6 +76,8 @@ TEST_F(AlbumGeneratorTest, WritesTheSiteAndSkipsOnlyWhatIsMissing)
     files.insert(5, "broken.png");
     files << "Shot_1.PNG"; // twice in the album
     dir.Write("launcher/temp/stale.html", "old");
+    // A description the album editor wrote as marked UTF-8 (Greek).
+    dir.Write("capture/shot_5.txt", "\xEF\xBB\xBF\xCE\x9B\xCE\xAF\xCE\xBC\xCE\xBD\xCE\xB7\r\n");
 
     captures::AlbumGenerator generator(Run(files));
     QList<int> progress;
@@ -109,7 +111,10 @@ TEST_F(AlbumGeneratorTest, WritesTheSiteAndSkipsOnlyWhatIsMissing)
     EXPECT_TRUE(site["index.html"].contains("<title>Demo \xc3\xa9t\xc3\xa9</title>"));
     EXPECT_TRUE(site["shot_3.html"].contains("First line &amp; more<br>\r\nCaf\xc3\xa9<br>"));
     EXPECT_FALSE(site["shot_4.html"].contains("<font size=2>"));
-    EXPECT_EQ(QDir(dir.Native("capture")).entryList(QDir::Files).size(), 18 + 2);
+    EXPECT_TRUE(site["shot_5.html"].contains(
+        "<p align=center>\r\n\xCE\x9B\xCE\xAF\xCE\xBC\xCE\xBD\xCE\xB7<br>"))
+        << site["shot_5.html"].toStdString();
+    EXPECT_EQ(QDir(dir.Native("capture")).entryList(QDir::Files).size(), 18 + 3);
 }
 
 TEST_F(AlbumGeneratorTest, EveryLinkOfTheSiteResolvesAndTidyFindsNoErrors)

@@ -35,6 +35,33 @@ TEST(AlbumProject, ReadsBackWhatItWrote)
     EXPECT_EQ(read.album.Description, album.Description);
 }
 
+// A capture named outside the code page must still name its file when the project is read back:
+// the project is then written as marked UTF-8; a project the code page holds stays as it was.
+TEST(AlbumProject, NamesOutsideTheCodePageComeBackWhole)
+{
+    testsupport::TempDir dir;
+    const TAlbum album{
+        "alpha",
+        {QString::fromUtf8("\u0161\u010D\u00ED\u0159.png"), "alpha_001.png"},
+        QString::fromUtf8(
+            "\u0391\u03C0\u03CC \u03C4\u03B7\u03BD \u03C3\u03C0\u03B7\u03BB\u03B9\u03AC"),
+        {QString::fromUtf8("\u039C\u03B9\u03B1 \u03BC\u03AD\u03C1\u03B1"), "caf\u00e9"}};
+    captures::WriteAlbumProject(dir.Native("trip.album"), album);
+    EXPECT_FALSE(dir.Read("trip.album").contains('?'));
+    const AlbumProjectRead read = ReadAlbumProject(dir.Native("trip.album"), "alpha");
+    ASSERT_EQ(read.status, AlbumProjectRead::Status::Ok) << read.message.toStdString();
+    EXPECT_EQ(read.album.Files, album.Files);
+    EXPECT_EQ(read.album.Title, album.Title);
+    EXPECT_EQ(read.album.Description, album.Description);
+
+    // A project written before reads exactly as then.
+    dir.Write("old.album", "alpha\r\n1\r\n\x9Akoda_\xE9t\xE9.png\r\n\x80 title\r\n0\r\n");
+    const AlbumProjectRead old = ReadAlbumProject(dir.Native("old.album"), "alpha");
+    ASSERT_EQ(old.status, AlbumProjectRead::Status::Ok) << old.message.toStdString();
+    EXPECT_EQ(old.album.Files, QStringList{QString::fromUtf8("\u0161koda_\u00e9t\u00e9.png")});
+    EXPECT_EQ(old.album.Title, QString::fromUtf8("\u20AC title"));
+}
+
 TEST(AlbumProject, TellsAMissingForeignOrMalformedFile)
 {
     testsupport::TempDir dir;

@@ -146,6 +146,59 @@ TEST_F(Certificate, NoNewPdfCopiesAndOpensNothing)
     EXPECT_TRUE(opened.urls().isEmpty());
 }
 
+// The converter reads Windows-1252: a name it has no letters for is refused with the name, never
+// printed as question marks; nothing is written, converted, copied or opened. A name the code page
+// holds is taken as it is.
+TEST_F(Certificate, ANameOutsideTheConvertersCodePageIsRefused)
+{
+    pack.Dir().WriteScript("launcher\\certi\\txt2pdf", "cp \"$1\" seen.txt\n"
+                                                       "printf '%%PDF-stand-in' > \"$2\"\n");
+    OpenedUrls opened;
+    options.CertOpenPdf = 1;
+    options.CertWriteTxt = 1;
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int upper_case;
+        QString shown; // as the refusal quotes it; empty: taken
+    };
+    const Case cases[] = {
+        {"greek", QString::fromUtf8("\u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2"), 1,
+         QString::fromUtf8("\u0394\u0397\u039C\u0389\u03A4\u03A1\u0397\u03A3")},
+        {"czech", QString::fromUtf8("Anton\u00EDn Dvo\u0159\u00E1k"), 0,
+         QString::fromUtf8("Anton\u00EDn Dvo\u0159\u00E1k")},
+        {"code page", QString::fromUtf8("Zo\u00EB \u0160imek"), 1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        pack.Write("out\\my.pdf", "mine");
+        pack.Write("out\\my.txt", "my text");
+        QFile::remove(pack.Native("launcher/certi/seen.txt"));
+        options.CertName = c.text;
+        options.CertUpperCase = c.upper_case;
+        const platform::Result result = levels::CreateCertificate(options, kDate);
+        if (c.shown.isEmpty())
+        {
+            ASSERT_TRUE(result.Ok) << c.name << ": " << result.Message.toStdString();
+            EXPECT_EQ(platform::ReadTextLines(pack.Native("out/my.txt")), Page()) << c.name;
+            EXPECT_TRUE(Page().join('\n').contains(c.text.toUpper())) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(result.Ok) << c.name;
+        EXPECT_TRUE(result.Message.startsWith("\"" + c.shown +
+                                              "\" cannot be written into the "
+                                              "certificate's text page \"" +
+                                              pack.Native("launcher/certi/certi.txt") + "\""))
+            << c.name << ": " << result.Message.toStdString();
+        EXPECT_EQ(pack.Read("out\\my.pdf"), "mine") << c.name;
+        EXPECT_EQ(pack.Read("out\\my.txt"), "my text") << c.name;
+        EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt")) << c.name;
+        EXPECT_FALSE(pack.Exists("launcher\\certi\\seen.txt")) << c.name << ": converter ran";
+    }
+    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/my.pdf"))}));
+}
+
 TEST_F(Certificate, TheChosenPdfIsOpenedWhenAsked)
 {
     pack.Dir().WriteScript("launcher\\certi\\txt2pdf", "printf '%%PDF-stand-in' > \"$2\"\n");

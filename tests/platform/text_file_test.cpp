@@ -53,6 +53,62 @@ TEST(TextFile, Cp1252BothWays)
         << "CR LF after every line; what the code page cannot hold becomes ?";
 }
 
+// Files that hold what the user typed keep every character: Windows-1252 while the code page holds
+// the text, byte for byte as before, else UTF-8 after the byte-order mark, which only the readers
+// of such files take as a mark.
+TEST(TextFile, TypedTextOutsideTheCodePageIsWrittenAsMarkedUtf8)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* name;
+        QStringList lines;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"code page",
+         {QString::fromUtf8("caf\u00E9 \u20AC"), "\u0160koda"},
+         "caf\xE9 \x80\r\n\x8Akoda\r\n"},
+        {"czech",
+         {QString::fromUtf8("\u0161\u010D\u00ED\u0159.png")},
+         "\xEF\xBB\xBF\xC5\xA1\xC4\x8D\xC3\xAD\xC5\x99.png\r\n"},
+        {"greek on a later line",
+         {"first", QString::fromUtf8("\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1")},
+         "\xEF\xBB\xBF"
+         "first\r\n\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\r\n"},
+        {"beyond the first plane",
+         {QString::fromUtf8("\U0001F3AE")},
+         "\xEF\xBB\xBF\xF0\x9F\x8E\xAE\r\n"},
+        {"the mark's own letters",
+         {QString::fromUtf8("\u00EF\u00BB\u00BFx")},
+         "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx\r\n"},
+        {"none", {}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const QString path = dir.Path() + "\\typed.txt";
+        platform::WriteTextLines(path, c.lines, platform::TextCharset::Cp1252OrUtf8);
+        EXPECT_EQ(dir.Read("typed.txt"), c.bytes) << c.name;
+        EXPECT_EQ(platform::ReadTextLines(path, platform::TextCharset::Cp1252OrUtf8), c.lines)
+            << c.name;
+    }
+
+    // Old files read exactly as before, a leading mark only where it is expected.
+    const QByteArray old("\x80 5\r\ncaf\xE9\xEF\xBB\xBF\r\n\x81\x9F\r\n");
+    dir.Write("old.txt", old);
+    EXPECT_EQ(
+        platform::ReadTextLines(dir.Path() + "\\old.txt", platform::TextCharset::Cp1252OrUtf8),
+        platform::ReadTextLines(dir.Path() + "\\old.txt"));
+    dir.Write("marked.txt", "\xEF\xBB\xBF\xCE\xB1\r\n");
+    EXPECT_EQ(platform::ReadTextLines(dir.Path() + "\\marked.txt"),
+              QStringList{QString::fromUtf8("\u00EF\u00BB\u00BF\u00CE\u00B1")})
+        << "files of other programs keep their bytes";
+
+    EXPECT_TRUE(platform::FitsCp1252(QString::fromUtf8("\u20AC\u0178\u00FF\u0081 abc")));
+    EXPECT_FALSE(platform::FitsCp1252(QString::fromUtf8("Dvo\u0159\u00E1k")));
+    EXPECT_FALSE(platform::FitsCp1252(QString::fromUtf8("\U0001F3AE")));
+}
+
 TEST(TextFile, WriteReplacesWholeAndReusesTheCaseOfAnExistingFile)
 {
     TempDir dir;

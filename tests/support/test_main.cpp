@@ -3,6 +3,7 @@
 #else
 #include <QGuiApplication>
 #endif
+#include <QCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,15 @@ class ResetApplicationQuit : public ::testing::EmptyTestEventListener
     }
 };
 
+// The mouse pointer belongs to the platform and outlives a test. QTest::mouseMove on a widget
+// moves it with QCursor::setPos, which sends nothing when the pointer is already there: a test
+// whose first move goes where an earlier test left the pointer would get no move at all (the
+// list box's hint test, run twice). Each test starts with the pointer away from every window.
+class ParkMousePointer : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { QCursor::setPos(-10000, -10000); }
+};
+
 } // namespace
 
 // Every test program starts its application object first: windows need a QApplication (the
@@ -39,6 +49,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // The pointer is parked first; the application loop's turn then delivers what that sent.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ParkMousePointer);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetApplicationQuit);
     return RUN_ALL_TESTS();
 }

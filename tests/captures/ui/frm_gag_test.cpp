@@ -14,7 +14,9 @@
 #include "platform/ui/dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,6 +65,23 @@ protected:
             d->cmbQuality->setCurrentIndex(6); // Lanczos
             d->btnOk->click();
         });
+    }
+
+    // Saves every screenshot as the project "trip" and generates it as GIF pictures.
+    void GenerateWholeAlbum()
+    {
+        editor.btnSelectAllAll->click();
+        editor.btnAdd->click();
+        dialogs->input_answers = {QString("trip")};
+        AnswerSettings(1);
+        editor.btnGenerate->click();
+    }
+
+    // The pack's self-extractor stub and its configuration, as stand-ins.
+    void WriteExportStandIns() const
+    {
+        pack.Dir().Write("launcher/TEMP_sfx.dat", "#!/bin/sh\nexit 0\n");
+        pack.Dir().Write("launcher/TEMP_config.txt", ";!@Install@!UTF-8!\r\n;!@InstallEnd@!\r\n");
     }
 
     testsupport::FixturePack pack;
@@ -185,6 +204,117 @@ TEST_F(AlbumEditorTest, TheDescriptionBeingEditedIsStoredWhenTheWindowCloses)
     EXPECT_EQ(editor.memDesc->toPlainText(), "Deep in the caverns\nCaf\u00e9");
 }
 
+// Names and descriptions the code page cannot hold come back as they were typed: the description
+// file and the project are then written as marked UTF-8.
+TEST_F(AlbumEditorTest, NamesAndDescriptionsOutsideTheCodePageComeBackWhole)
+{
+    const QString czech = QString::fromUtf8("\u0161\u010D\u00ED\u0159.png");
+    const QString greek = QString::fromUtf8(
+        "\u0397 \u03C0\u03C1\u03CE\u03C4\u03B7 \u03C3\u03C0\u03B7\u03BB\u03B9\u03AC\nCaf\u00e9");
+    const QString shot = pack.Native("launcher/capture/alpha/") + czech;
+    albumtest::WriteScreenshot(shot, 5);
+    testsupport::Touch(shot, "2020-01-09 10:00:00");
+    editor.close();
+    editor.show();
+    ASSERT_EQ(editor.CurrentShot, czech) << "the newest is shown";
+    editor.memDesc->setPlainText(greek);
+    editor.memDesc->document()->setModified(true);
+    testsupport::SelectRow(editor.lstAll, 3);
+    editor.btnAdd->click();
+    editor.edtTitle->setText(QString::fromUtf8("\u0386\u03BB\u03BC\u03C0\u03BF\u03C5\u03BC"));
+    dialogs->input_answers = {QString("greek")};
+    editor.btnSave->click();
+    editor.close();
+    EXPECT_FALSE(
+        Read(QString("launcher/capture/alpha/") + "\u0161\u010D\u00ED\u0159.txt").contains('?'));
+    EXPECT_FALSE(Read("launcher/greek.album").contains('?'));
+
+    editor.show();
+    EXPECT_EQ(editor.memDesc->toPlainText(), greek);
+    testsupport::OnNextModal<captures::TfrmOpenProject>([](captures::TfrmOpenProject* open) {
+        testsupport::SelectRow(open->fileAlbums, 1);
+        open->btnOk->click();
+    });
+    editor.btnOpen->click();
+    EXPECT_EQ(editor.ProjectName, "greek.album");
+    EXPECT_EQ(Rows(editor.lstSelected), QStringList{czech});
+    EXPECT_EQ(editor.edtTitle->text(),
+              QString::fromUtf8("\u0386\u03BB\u03BC\u03C0\u03BF\u03C5\u03BC"));
+    EXPECT_EQ(dialogs->Messages(), QStringList{"greek " + Msg(state::kSaved)});
+}
+
+// A description that cannot be written (a read-only capture folder) is told once per shot and
+// only when an edit would be lost; the memo keeps the text; the user goes on and cancels without
+// another box.
+TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldOncePerShot)
+{
+    // A folder where the description file would go: no write can replace it, not even as root.
+    pack.Dir().MakeDir("launcher/capture/alpha/alpha_002.txt");
+    pack.Dir().MakeDir("launcher/capture/alpha/alpha_001.txt");
+    const auto leave_memo = [this] {
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(editor.memDesc, &out);
+    };
+    testsupport::SelectRow(editor.lstAll, 0);
+    editor.lstAllClick();
+    ASSERT_EQ(editor.CurrentShot, "alpha_002.png");
+    editor.memDesc->setPlainText("Deep in the caverns");
+    editor.memDesc->document()->setModified(true);
+    for (int i = 0; i < 3; ++i)
+        leave_memo();
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("alpha_002.txt"))
+        << dialogs->Messages()[0].toStdString();
+    EXPECT_EQ(editor.memDesc->toPlainText(), "Deep in the caverns");
+
+    // On to the next shot without a box; leaving a memo nobody edited tells nothing.
+    testsupport::SelectRow(editor.lstAll, 2);
+    editor.lstAllClick();
+    EXPECT_EQ(editor.CurrentShot, "alpha_001.png");
+    leave_memo();
+    EXPECT_EQ(dialogs->Messages().size(), 1);
+
+    // Another shot's edit is told once too.
+    editor.memDesc->setPlainText("The lake");
+    editor.memDesc->document()->setModified(true);
+    leave_memo();
+    leave_memo();
+    ASSERT_EQ(dialogs->Messages().size(), 2);
+    EXPECT_TRUE(dialogs->Messages()[1].contains("alpha_001.txt"))
+        << dialogs->Messages()[1].toStdString();
+    EXPECT_EQ(editor.memDesc->toPlainText(), "The lake");
+
+    editor.reject();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(dialogs->Messages().size(), 2) << dialogs->Messages().join('|').toStdString();
+}
+
+// The export's target can be neither one of the album's own files in the launcher folder, which
+// the export reads or removes, nor a file in temp, which closing the editor empties.
+TEST_F(AlbumEditorTest, ExportRefusesTheAlbumsOwnFilesAndTheTempFolder)
+{
+    capturetest::OpenedUrls opened;
+    GenerateWholeAlbum();
+    WriteExportStandIns();
+
+    for (const char* target :
+         {"launcher/TEMP_header.exe", "launcher/temp_HEADER.7z", "launcher/TEMP_sfx.dat",
+          "launcher/TEMP_config.txt", "launcher/temp/album.exe", "launcher/temp/index.html"})
+    {
+        const QByteArray before = QFileInfo::exists(pack.Native(target)) ? Read(target) : "";
+        dialogs->shown.clear();
+        dialogs->save_answers = {pack.Native(target)};
+        editor.btnExport->click();
+        ASSERT_EQ(dialogs->shown.size(), 2u) << target << ": no question before the refusal";
+        EXPECT_EQ(dialogs->shown[1].kind, "message") << target;
+        EXPECT_TRUE(dialogs->shown[1].text.startsWith(pack.Native(target) + " "))
+            << target << ": " << dialogs->shown[1].text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(pack.Native(target)) ? Read(target) : "", before) << target;
+    }
+    EXPECT_FALSE(QFileInfo::exists(pack.Native("launcher/TEMP_header.exe")));
+    EXPECT_FALSE(QFileInfo::exists(pack.Native("launcher/temp/album.exe")));
+}
+
 TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
 {
     capturetest::OpenedUrls opened;
@@ -209,12 +339,32 @@ TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
     EXPECT_FALSE(QFileInfo::exists(temp + "/alpha_000_small.png"));
     EXPECT_TRUE(pack.Dir().Read("launcher/temp/alpha_002.html").contains("A &lt;b&gt;bold"));
     EXPECT_EQ(state::shared().ResamplerIndex, 7) << "the next thumbnails use this run's kernel";
-    ASSERT_EQ(opened.urls().size(), 1);
-    EXPECT_EQ(opened.urls()[0].toLocalFile(), temp + "/index.html");
     EXPECT_EQ(editor.prgPercen->value(), 100);
 
+    // The opener does not wait for the browser: it shows a copy beside temp, which closing the
+    // editor leaves for the browser and the next Generate & View replaces.
+    const QString view = pack.Native("launcher/album_view");
+    ASSERT_EQ(opened.urls().size(), 1);
+    EXPECT_EQ(opened.urls()[0].toLocalFile(), view + "/index.html");
+    EXPECT_EQ(QDir(view).entryList(QDir::Files), QDir(temp).entryList(QDir::Files));
     editor.close();
     EXPECT_TRUE(QDir(temp).entryList(QDir::Files).isEmpty()) << "closing empties temp";
+    for (const char* file : {"index.html", "main.css", "alpha_002.html", "alpha_002_full.png"})
+        EXPECT_TRUE(QFileInfo::exists(view + "/" + file)) << file;
+
+    editor.show();
+    ASSERT_EQ(Rows(editor.lstAll), (QStringList{"alpha_002.png", "alpha_001.png"}));
+    testsupport::SelectRow(editor.lstAll, 1);
+    editor.btnAdd->click();
+    dialogs->input_answers = {QString("other")};
+    AnswerSettings(1);
+    editor.btnGenerate->click();
+    ASSERT_EQ(opened.urls().size(), 2);
+    EXPECT_EQ(opened.urls()[1].toLocalFile(), view + "/index.html");
+    EXPECT_EQ(QDir(view).entryList(QDir::Files),
+              (QStringList{"alpha_001.html", "alpha_001_full.gif", "alpha_001_small.gif",
+                           "index.html", "main.css"}))
+        << "the earlier album's files are gone";
 }
 
 TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
@@ -224,11 +374,7 @@ TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
     EXPECT_EQ(dialogs->shown.size(), 1u) << "no file dialog";
 
     capturetest::OpenedUrls opened;
-    editor.btnSelectAllAll->click();
-    editor.btnAdd->click();
-    dialogs->input_answers = {QString("trip")};
-    AnswerSettings(1);
-    editor.btnGenerate->click();
+    GenerateWholeAlbum();
 
     pack.Dir().Write("out/old.exe", "old");
     dialogs->shown.clear();
@@ -243,9 +389,7 @@ TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
 
     if (captures::FindAlbumArchiver().isEmpty())
         GTEST_SKIP() << "7-Zip (7zz) is not installed";
-    // The demo support files are stand-ins of the pack.
-    pack.Dir().Write("launcher/TEMP_sfx.dat", "#!/bin/sh\nexit 0\n");
-    pack.Dir().Write("launcher/TEMP_config.txt", ";!@Install@!UTF-8!\r\n;!@InstallEnd@!\r\n");
+    WriteExportStandIns();
     dialogs->shown.clear();
     dialogs->save_answers = {pack.Native("out/album.exe")};
     editor.btnExport->click();

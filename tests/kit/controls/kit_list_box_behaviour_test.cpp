@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace controlstest;
 
 namespace {
@@ -211,6 +214,20 @@ TEST(KitListBoxBehaviour, SortedRowsIgnoreLetterCase)
     for (const char* row : {"delta", "Bravo", "alpha", "Charlie"})
         list.Items()->Add(row);
     EXPECT_EQ(list.Items()->ToQStringList(), QStringList({"alpha", "Bravo", "Charlie", "delta"}));
+    // Rows assigned to a sorted list take their places too, on the inner list and through the
+    // list box.
+    KitStrings unsorted;
+    unsorted.SetQStringList({"echo", "Delta", "alpha", "charlie"});
+    list.Items()->Assign(&unsorted);
+    EXPECT_EQ(list.Items()->ToQStringList(), QStringList({"alpha", "charlie", "Delta", "echo"}));
+    TKitListBox box;
+    box.SetSorted(true);
+    box.SetItems(&unsorted);
+    EXPECT_EQ(box.Items()->ToQStringList(), QStringList({"alpha", "charlie", "Delta", "echo"}));
+    // An unsorted list keeps the order it is given.
+    box.SetSorted(false);
+    box.SetItems(&unsorted);
+    EXPECT_EQ(box.Items()->ToQStringList(), unsorted.ToQStringList());
 }
 
 TEST(KitListBoxBehaviour, EditorInsertsEditsAndCancels)
@@ -455,4 +472,146 @@ TEST(KitListBoxBehaviour, WhichWidgetsReportEnterAndLeave)
     // The list box is entered and left once; its parts in between.
     EXPECT_EQ(events, QStringList({"enter box", "enter rows", "leave rows", "enter header",
                                    "leave header", "leave box"}));
+}
+
+TEST(KitListBoxBehaviour, VirtualListStaysInRangeWhenItsItemsChange)
+{
+    // A virtual list showing its Items through OnData, scrolled to its end with the last row
+    // selected; the window changes the Items, the list is used, then the window sets the count.
+    struct Case
+    {
+        const char* name;
+        std::function<void(TKitListBoxStrings&)> change;
+    } cases[] = {
+        {"rows appended", [](TKitListBoxStrings& items) { items.SetQStringList(Numbered(40)); }},
+        {"two rows added one by one",
+         [](TKitListBoxStrings& items) {
+             items.Add("30;row 30");
+             items.Add("31;row 31");
+         }},
+        {"cleared", [](TKitListBoxStrings& items) { items.Clear(); }},
+        {"the first row deleted", [](TKitListBoxStrings& items) { items.Delete(0); }},
+        {"fewer rows assigned",
+         [](TKitListBoxStrings& items) {
+             KitStrings fewer;
+             fewer.SetQStringList(Numbered(3));
+             items.Assign(&fewer);
+         }},
+        {"changed inside an update",
+         [](TKitListBoxStrings& items) {
+             items.BeginUpdate();
+             items.Clear();
+             items.Add("only;row");
+             items.EndUpdate();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        ShownList shown(Numbered(30), 100);
+        TKitMyListBox* inner = shown.list->List();
+        shown.list->SetStyle(Kit::lbVirtual);
+        TKitListBoxStrings& items = *shown.list->Items();
+        inner->OnData = [&items](QObject*, int index, QString& text) {
+            text = index < items.Count() ? KitAnsiToQString(items[index]) : QString();
+        };
+        inner->SetVirtualCount(items.Count());
+        shown.list->SetItemIndex(29);
+        ASSERT_GT(shown.list->TopIndex(), 0) << c.name;
+
+        c.change(items);
+        Grab(&shown.form);
+        QTest::keyClick(inner, Qt::Key_End);
+        const int top = shown.list->TopIndex();
+        QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, shown.RowCentre(top));
+        EXPECT_EQ(shown.list->ItemIndex(), top) << c.name;
+
+        inner->SetVirtualCount(items.Count());
+        const int count = items.Count();
+        EXPECT_LT(shown.list->ItemIndex(), count) << c.name;
+        EXPECT_LE(shown.list->TopIndex(), std::max(0, count - 1)) << c.name;
+        Grab(&shown.form);
+        QTest::keyClick(inner, Qt::Key_Home);
+        EXPECT_EQ(shown.list->ItemIndex(), count > 0 ? 0 : -1) << c.name;
+    }
+}
+
+TEST(KitListBoxBehaviour, OneKeyIsOneEventForTheHandlersAndTheForm)
+{
+    // A key the rows do not take goes on to the form once, whether it came to the focused rows
+    // or to the list box itself; the handlers the window gave the list box see it once.
+    struct Form : QWidget
+    {
+        QStringList* seen = nullptr;
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            *seen << "form " + QString::number(event->key(), 16);
+        }
+    };
+    for (const bool to_list_box : {false, true})
+    {
+        QStringList seen;
+        Form form;
+        form.seen = &seen;
+        form.resize(400, 200);
+        TKitListBox* list = new TKitListBox(&form);
+        list->beginLoading();
+        list->setGeometry(0, 0, 300, 150);
+        list->Items()->SetQStringList(Numbered(5));
+        list->OnKeyDown = [&seen](QObject*, int& key, Qt::KeyboardModifiers) {
+            seen << "down " + QString::number(key, 16);
+        };
+        list->OnKeyUp = [&seen](QObject*, int& key, Qt::KeyboardModifiers) {
+            seen << "up " + QString::number(key, 16);
+        };
+        list->OnKeyPress = [&seen](QObject*, QChar& key) {
+            seen << "press " + QString::number(key.unicode(), 16);
+        };
+        list->loaded();
+        form.show();
+        QApplication::setActiveWindow(&form);
+        list->SetFocus();
+        QWidget* receiver = to_list_box ? static_cast<QWidget*>(list) : list->List();
+        QTest::keyClick(receiver, Qt::Key_Return);
+        const char* where = to_list_box ? "to the list box" : "to the rows";
+        EXPECT_EQ(seen.join(", ").toStdString(), "down 1000004, press d, form 1000004, up 1000004")
+            << where;
+        // A key the rows take stops there.
+        seen.clear();
+        QTest::keyClick(receiver, Qt::Key_Down);
+        EXPECT_EQ(seen.join(", ").toStdString(), "down 1000015, up 1000015") << where;
+        EXPECT_EQ(list->ItemIndex(), 0);
+    }
+}
+
+TEST(KitListBoxBehaviour, WheelStepsSmallerThanANotchAddUp)
+{
+    // A notch (120) scrolls three rows; a touchpad's smaller steps scroll as much once they add
+    // up, a row for every third of a notch; a turn the other way starts afresh.
+    struct Case
+    {
+        const char* name;
+        std::vector<int> steps;
+        int top_after;
+    } cases[] = {
+        {"one notch down", {-120}, 13},
+        {"quarter notches down", {-30, -30, -30, -30}, 13},
+        {"eighth notches up", {15, 15, 15, 15, 15, 15, 15, 15}, 7},
+        {"two quarter notches make a row", {-30, -30}, 11},
+        {"a turn back drops what was left", {-30, 30, -30}, 10},
+        {"past the top stays at the top", {120, 120, 120, 120, 30}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        ShownList shown(Numbered(40), 100);
+        TKitMyListBox* inner = shown.list->List();
+        inner->SetTopIndex(10);
+        for (const int step : c.steps)
+        {
+            QWheelEvent wheel(QPointF(20, 20), inner->viewport()->mapToGlobal(QPointF(20, 20)),
+                              QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(inner->viewport(), &wheel);
+        }
+        EXPECT_EQ(inner->TopIndex(), c.top_after) << c.name;
+    }
 }

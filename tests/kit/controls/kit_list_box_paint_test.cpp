@@ -1,5 +1,8 @@
 #include "kit/controls/kit_list_box.h"
+#include "kit/controls/kit_panel_fill.h"
 #include "kit/core/kit_ansi.h"
+#include "kit/core/kit_brush.h"
+#include "kit/paint/kit_fill_object.h"
 #include "tests/kit/controls/kit_controls_fixture.h"
 
 #include <QApplication>
@@ -229,4 +232,34 @@ TEST(KitListBoxPaint, OwnerDrawnListDisabledAndFocused)
     image = Grab(list);
     EXPECT_NE(Rgb(image, frame + 4, frame), Rgb(image, frame + 5, frame));
     EXPECT_EQ(Rgb(image, frame + 4, frame + 16), Rgb(image, frame + 5, frame + 16));
+}
+
+TEST(KitListBoxPaint, TransparentListBoxShowsThePanelUnderItsRows)
+{
+    // A list box on a red panel: switched transparent, its rows show the panel, not clWindow.
+    QWidget form;
+    form.resize(300, 200);
+    TKitPanelFill& panel = *new TKitPanelFill(&form);
+    panel.beginLoading();
+    panel.resize(300, 200);
+    panel.SetColor(0x0000FF);
+    panel.FillObject()->SetStyle(Kit::sfBrush);
+    panel.FillObject()->Brush()->SetColor(0x0000FF);
+    panel.loaded();
+    auto* list = new TKitListBox(&panel);
+    MakeHotkeyList(*list, {" ALT-ENTER; Switch"});
+    list->setGeometry(10, 10, 280, 180);
+    form.show();
+    const QPoint below_the_rows(200, RowTop(3));
+    EXPECT_EQ(Rgb(Grab(list), below_the_rows.x(), below_the_rows.y()), kWindow);
+
+    list->SetTransparent(true);
+    EXPECT_TRUE(list->List()->Transparent());
+    const QImage image = Grab(list);
+    SaveForLooking(image, "transparent_list_on_red");
+    EXPECT_EQ(Rgb(image, below_the_rows.x(), below_the_rows.y()), 0xFF0000u);
+
+    list->SetTransparent(false);
+    EXPECT_FALSE(list->List()->Transparent());
+    EXPECT_EQ(Rgb(Grab(list), below_the_rows.x(), below_the_rows.y()), kWindow);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 using namespace controlstest;
@@ -262,9 +263,44 @@ TEST(KitPanelFill, PictureOfTheImageListEntryBecomesTheFillBitmap)
     panel.SetListIndex(-3);
     EXPECT_EQ(panel.ImageIndex(), 1);
     EXPECT_EQ(panel.ListIndex(), 0);
-    // An entry that does not exist clears the picture, and so does a list that goes.
+    // An entry that does not exist clears the picture.
     panel.SetImageIndex(5);
     EXPECT_TRUE(panel.FillObject()->Bitmap()->Empty());
+}
+
+TEST(KitPanelFill, PictureGoesWithItsImageList)
+{
+    // A panel filled with its image-list picture: when the list is destroyed, the panel forgets
+    // the picture and shows its colour again.
+    auto images = std::make_unique<KitImageList>();
+    images->SetWidth(4);
+    images->SetHeight(4);
+    QImage cell(4, 4, QImage::Format_RGB32);
+    cell.fill(Qt::red);
+    images->Add(cell);
+    QWidget form;
+    auto& panel = *new TKitPanelFill(&form);
+    panel.beginLoading();
+    panel.resize(40, 20);
+    panel.FillObject()->SetStyle(Kit::sfBitmap);
+    panel.Bevel()->SetMode(Kit::bmCustom);
+    panel.SetImageList(images.get());
+    panel.loaded();
+    form.show();
+    EXPECT_EQ(Rgb(Grab(&panel), 1, 1), 0xFF0000u);
+
+    images.reset();
+    EXPECT_EQ(panel.ImageList(), nullptr);
+    EXPECT_TRUE(panel.FillObject()->Bitmap()->Empty());
+    EXPECT_EQ(panel.Cache(), nullptr);
+    EXPECT_EQ(Rgb(Grab(&panel), 1, 1), 0xD4D0C8u); // clBtnFace
+
+    // A list the panel owns goes after the panel.
+    auto* owner = new TKitPanelFill(&form);
+    auto* owned = new KitImageList(owner);
+    owned->Add(cell);
+    owner->SetImageList(owned);
+    delete owner;
 }
 
 TEST(KitPanelFill, BackFXWorksOnTheCachedFill)

@@ -1,4 +1,8 @@
 #include "app/program_windows.h"
+#include "captures/album_export.h"
+#include "captures/ui/album_editor.h"
+#include "captures/ui/frm_album_color.h"
+#include "captures/ui/frm_gag.h"
 #include "launcher/ui/frm_main.h"
 #include "launcher/ui/frm_tactics.h"
 #include "launcher/ui/user_bar.h"
@@ -8,7 +12,10 @@
 #include "state/shared_state.h"
 #include "tests/launcher/ui/main_controls_fixture.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/opened_urls.h"
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
 #include <QComboBox>
@@ -142,6 +149,61 @@ TEST(DemoPack, PrinceDemoShowsItsUserBar)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(377, launcher::TUserBar::kHeight));
     EXPECT_TRUE(demo.dialogs->shown.empty());
+}
+
+// Every demo pack carries what its album and export need: an album of the first game's screenshots
+// is generated and exported with no message but the two the album itself gives.
+TEST(DemoPack, EveryDemoPackMakesAndExportsAnAlbum)
+{
+    const bool archiver = !captures::FindAlbumArchiver().isEmpty();
+    for (const char* name : {"demo", "pop_demo", "omf_demo"})
+    {
+        const QString built = QUORVID_BINARY_DIR "/packs/" + QString(name);
+        ASSERT_TRUE(QFileInfo::exists(built)) << "build the " << name << "_pack target first";
+        StartedOnCopy demo(built);
+        ASSERT_TRUE(demo.copied) << name;
+        ASSERT_TRUE(demo.started) << name << ": "
+                                  << demo.dialogs->Messages().join('|').toStdString();
+        OpenedUrls opened;
+        const QString target = demo.dir.Native("album.exe");
+        testsupport::OnNextModal<captures::TfrmGag>([&](captures::TfrmGag* editor) {
+            EXPECT_GT(testsupport::RowCount(editor->lstAll), 0) << name;
+            editor->btnSelectAllAll->click();
+            editor->btnAdd->click();
+            demo.dialogs->input_answers = {QString("trip")};
+            testsupport::OnNextModal<captures::TfrmAlbumColor>(
+                [](captures::TfrmAlbumColor* settings) { settings->btnOk->click(); });
+            editor->btnGenerate->click();
+            if (archiver)
+            {
+                demo.dialogs->save_answers = {target};
+                editor->btnExport->click();
+            }
+            editor->reject();
+        });
+        captures::OpenAlbumEditor(0);
+
+        const QStringList messages = demo.dialogs->Messages();
+        ASSERT_EQ(messages.size(), archiver ? 2 : 1)
+            << name << ": " << messages.join('|').toStdString();
+        EXPECT_EQ(messages[0], "trip " + state::shared().Msg[state::kSaved]) << name;
+        EXPECT_EQ(opened.urls().size(), 1) << name;
+        const QString view = demo.dir.Native("launcher/album_view/");
+        EXPECT_TRUE(QFile(view + "main.css").size() > 0) << name << ": the style sheet";
+        EXPECT_TRUE(QFileInfo::exists(view + "index.html")) << name;
+        if (!archiver)
+            continue;
+        EXPECT_TRUE(
+            messages[1].startsWith(state::shared().Msg[state::kAlbumExportedTo] + " " + target))
+            << name << ": " << messages[1].toStdString();
+        int code = -1;
+        const QString listing =
+            testsupport::RunTool(captures::FindAlbumArchiver(), {"l", target}, &code);
+        EXPECT_EQ(code, 0) << name << ": " << listing.toStdString();
+        EXPECT_TRUE(listing.contains("index.html")) << name;
+    }
+    if (!archiver)
+        GTEST_SKIP() << "7-Zip (7zz) is not installed: the export was not tried";
 }
 
 } // namespace

@@ -322,6 +322,18 @@ TEST_F(MainWindowTest, MissingLanguageFileEndsStartUp)
         << m_dialogs->Messages()[0].toStdString();
 }
 
+// The album the desktop opener showed in an earlier run is removed when the program starts.
+TEST_F(MainWindowTest, AnAlbumShownInAnEarlierRunIsRemovedAtStart)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    m_pack->Dir().Write("launcher/album_view/index.html", "an old album");
+    m_pack->Dir().Write("launcher/temp/index.html", "the editor's site");
+    ASSERT_TRUE(Restart());
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher/album_view"));
+    EXPECT_TRUE(m_pack->Dir().Exists("launcher/temp/index.html"));
+}
+
 TEST_F(MainWindowTest, ResamplerSwitchFromTheCommandLine)
 {
     Start({}, {"/resampler", "3"});

@@ -135,8 +135,9 @@ TEST(QtDialogs, MessagesArePlainTextWithLineBreaks)
 }
 
 // A short text must not cut the caption (the pack title): window managers draw it in a bold title
-// font beside an icon and three buttons. A caption wider than the screen keeps the box on it.
-TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirCaption)
+// font beside an icon and three buttons. A caption wider than the screen keeps the box on it. The
+// message, question and input boxes alike.
+TEST(QtDialogs, BoxesAreWideEnoughForTheirCaption)
 {
     QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
     title_font.setBold(true);
@@ -167,7 +168,16 @@ TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirCaption)
         Shown question;
         OnNextModal(shown_box(question));
         EXPECT_EQ(dialogs::AskYesNo(caption, "Sure?"), dialogs::Answer::No);
-        for (const Shown& box : {message, question})
+        Shown input;
+        OnNextModal([&input](QWidget* modal) {
+            input.frame = modal->geometry();
+            input.title_bar =
+                modal->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, modal);
+            ASSERT_NE(qobject_cast<QInputDialog*>(modal), nullptr);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_EQ(dialogs::InputBox(caption, "Enter new album name.", "new.album"), std::nullopt);
+        for (const Shown& box : {message, question, input})
         {
             EXPECT_GE(box.frame.width(), caption_width + 4 * box.title_bar)
                 << caption.toStdString();

@@ -4,8 +4,11 @@
 #include "kit/core/kit_ansi.h"
 #include "kit/core/kit_string_routines.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -218,6 +221,48 @@ QObject* NamedChild(const QObject* window, const QString& name)
 void NamedChildOfWrongType(const QString& name)
 {
     ADD_FAILURE() << "the control named " << name.toStdString() << " is of another type";
+}
+
+QStringList CutTexts(const QWidget* window)
+{
+    QStringList cut;
+    const auto check = [&cut](const QWidget* control, const QString& text, QSize needed) {
+        if (control->width() >= needed.width() && control->height() >= needed.height())
+            return;
+        const QString name = control->objectName().isEmpty() ? text : control->objectName();
+        cut << QString("%1: %2 x %3 < %4 x %5")
+                   .arg(name)
+                   .arg(control->width())
+                   .arg(control->height())
+                   .arg(needed.width())
+                   .arg(needed.height());
+    };
+    for (const QWidget* control : window->findChildren<QWidget*>())
+    {
+        if (!control->isVisibleTo(window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+        {
+            if (!label->text().isEmpty() && !label->wordWrap())
+                check(label, label->text(), label->sizeHint());
+        }
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        {
+            if (!button->text().isEmpty())
+                check(button, button->text(), button->sizeHint());
+        }
+        else if (const auto* list = qobject_cast<const QComboBox*>(control))
+        {
+            check(list, list->currentText(), list->sizeHint());
+        }
+        else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        {
+            // The title and the frame's margins on both sides.
+            const int title = group->fontMetrics().horizontalAdvance(group->title());
+            check(group, group->title(), QSize(title + 16, 0));
+        }
+    }
+    return cut;
 }
 
 void Tick(QTimer* timer)

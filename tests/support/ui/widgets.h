@@ -53,4 +53,9 @@ template <typename Control> Control* Named(const QObject* window, const QString&
 // One tick of timer, as if its interval had passed: its handlers run now.
 void Tick(QTimer* timer);
 
+// The controls of window (shown or not) that cut their text: labels (one line), buttons, check
+// boxes, drop-down lists (their longest item) and group titles narrower or lower than the text
+// needs at the current font. Each as "<name or text>: <width> x <height> < <needed>".
+QStringList CutTexts(const QWidget* window);
+
 } // namespace testsupport

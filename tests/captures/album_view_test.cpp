@@ -1,0 +1,45 @@
+#include "captures/album_view.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AlbumView, TheCopyIsReplacedWholeAndRemovedAtStart)
+{
+    testsupport::TempDir dir;
+    const QString work = dir.Path() + "\\launcher\\";
+    dir.Write("launcher/temp/index.html", "new index");
+    dir.Write("launcher/temp/b_full.png", "picture");
+    dir.Write("launcher/album_view/index.html", "old index");
+    dir.Write("launcher/album_view/a_full.png", "an earlier album's picture");
+
+    const platform::Result copied = captures::CopyAlbumForViewing(work);
+    ASSERT_TRUE(copied.Ok) << copied.Message.toStdString();
+    EXPECT_EQ(QDir(dir.Native("launcher/album_view")).entryList(QDir::Files),
+              (QStringList{"b_full.png", "index.html"}));
+    EXPECT_EQ(dir.Read("launcher/album_view/index.html"), "new index");
+    EXPECT_TRUE(dir.Exists("launcher/temp/index.html")) << "the site itself stays for the export";
+
+    captures::ClearAlbumView(work);
+    EXPECT_FALSE(dir.Exists("launcher/album_view"));
+    EXPECT_TRUE(dir.Exists("launcher/temp/index.html"));
+    captures::ClearAlbumView(work); // nothing to clear
+}
+
+TEST(AlbumView, AFolderThatCannotBeMadeIsNamed)
+{
+    testsupport::TempDir dir;
+    dir.Write("launcher/temp/index.html", "index");
+    dir.Write("launcher/album_view", "a file in the folder's place");
+    const platform::Result copied = captures::CopyAlbumForViewing(dir.Path() + "\\launcher\\");
+    EXPECT_FALSE(copied.Ok);
+    EXPECT_TRUE(copied.Message.contains(dir.Native("launcher/album_view")))
+        << copied.Message.toStdString();
+    EXPECT_EQ(dir.Read("launcher/album_view"), "a file in the folder's place");
+}
+
+} // namespace
