@@ -67,9 +67,10 @@ void ReadDefinition()
         if (!strays.empty())
             fuzz::Fault("a game folder led a statistics file out of the pack: " +
                         QString::fromStdString(strays.front()));
-        const QStringList stats = platform::fs::ListFiles(st.PackDir + "launcher\\stat\\", "*");
-        if (stats.isEmpty())
-            fuzz::Fault("no statistics file in the statistics folder");
+        const QString stat = st.PackDir + "launcher\\stat\\";
+        if (!platform::fs::FileExists(stat + ini.GameFolder.front() + ".run") ||
+            !platform::fs::FileExists(stat + ini.GameFolder.back() + ".tim"))
+            fuzz::Fault("the statistics files are not in the statistics folder");
     }
 }
 
