@@ -1,5 +1,6 @@
 #include "captures/album_export.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 
@@ -93,7 +94,8 @@ platform::Result BuildSelfExtractingAlbum(const AlbumExport& job)
     for (const QString& support : {stub, config})
     {
         if (!platform::fs::FileExists(support))
-            return platform::Result::Failure(support + " " + job.not_found);
+            return platform::Result::Failure(platform::fs::DisplayPath(support) + " " +
+                                             job.not_found);
     }
     if (job.archiver.isEmpty())
         return platform::Result::Failure(
@@ -126,13 +128,14 @@ platform::Result BuildSelfExtractingAlbum(const AlbumExport& job)
     {
         const std::optional<QByteArray> content = platform::fs::ReadFile(part);
         if (!content)
-            return platform::Result::Failure(part + " cannot be read.");
+            return platform::Result::Failure(platform::fs::DisplayPath(part) + " cannot be read.");
         bytes += *content;
     }
     if (!platform::fs::WriteFileAtomically(joined, bytes))
-        return platform::Result::Failure(joined + " cannot be written.");
+        return platform::Result::Failure(platform::fs::DisplayPath(joined) + " cannot be written.");
     if (!platform::fs::CopyFile(joined, job.target))
-        return platform::Result::Failure(job.target + " cannot be written.");
+        return platform::Result::Failure(platform::fs::DisplayPath(job.target) +
+                                         " cannot be written.");
     return {};
 }
 

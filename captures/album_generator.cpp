@@ -1,7 +1,10 @@
 #include "captures/album_generator.h"
 
+#include "captures/capture_folders.h"
 #include "captures/parallel_for.h"
+#include "captures/screenshot_description.h"
 #include "captures/screenshot_name.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -29,11 +32,12 @@ AlbumGenerator::AlbumGenerator(AlbumRun run) : m_run(std::move(run))
         AlbumPageEntry entry;
         entry.name = names[i];
         entry.page = pages[i];
-        const QString text = m_run.capture_folder + names[i] + ".txt";
-        if (platform::fs::FileExists(text))
+        const std::optional<QString> text =
+            ScreenshotDescriptionPath(m_run.capture_folder, m_run.files[i]);
+        if (text && platform::fs::FileExists(*text))
         {
             entry.has_text = true;
-            entry.text = platform::ReadTextLines(text, platform::TextCharset::Cp1252OrUtf8);
+            entry.text = platform::ReadTextLines(*text, platform::TextCharset::Cp1252OrUtf8);
         }
         m_pages.entries.push_back(entry);
     }
@@ -54,6 +58,23 @@ std::vector<int> AlbumGenerator::FirstPositions() const
     return first;
 }
 
+std::optional<QString> AlbumGenerator::TempFile(const QString& name) const
+{
+    return platform::fs::ListedChild(m_temp, name);
+}
+
+platform::Result AlbumGenerator::MakePicture(int i, const QString& suffix, int kernel, float scale,
+                                             int width, int height) const
+{
+    const QString name = m_pages.entries[i].name + suffix + "." + m_pages.ext;
+    const std::optional<QString> target = TempFile(name);
+    if (!target)
+        return platform::Result::Failure("The picture " + name + " cannot be made in " + m_temp +
+                                         ".");
+    return ScaleScreenshot(m_sources[i], *target, kernel, scale, width, height,
+                           m_run.settings.format);
+}
+
 void AlbumGenerator::Report(int done, int count)
 {
     if (m_progress)
@@ -69,7 +90,7 @@ QStringList AlbumGenerator::ClearTemp()
     for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(file);
     if (!platform::fs::DirExists(temp))
-        return {m_run.work_dir + "temp " + m_run.not_found};
+        return {platform::fs::DisplayPath(temp) + " " + m_run.not_found};
     return {};
 }
 
@@ -81,11 +102,14 @@ QStringList AlbumGenerator::MakeThumbnails()
     QStringList missing(n);
     for (int i = 0; i < n; ++i)
     {
-        const QString path = m_run.capture_folder + m_run.files[i];
-        if (platform::fs::FileExists(path))
-            m_sources[i] = platform::fs::Resolve(path);
+        // An album names its screenshots as the capture folder lists them; a name that cannot be
+        // a file of that folder ("../x.png") is as missing as a file that is gone.
+        const std::optional<QString> path =
+            platform::fs::ListedChild(m_run.capture_folder, m_run.files[i]);
+        if (path && platform::fs::FileExists(*path))
+            m_sources[i] = *path;
         else
-            missing[i] = platform::fs::Resolve(path) + " " + m_run.not_found;
+            missing[i] = ShownPath(m_run.capture_folder, m_run.files[i]) + " " + m_run.not_found;
     }
 
     const std::vector<int> first = FirstPositions();
@@ -97,9 +121,7 @@ QStringList AlbumGenerator::MakeThumbnails()
             const int i = first[item];
             if (m_sources[i].isEmpty())
                 return;
-            const QString target = m_temp + "/" + m_pages.entries[i].name + "_small." + ext;
-            results[item] = ScaleScreenshot(m_sources[i], target, m_run.thumbnail_kernel, -1.0f,
-                                            120, 75, m_run.settings.format);
+            results[item] = MakePicture(i, "_small", m_run.thumbnail_kernel, -1.0f, 120, 75);
         },
         [&](int done) { Report(done, static_cast<int>(first.size())); }, m_threads);
 
@@ -131,7 +153,11 @@ void AlbumGenerator::WriteLines(const QString& file, const QStringList& lines) c
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
-    const QString path = m_temp + "/" + file;
+    const std::optional<QString> page = TempFile(file);
+    if (!page)
+        throw platform::EInOutError("The album page " + file + " cannot be written in " + m_temp +
+                                    ".");
+    const QString path = platform::fs::Resolve(*page);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         throw platform::EInOutError("The album page " + path + " cannot be written.");
@@ -143,9 +169,9 @@ QStringList AlbumGenerator::WriteIndexPages()
     const QString sheet =
         m_run.work_dir + "TEMP_main_" + QString::number(m_run.settings.style + 1) + ".css";
     if (!platform::fs::FileExists(sheet))
-        problems << sheet + " " + m_run.not_found;
+        problems << platform::fs::DisplayPath(sheet) + " " + m_run.not_found;
     else if (!platform::fs::CopyFile(sheet, m_temp + "/main.css"))
-        problems << "The style sheet " + sheet + " cannot be copied.";
+        problems << "The style sheet " + platform::fs::DisplayPath(sheet) + " cannot be copied.";
 
     const int pages = IndexPageCount(static_cast<int>(m_pages.entries.size()));
     Report(0, 1);
@@ -171,9 +197,7 @@ QStringList AlbumGenerator::WritePhotoPages()
             const int i = first[item];
             if (!m_pages.entries[i].has_picture)
                 return;
-            const QString target = m_temp + "/" + m_pages.entries[i].name + "_full." + m_pages.ext;
-            results[item] = ScaleScreenshot(m_sources[i], target, m_run.settings.kernel, scale, 0,
-                                            0, m_run.settings.format);
+            results[item] = MakePicture(i, "_full", m_run.settings.kernel, scale, 0, 0);
         },
         [&](int done) { Report(done, 2 * static_cast<int>(first.size())); }, m_threads);
 
@@ -194,7 +218,10 @@ QStringList AlbumGenerator::WritePhotoPages()
     }
     for (int i = 0; i < n; ++i)
     {
-        WriteLines(m_pages.entries[i].page, PhotoPageLines(m_pages, i));
+        // A name that cannot be a file of the capture folder was reported as not found; it has no
+        // page either, since its page could be no file of the album.
+        if (TempFile(m_pages.entries[i].page))
+            WriteLines(m_pages.entries[i].page, PhotoPageLines(m_pages, i));
         if (m_progress)
             m_progress(50 + (i + 1) * 50 / n);
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace captures {
@@ -62,11 +63,16 @@ private:
     // The distinct base names, each with its first album position: a picture is made once.
     std::vector<int> FirstPositions() const;
     void Report(int done, int count);
+    // A file of the album site, joined as listed: the names come from the album's screenshots.
+    std::optional<QString> TempFile(const QString& name) const;
+    // The picture name + suffix + "." + ext of position i, from its screenshot.
+    platform::Result MakePicture(int i, const QString& suffix, int kernel, float scale, int width,
+                                 int height) const;
     void WriteLines(const QString& file, const QStringList& lines) const;
 
     AlbumRun m_run;
     AlbumPageSet m_pages;
-    std::vector<QString> m_sources; // native path of each position's screenshot, empty: missing
+    std::vector<QString> m_sources; // each position's screenshot (ListedChild), empty: missing
     QString m_temp;
     std::function<void(int)> m_progress;
     int m_threads = 0;

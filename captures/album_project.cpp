@@ -1,5 +1,6 @@
 #include "captures/album_project.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -61,7 +62,8 @@ AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folde
     if (lines.isEmpty())
     {
         read.status = AlbumProjectRead::Status::Malformed;
-        read.message = "The album project " + path + " cannot be read: it is empty.";
+        read.message = "The album project " + platform::fs::DisplayPath(path) +
+                       " cannot be read: it is empty.";
         return read;
     }
     const QString file_game = lines[0];
@@ -103,7 +105,8 @@ AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folde
     if (!ok)
     {
         read.status = AlbumProjectRead::Status::Malformed;
-        read.message = "The album project " + path + " cannot be read: " + problem + ".";
+        read.message = "The album project " + platform::fs::DisplayPath(path) +
+                       " cannot be read: " + problem + ".";
         return read;
     }
     read.album = album;

@@ -1,5 +1,7 @@
 #include "captures/album_view.h"
 
+#include "captures/capture_folders.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 namespace captures {
@@ -9,7 +11,10 @@ namespace {
 void DeleteFiles(const QString& folder)
 {
     for (const QString& name : platform::fs::ListFiles(folder, "*.*"))
-        platform::fs::DeleteFile(folder + name);
+    {
+        if (const std::optional<QString> file = platform::fs::ListedChild(folder, name))
+            platform::fs::DeleteFile(*file);
+    }
 }
 
 } // namespace
@@ -27,12 +32,14 @@ platform::Result CopyAlbumForViewing(const QString& work_dir)
         return platform::Result::Failure("The folder " + platform::fs::Resolve(view) +
                                          " cannot be made.");
     DeleteFiles(view);
+    // The site's files are named after the screenshots ("a\b_small.gif"): names, never paths.
     for (const QString& name : platform::fs::ListFiles(site, "*.*"))
     {
-        if (!platform::fs::CopyFile(site + name, view + name))
-            return platform::Result::Failure(platform::fs::Resolve(site + name) +
-                                             " cannot be copied to " + platform::fs::Resolve(view) +
-                                             ".");
+        const std::optional<QString> from = platform::fs::ListedChild(site, name);
+        const std::optional<QString> to = platform::fs::ListedChild(view, name);
+        if (!from || !to || !platform::fs::CopyFile(*from, *to))
+            return platform::Result::Failure(ShownPath(site, name) + " cannot be copied to " +
+                                             platform::fs::DisplayPath(view) + ".");
     }
     return {};
 }

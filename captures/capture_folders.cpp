@@ -1,5 +1,7 @@
 #include "captures/capture_folders.h"
 
+#include "platform/display_path.h"
+#include "platform/fs.h"
 #include "state/shared_state.h"
 
 namespace captures {
@@ -22,6 +24,12 @@ QString CaptureFolder(const state::SharedState& shared, int game)
     if (folder.isEmpty())
         return {};
     return shared.PackDir + "launcher\\capture\\" + folder + "\\";
+}
+
+QString ShownPath(const QString& folder, const QString& name)
+{
+    const std::optional<QString> path = platform::fs::ListedChild(folder, name);
+    return path ? platform::fs::DisplayPath(*path) : platform::fs::DisplayPath(folder) + "/" + name;
 }
 
 QString ReplayFolder(const state::SharedState& shared, int game)

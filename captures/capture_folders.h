@@ -13,6 +13,10 @@ namespace captures {
 // editor writes the descriptions ("<base>.txt"). Empty for an index outside the game list.
 QString CaptureFolder(const state::SharedState& shared, int game);
 
+// How messages name the file listed as name in folder: its native path, also for a name that
+// cannot be a file there (platform::fs::ListedChild).
+QString ShownPath(const QString& folder, const QString& name);
+
 // The folder a game keeps its replays in: PackDir + "run\" + its folder + "\". Empty for an index
 // outside the game list.
 QString ReplayFolder(const state::SharedState& shared, int game);

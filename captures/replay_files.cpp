@@ -26,6 +26,7 @@ TReplayLists ListReplays(const QString& folder)
 
 ReplayCopyPlan PlanReplayCopy(const QString& folder, const QString& old_name, const QString& answer)
 {
+    const std::optional<QString> replay = platform::fs::ListedChild(folder, old_name);
     ReplayCopyPlan plan;
     plan.Target = answer;
     if (!AsciiUpperCase(answer).contains(QStringLiteral(".REC")))
@@ -38,7 +39,7 @@ ReplayCopyPlan PlanReplayCopy(const QString& folder, const QString& old_name, co
         plan.Step = ReplayCopyStep::InvalidName;
     else if (AsciiUpperCase(plan.Target).contains(QStringLiteral("OMF")))
         plan.Step = ReplayCopyStep::Nothing;
-    else if (NamesSameFile(folder + old_name, folder + plan.Target))
+    else if (replay && NamesSameFile(*replay, folder + plan.Target))
         plan.Step = ReplayCopyStep::SameFile;
     else if (platform::fs::FileExists(folder + plan.Target))
         plan.Step = ReplayCopyStep::AskOverwrite;
@@ -49,9 +50,10 @@ ReplayCopyPlan PlanReplayCopy(const QString& folder, const QString& old_name, co
 
 bool CopyReplay(const QString& folder, const QString& old_name, const QString& target)
 {
-    if (NamesSameFile(folder + old_name, folder + target))
+    const std::optional<QString> replay = platform::fs::ListedChild(folder, old_name);
+    if (!replay || NamesSameFile(*replay, folder + target))
         return false;
-    return platform::fs::CopyFile(folder + old_name, folder + target, false);
+    return platform::fs::CopyFile(*replay, folder + target, false);
 }
 
 } // namespace captures

@@ -43,8 +43,8 @@ struct ReplayCopyPlan
 ReplayCopyPlan PlanReplayCopy(const QString& folder, const QString& old_name,
                               const QString& answer);
 
-// Copies folder + old_name over folder + target (an existing target is replaced, whole or not at
-// all); false when the copy failed.
+// Copies the replay listed as old_name in folder over folder + target (an existing target is
+// replaced, whole or not at all); false when the copy failed.
 bool CopyReplay(const QString& folder, const QString& old_name, const QString& target);
 
 } // namespace captures

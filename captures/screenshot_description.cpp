@@ -1,12 +1,16 @@
 #include "captures/screenshot_description.h"
 
 #include "captures/screenshot_name.h"
+#include "platform/fs.h"
 
 namespace captures {
 
-QString ScreenshotDescriptionPath(const QString& capture_folder, const QString& screenshot)
+std::optional<QString> ScreenshotDescriptionPath(const QString& capture_folder,
+                                                 const QString& screenshot)
 {
-    return capture_folder + ScreenshotBaseName(screenshot) + ".txt";
+    if (!platform::fs::ListedChild(capture_folder, screenshot))
+        return std::nullopt;
+    return platform::fs::ListedChild(capture_folder, ScreenshotBaseName(screenshot) + ".txt");
 }
 
 } // namespace captures

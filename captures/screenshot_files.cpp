@@ -1,5 +1,6 @@
 #include "captures/screenshot_files.h"
 
+#include "captures/capture_folders.h"
 #include "captures/screenshot_name.h"
 #include "captures/sort_by_file_age.h"
 #include "platform/fs.h"
@@ -24,13 +25,21 @@ QStringList ListScreenshots(const QString& folder)
 
 ScreenshotDeletion DeleteScreenshotFiles(const QString& folder, const QString& name)
 {
-    const QString base = ScreenshotBaseName(name);
     ScreenshotDeletion deletion;
+    // A name that cannot be a file of the folder is left alone with its companions.
+    if (!platform::fs::ListedChild(folder, name))
+    {
+        deletion.ScreenshotGone = false;
+        deletion.Left.append(ShownPath(folder, name));
+        return deletion;
+    }
+    const QString base = ScreenshotBaseName(name);
     for (const QString& file : {name, base + "_small.png", base + ".txt"})
     {
-        if (DeleteCaptureFile(folder + file))
+        const std::optional<QString> path = platform::fs::ListedChild(folder, file);
+        if (!path || DeleteCaptureFile(*path))
             continue;
-        deletion.Left.append(platform::fs::Resolve(folder + file));
+        deletion.Left.append(platform::fs::Resolve(*path));
         if (file == name)
             deletion.ScreenshotGone = false;
     }
@@ -44,7 +53,7 @@ bool DeleteCaptureFile(const QString& path)
     const QString native = platform::fs::Resolve(path);
     if (!QFileInfo(native).isFile())
         return true;
-    platform::fs::DeleteFile(native);
+    platform::fs::DeleteFile(path);
     return !QFileInfo::exists(native);
 }
 

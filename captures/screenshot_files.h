@@ -18,12 +18,14 @@ struct ScreenshotDeletion
 };
 
 // Deletes the screenshot listed as name in folder together with its companions, the thumbnail
-// ScreenshotBaseName(name) + "_small.png" and the description ScreenshotBaseName(name) + ".txt".
-// Companions that are not there are skipped.
+// ScreenshotBaseName(name) + "_small.png" and the description ScreenshotBaseName(name) + ".txt",
+// each joined to the folder as listed (platform::fs::ListedChild). Companions that are not there
+// are skipped; a name that cannot be a file of the folder deletes nothing and is left.
 ScreenshotDeletion DeleteScreenshotFiles(const QString& folder, const QString& name);
 
-// Deletes one file (a pack path, resolved ignoring case); true when that file is gone afterwards,
-// also when it was never there. Another file whose name differs only in case does not count.
+// Deletes one file (a pack path resolved ignoring case, or a listed child); true when that file is
+// gone afterwards, also when it was never there. Another file whose name differs only in case
+// does not count.
 bool DeleteCaptureFile(const QString& path);
 
 // The notice for files a deletion left behind (native paths), one per line.

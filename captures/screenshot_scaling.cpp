@@ -3,6 +3,7 @@
 #include "captures/gif_writer.h"
 #include "captures/resample_kernels.h"
 #include "captures/resampler.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 #include <QBuffer>
@@ -69,10 +70,12 @@ platform::Result ScaleScreenshot(const QString& src_path, const QString& dst_pat
     const QImage scaled = Resample(*source, size.width(), size.height(), ValidKernelIndex(k));
     const std::optional<QByteArray> bytes = EncodeAlbumPicture(scaled, format);
     if (!bytes)
-        return platform::Result::Failure("The picture " + dst_path + " cannot be encoded.");
+        return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
+                                         " cannot be encoded.");
     QSaveFile file(platform::fs::Resolve(dst_path));
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return platform::Result::Failure("The picture " + dst_path + " cannot be written.");
+        return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
+                                         " cannot be written.");
     return {};
 }
 

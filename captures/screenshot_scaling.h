@@ -31,7 +31,9 @@ std::optional<QByteArray> EncodeAlbumPicture(const QImage& picture, AlbumPicture
 
 // Reads the screenshot src_path, stretches the whole of it onto the album size (see
 // AlbumPictureSize) with kernel k (an invalid k is taken as the default kernel) and writes it to
-// dst_path, whole or not at all. Nothing else is written: the work stays in memory.
+// dst_path, whole or not at all. Nothing else is written: the work stays in memory. Both paths are
+// pack paths or files joined as listed (platform::fs::ListedChild): a screenshot's name, and the
+// pictures named after it, are never read as a path.
 platform::Result ScaleScreenshot(const QString& src_path, const QString& dst_path, int k,
                                  float scale, int width, int height, AlbumPictureFormat format);
 

@@ -1,6 +1,7 @@
 #include "captures/sort_by_file_age.h"
 
 #include "captures/file_age.h"
+#include "platform/fs.h"
 
 #include <utility>
 
@@ -24,7 +25,10 @@ void SortByFileAge(const QString& folder, QStringList& list)
     sort.Count = int(list.size());
     sort.Items.reserve(list.size());
     for (const QString& name : list)
-        sort.Items.push_back({name, FileAge(folder + name)});
+    {
+        const std::optional<QString> path = platform::fs::ListedChild(folder, name);
+        sort.Items.push_back({name, path ? FileAge(*path) : -1});
+    }
     SortFileItemsByAge(sort);
     list.clear();
     for (const TSortFileItem& item : sort.Items)

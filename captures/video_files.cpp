@@ -30,9 +30,10 @@ VideoRenamePlan PlanVideoRename(const QString& folder, const QString& old_name,
 
 bool RenameVideo(const QString& folder, const QString& old_name, const QString& target)
 {
-    if (platform::fs::Exists(folder + target))
+    const std::optional<QString> video = platform::fs::ListedChild(folder, old_name);
+    if (!video || platform::fs::Exists(folder + target))
         return false;
-    return platform::fs::RenameFile(folder + old_name, folder + target);
+    return platform::fs::RenameFile(*video, folder + target);
 }
 
 } // namespace captures

@@ -27,8 +27,8 @@ struct VideoRenamePlan
 VideoRenamePlan PlanVideoRename(const QString& folder, const QString& old_name,
                                 const QString& answer);
 
-// Renames folder + old_name to folder + target in one step; false when it failed, and then the
-// video keeps its old name. Never replaces another file.
+// Renames the video listed as old_name in folder to folder + target in one step; false when it
+// failed, and then the video keeps its old name. Never replaces another file.
 bool RenameVideo(const QString& folder, const QString& old_name, const QString& target);
 
 } // namespace captures

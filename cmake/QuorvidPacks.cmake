@@ -13,13 +13,16 @@ function(quorvid_add_pack_tool name source)
 endfunction()
 
 # quorvid_copy_pack_files(source_dir pack_dir)
-# Copies every file under source_dir into pack_dir as it is (CR LF text stays), at configure time;
+# Copies every file under packs/common (what every demo pack ships: DOSBox's key bindings), then
+# every file under source_dir, into pack_dir as it is (CR LF text stays), at configure time;
 # configure_file re-runs when a pack file changes. The pack's "dosbox/dosbox" script is made
 # executable, as the launcher starts it.
 function(quorvid_copy_pack_files source_dir pack_dir)
-    file(GLOB_RECURSE files RELATIVE ${source_dir} CONFIGURE_DEPENDS ${source_dir}/*)
-    foreach(file ${files})
-        configure_file(${source_dir}/${file} ${pack_dir}/${file} COPYONLY)
+    foreach(dir ${PROJECT_SOURCE_DIR}/packs/common ${source_dir})
+        file(GLOB_RECURSE files RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*)
+        foreach(file ${files})
+            configure_file(${dir}/${file} ${pack_dir}/${file} COPYONLY)
+        endforeach()
     endforeach()
     file(CHMOD ${pack_dir}/dosbox/dosbox PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

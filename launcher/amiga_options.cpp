@@ -1,5 +1,6 @@
 #include "launcher/amiga_options.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
@@ -72,7 +73,7 @@ void RewriteUaeConfig(const QString& winuae_dir)
     platform::WriteTextLines(tmp, RewriteUaeLines(platform::ReadTextLines(uae)));
     if (!platform::fs::CopyFile(tmp, uae, false))
         throw platform::EInOutError(
-            QString("Cannot write \"%1\".").arg(platform::fs::Resolve(uae)));
+            QString("Cannot write \"%1\".").arg(platform::fs::DisplayPath(uae)));
 }
 
 QString AmigaTacticsSource(const TAmigaOptions& options, const QString& launcher_dir)

@@ -1,5 +1,6 @@
 #include "launcher/dosbox_config.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -86,7 +87,7 @@ void CheckFolderUsable(const QString& folder)
     {
         if (c == '"' || c.unicode() < 0x20)
             throw platform::EInOutError(
-                "DOSBox cannot use the folder \"" + folder +
+                "DOSBox cannot use the folder \"" + platform::fs::DisplayPath(folder) +
                 "\": its name holds a double quote or a control character.");
     }
 }
@@ -115,7 +116,7 @@ void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
 {
     if (!platform::fs::SetCurrentDir(input.LauncherDir))
         throw platform::EInOutError("Cannot change to the folder " +
-                                    platform::fs::Resolve(input.LauncherDir) + ".");
+                                    platform::fs::DisplayPath(input.LauncherDir) + ".");
     for (const QString& folder : folders_used)
         CheckFolderUsable(folder);
     const QString path = input.LauncherDir + file_name;
@@ -124,7 +125,7 @@ void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
     if (native_lines.contains(kCapturesLine) && lines.size() >= kCapturesLine)
         platform::fs::MakePath(input.CaptureFolder);
     if (!platform::fs::WriteFileAtomically(path, EncodeConfig(lines, native_lines)))
-        throw platform::EInOutError("Cannot write \"" + platform::fs::Resolve(path) + "\".");
+        throw platform::EInOutError("Cannot write \"" + platform::fs::DisplayPath(path) + "\".");
 }
 
 } // namespace

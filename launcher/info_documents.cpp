@@ -1,5 +1,6 @@
 #include "launcher/info_documents.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 
@@ -83,7 +84,7 @@ OpenOutcome OpenInfoDocument(const QString& path, QString* message)
 {
     if (!platform::fs::FileExists(path))
     {
-        Tell(message, "\"" + platform::fs::Resolve(path) + "\" does not exist.");
+        Tell(message, "\"" + platform::fs::DisplayPath(path) + "\" does not exist.");
         return OpenOutcome::Failed;
     }
     if (QFileInfo(path).suffix().compare("url", Qt::CaseInsensitive) == 0)

@@ -7,6 +7,7 @@
 #include "levels/engine_transfers.h"
 #include "levels/history_queue.h"
 #include "levels/pop_booking.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "state/file_routines.h"
 #include "state/list_index.h"
@@ -116,7 +117,7 @@ bool TPlay::CheckGameFolder()
     const QString name = state::EntryOrEmpty(m_state.LIni.GameName, m_state.GameIndex);
     m_dialogs.ShowMessage("The game \"" + name +
                           "\" is missing from this pack: there is no folder \"" +
-                          platform::fs::Resolve(RunDir()) + "\". The game was not started.");
+                          platform::fs::DisplayPath(RunDir()) + "\". The game was not started.");
     return false;
 }
 
@@ -215,7 +216,7 @@ bool TPlay::CopyRunConfiguration()
         return true;
     // Without it DOSBox would start with the configuration of an earlier run.
     BringLauncherBack();
-    m_dialogs.ShowMessage(platform::fs::Resolve(source) + " " + m_state.Msg[state::kNotFound]);
+    m_dialogs.ShowMessage(platform::fs::DisplayPath(source) + " " + m_state.Msg[state::kNotFound]);
     return false;
 }
 
@@ -280,14 +281,15 @@ bool TPlay::StartDescriber()
 bool TPlay::ConvertLevelsForSecondEngine()
 {
     // Every environment but DOSBox's own (and the Mac road) is the second engine, whose level file
-    // the converter writes from the game's; without it the engine would play whatever an earlier
-    // run left.
+    // the converter writes from the game's. Nothing waits on its result: a converter that cannot
+    // start is told, and the engine plays the levels it has.
     if (m_state.Settings.EnvironmentIndex == 0 || m_mac_road)
         return true;
     const platform::Result converted = levels::ConvertLevelsForSecondEngine();
-    if (converted.Ok)
-        return true;
-    return EndAfterFailedStart(converted.Message);
+    if (!converted.Ok)
+        m_dialogs.ShowMessage(converted.Message +
+                              "\rThe second engine starts with the levels it already has.");
+    return true;
 }
 
 bool TPlay::RunMacEmulator()
@@ -321,9 +323,9 @@ bool TPlay::CloseDescriber()
     BringLauncherBack();
     // The second line says what is missing: the pack's "dosbox.exe" is there (Play checked it),
     // but the native program beside it, or Wine to run it, may not be.
-    m_dialogs.ShowMessage(
-        "DOSBox could not be started: " + platform::fs::Resolve(m_state.DosBoxDir + "dosbox.exe") +
-        "\r" + m_dosbox.message);
+    m_dialogs.ShowMessage("DOSBox could not be started: " +
+                          platform::fs::DisplayPath(m_state.DosBoxDir + "dosbox.exe") + "\r" +
+                          m_dosbox.message);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "launcher/veze_preparation.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "state/file_routines.h"
 #include "state/formatting.h"
@@ -11,12 +12,6 @@ namespace launcher {
 namespace {
 
 TCopyBackPair s_copy_back;
-
-// The on-disk spelling, which is what the user finds in a file manager.
-QString NativeName(const QString& path)
-{
-    return platform::fs::Resolve(path);
-}
 
 } // namespace
 
@@ -164,30 +159,40 @@ TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& g
     if (!platform::fs::FileExists(target))
         return PatchResult(Outcome::Skipped);
 
+    // Nor do packs without any tactics block: a game that happens to be named "sws.exe" (One
+    // Must Fall's) is no VEZE game.
+    if (!platform::fs::FileExists(TacticsBlockPath(launcher_dir, 0)) &&
+        !platform::fs::FileExists(TacticsBlockPath(launcher_dir, 1)))
+    {
+        return PatchResult(Outcome::Skipped);
+    }
+
     const QString source = TacticsBlockPath(launcher_dir, tactics);
     const auto block = platform::fs::ReadFile(source);
     if (!block)
-        return PatchResult(Outcome::Refused, "The tactics file " + NativeName(source) +
-                                                 " cannot be read. " + NativeName(target) +
-                                                 " was not changed.");
+        return PatchResult(Outcome::Refused,
+                           "The tactics file " + platform::fs::DisplayPath(source) +
+                               " cannot be read. " + platform::fs::DisplayPath(target) +
+                               " was not changed.");
     if (block->size() < TacticsBlockSize)
-        return PatchResult(Outcome::Refused, "The tactics file " + NativeName(source) + " holds " +
-                                                 QString::number(block->size()) +
-                                                 " bytes instead of " +
-                                                 QString::number(TacticsBlockSize) + ". " +
-                                                 NativeName(target) + " was not changed.");
+        return PatchResult(Outcome::Refused,
+                           "The tactics file " + platform::fs::DisplayPath(source) + " holds " +
+                               QString::number(block->size()) + " bytes instead of " +
+                               QString::number(TacticsBlockSize) + ". " +
+                               platform::fs::DisplayPath(target) + " was not changed.");
 
     const auto program = platform::fs::ReadFile(target);
     if (!program)
-        return PatchResult(Outcome::Refused,
-                           NativeName(target) + " cannot be read. It was not changed.");
+        return PatchResult(Outcome::Refused, platform::fs::DisplayPath(target) +
+                                                 " cannot be read. It was not changed.");
     // A shorter file is another version of the game: writing at the offset would extend or
     // corrupt it.
     if (program->size() < TacticsTargetMinSize)
-        return PatchResult(Outcome::Refused,
-                           NativeName(target) + " holds " + QString::number(program->size()) +
-                               " bytes, fewer than the " + QString::number(TacticsTargetMinSize) +
-                               " this tactics patch needs. It was not changed.");
+        return PatchResult(Outcome::Refused, platform::fs::DisplayPath(target) + " holds " +
+                                                 QString::number(program->size()) +
+                                                 " bytes, fewer than the " +
+                                                 QString::number(TacticsTargetMinSize) +
+                                                 " this tactics patch needs. It was not changed.");
 
     const QByteArray patch = block->left(TacticsBlockSize);
     if (program->mid(TacticsOffset, TacticsBlockSize) == patch)
@@ -196,8 +201,8 @@ TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& g
     QByteArray patched = *program;
     patched.replace(TacticsOffset, TacticsBlockSize, patch);
     if (!platform::fs::WriteFileAtomically(target, patched))
-        return PatchResult(Outcome::Refused,
-                           NativeName(target) + " cannot be written. It was left as it was.");
+        return PatchResult(Outcome::Refused, platform::fs::DisplayPath(target) +
+                                                 " cannot be written. It was left as it was.");
     return PatchResult(Outcome::Patched);
 }
 

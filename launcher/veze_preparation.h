@@ -69,7 +69,7 @@ enum class TTacticsPatchOutcome
 {
     Patched,
     AlreadyInPlace, // the block already stands there: the file is not rewritten
-    Skipped,        // the game folder has no "sws.exe"
+    Skipped,        // the game folder has no "sws.exe", or the pack has no tactics block
     Refused         // the block or the target is missing, short or unwritable; nothing written
 };
 

@@ -4,10 +4,10 @@
 #include "levels/outside_program.h"
 #include "levels/text_page_pdf.h"
 #include "platform/current_dir_guard.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
-#include "state/file_routines.h"
 #include "state/shared_state.h"
 
 namespace levels {
@@ -27,7 +27,7 @@ platform::Result ConvertToPdf(const QString& folder, const QString& text, const 
     {
         // No native converter and no Wine to run the Windows one: the page is rendered here.
         if (!WriteTextPagePdf(platform::ReadTextLines(text), pdf))
-            return platform::Result::Failure("Cannot write \"" + platform::fs::Resolve(pdf) +
+            return platform::Result::Failure("Cannot write \"" + platform::fs::DisplayPath(pdf) +
                                              "\".");
         return {};
     }
@@ -39,8 +39,8 @@ platform::Result ConvertToPdf(const QString& folder, const QString& text, const 
         return platform::Result::Failure(run.message);
     if (!platform::fs::FileExists(pdf))
         return platform::Result::Failure(
-            "The certificate converter \"" + platform::fs::Resolve(converter) +
-            "\" made no PDF file \"" + platform::fs::Resolve(pdf) + "\".");
+            "The certificate converter \"" + platform::fs::DisplayPath(converter) +
+            "\" made no PDF file \"" + platform::fs::DisplayPath(pdf) + "\".");
     return {};
 }
 
@@ -90,24 +90,26 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
     // A PDF left by an earlier certificate must never pass for this one.
     platform::Result result;
     if (platform::fs::FileExists(pdf) && !platform::fs::DeleteFile(pdf))
-        result = platform::Result::Failure("Cannot delete \"" + platform::fs::Resolve(pdf) + "\".");
+        result =
+            platform::Result::Failure("Cannot delete \"" + platform::fs::DisplayPath(pdf) + "\".");
     if (result.Ok)
         result = ConvertToPdf(folder, text, pdf);
 
     QStringList failures;
     const QString text_copy = CertificateTextCopyPath(options.CertPdfPath);
     if (result.Ok && options.CertWriteTxt == 1 && !platform::fs::CopyFile(text, text_copy))
-        failures << "Cannot write \"" + platform::fs::Resolve(text_copy) + "\".";
+        failures << "Cannot write \"" + platform::fs::DisplayPath(text_copy) + "\".";
     if (!(options.CertWriteTxt == 1 && SameFile(text, text_copy)))
         platform::fs::DeleteFile(text);
     if (!result.Ok)
         return result;
 
     if (!platform::fs::CopyFile(pdf, options.CertPdfPath))
-        failures << "Cannot write \"" + platform::fs::Resolve(options.CertPdfPath) + "\".";
+        failures << "Cannot write \"" + platform::fs::DisplayPath(options.CertPdfPath) + "\".";
     else if (options.CertOpenPdf == 1)
     {
-        const platform::Result opened = state::ShellOpen(options.CertPdfPath);
+        // A document whatever its name: a certificate saved as "x.exe" is still shown, not run.
+        const platform::Result opened = platform::process::OpenDocument(options.CertPdfPath);
         if (!opened.Ok)
             failures << opened.Message;
     }

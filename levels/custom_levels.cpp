@@ -9,9 +9,24 @@ namespace levels {
 
 namespace {
 
-QString LevelPath(const QString& name)
+// The file of a level chosen in the list: a name from the custom folder's listing is a file of
+// the folder, never a path; one that cannot be names none.
+std::optional<QString> ListedLevelPath(const QString& name)
 {
+    return platform::fs::ListedChild(CustomDir(), name);
+}
+
+// The file of a typed level name (or one of the program's own), with the spelling given.
+std::optional<QString> TypedLevelPath(const QString& name)
+{
+    if (!IsPlainFileName(name))
+        return std::nullopt;
     return CustomDir() + name;
+}
+
+bool CopyLevelFile(const std::optional<QString>& from, const std::optional<QString>& to)
+{
+    return from && to && platform::fs::CopyFile(*from, *to, false);
 }
 
 } // namespace
@@ -29,8 +44,9 @@ bool HasLevelFileSize(const QString& path)
 
 bool IsCustomLevelFile(const QString& name)
 {
-    return name.endsWith(".dat", Qt::CaseInsensitive) && name.toLower() != "levels.dat" &&
-           HasLevelFileSize(LevelPath(name));
+    const std::optional<QString> path = ListedLevelPath(name);
+    return name.endsWith(".dat", Qt::CaseInsensitive) && name.toLower() != "levels.dat" && path &&
+           HasLevelFileSize(*path);
 }
 
 QStringList ListCustomLevels()
@@ -46,10 +62,10 @@ QStringList ListCustomLevels()
 
 bool RestoreDefaultLevel()
 {
-    const QString target = LevelPath("Default.dat");
-    if (platform::fs::FileExists(target))
+    const std::optional<QString> target = TypedLevelPath("Default.dat");
+    if (target && platform::fs::FileExists(*target))
         return true;
-    return platform::fs::CopyFile(state::shared().LauncherDir + "levels.default", target, false);
+    return CopyLevelFile(state::shared().LauncherDir + "levels.default", target);
 }
 
 QStringList RefreshCustomLevelList()
@@ -99,31 +115,35 @@ LevelNameCheck CheckLevelName(const QString& name, const QString& old_name)
 
 bool CustomLevelExists(const QString& name)
 {
-    return platform::fs::FileExists(LevelPath(name));
+    const std::optional<QString> path = TypedLevelPath(name);
+    return path && platform::fs::FileExists(*path);
 }
 
 bool CreateLevelFromTemplate(const QString& name)
 {
-    return platform::fs::CopyFile(CustomDir() + "levels.default", LevelPath(name), false);
+    return CopyLevelFile(CustomDir() + "levels.default", TypedLevelPath(name));
 }
 
 bool CopyLevel(const QString& old_name, const QString& new_name)
 {
-    return platform::fs::CopyFile(LevelPath(old_name), LevelPath(new_name), false);
+    return CopyLevelFile(ListedLevelPath(old_name), TypedLevelPath(new_name));
 }
 
 bool RenameLevel(const QString& old_name, const QString& new_name)
 {
-    if (!platform::fs::FileExists(LevelPath(old_name)))
+    const std::optional<QString> from = ListedLevelPath(old_name);
+    const std::optional<QString> to = TypedLevelPath(new_name);
+    if (!from || !to || !platform::fs::FileExists(*from))
         return false;
-    if (CustomLevelExists(new_name) && !platform::fs::DeleteFile(LevelPath(new_name)))
+    if (platform::fs::FileExists(*to) && !platform::fs::DeleteFile(*to))
         return false;
-    return platform::fs::RenameFile(LevelPath(old_name), LevelPath(new_name));
+    return platform::fs::RenameFile(*from, *to);
 }
 
 bool DeleteLevel(const QString& name)
 {
-    return platform::fs::DeleteFile(LevelPath(name));
+    const std::optional<QString> path = ListedLevelPath(name);
+    return path && platform::fs::DeleteFile(*path);
 }
 
 CopyFromPlan CopyFromPlanFor(int game_index)
@@ -162,7 +182,7 @@ RoomShakerOutcome RunRoomShaker(const QString& name, QString* message)
     const QString launcher_dir = state::shared().LauncherDir;
     const QString editor_dir = launcher_dir + "roomshaker\\";
     const QString work_file = CustomDir() + "levels.rs";
-    if (!platform::fs::CopyFile(LevelPath(name), work_file, false))
+    if (!CopyLevelFile(ListedLevelPath(name), work_file))
         return RoomShakerOutcome::CopyFailed;
     if (!platform::fs::FileExists(editor_dir + "roomshaker.ini"))
         platform::fs::CopyFile(editor_dir + "roomshaker.in_", editor_dir + "roomshaker.ini", true);
@@ -181,7 +201,7 @@ RoomShakerOutcome RunRoomShaker(const QString& name, QString* message)
     // A crashed editor can leave a broken work file; it must not replace the level.
     if (!HasLevelFileSize(work_file))
         return RoomShakerOutcome::BrokenResult;
-    if (!platform::fs::CopyFile(work_file, LevelPath(name), false))
+    if (!CopyLevelFile(work_file, ListedLevelPath(name)))
         return RoomShakerOutcome::CopyFailed;
     return RoomShakerOutcome::Edited;
 }

@@ -41,6 +41,7 @@ bool CreateLevelFromTemplate(const QString& name);
 bool CopyLevel(const QString& old_name, const QString& new_name);
 // A real rename; an existing target (the user agreed to replace it) is removed first.
 bool RenameLevel(const QString& old_name, const QString& new_name);
+// Deletes the file listed as name in the custom folder (platform::fs::ListedChild).
 bool DeleteLevel(const QString& name);
 
 // "Copy from": the game's untweaked level file, or its "levels.dat" when no "levels.org" was kept

@@ -1,5 +1,6 @@
 #include "levels/level_set_image.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 #include <algorithm>
@@ -44,14 +45,14 @@ bool TLevelSetImage::Load(const QString& path, int size, QString* error)
     {
         if (error)
             *error = QStringLiteral("The level file \"%1\" cannot be read.")
-                         .arg(platform::fs::Resolve(path));
+                         .arg(platform::fs::DisplayPath(path));
         return false;
     }
     if (bytes->size() < size)
     {
         if (error)
             *error = QStringLiteral("The level file \"%1\" is too short: %2 bytes instead of %3.")
-                         .arg(platform::fs::Resolve(path))
+                         .arg(platform::fs::DisplayPath(path))
                          .arg(bytes->size())
                          .arg(size);
         return false;
@@ -69,7 +70,7 @@ bool TLevelSetImage::Save(const QString& path, QString* error) const
         return true;
     if (error)
         *error = QStringLiteral("The level file \"%1\" cannot be written.")
-                     .arg(platform::fs::Resolve(path));
+                     .arg(platform::fs::DisplayPath(path));
     return false;
 }
 

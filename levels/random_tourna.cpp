@@ -2,6 +2,7 @@
 
 #include "levels/level_random.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
@@ -103,7 +104,7 @@ TGenerateResult TRandomTourna::Generate(const QString& launcher_dir)
     bool ok = write_log({});
     if (!ok)
         LastError = QStringLiteral("The log file \"%1\" cannot be written.")
-                        .arg(platform::fs::Resolve(LogPath()));
+                        .arg(platform::fs::DisplayPath(LogPath()));
     ok = ok && Image.Load(NewDir() + "levelset.template", LevelFileSize, &LastError);
     ok = ok && CreateLevels();
     ok = ok && Image.Save(NewDir() + "rand_tourna_levels.dat", &LastError);
@@ -111,7 +112,7 @@ TGenerateResult TRandomTourna::Generate(const QString& launcher_dir)
     {
         ok = false;
         LastError = QStringLiteral("The log file \"%1\" cannot be written.")
-                        .arg(platform::fs::Resolve(LogPath()));
+                        .arg(platform::fs::DisplayPath(LogPath()));
     }
     result.Ok = ok;
     result.Message = ok ? QString() : LastError;
@@ -193,7 +194,7 @@ bool TRandomTourna::PickPiece(int level, int piece, int count)
     if (files.isEmpty())
     {
         LastError = QStringLiteral("There are no room pieces (*.rlv) in the folder \"%1\".")
-                        .arg(platform::fs::Resolve(directory));
+                        .arg(platform::fs::DisplayPath(directory));
         return false;
     }
     QString name;
@@ -207,7 +208,7 @@ bool TRandomTourna::PickPiece(int level, int piece, int count)
         {
             LastError =
                 QStringLiteral("The folder \"%1\" holds no room piece that level %2 can use.")
-                    .arg(platform::fs::Resolve(directory))
+                    .arg(platform::fs::DisplayPath(directory))
                     .arg(level);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "levels/level_set_image.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 #include <QList>
@@ -40,7 +41,7 @@ bool LoadPiece(const QString& path, TPieceBuffer& buffer, QString* error)
     {
         if (error)
             *error = QStringLiteral("The room piece \"%1\" cannot be read.")
-                         .arg(platform::fs::Resolve(path));
+                         .arg(platform::fs::DisplayPath(path));
         return false;
     }
     const QList<QByteArray> lines = SplitLines(*bytes);
@@ -48,7 +49,7 @@ bool LoadPiece(const QString& path, TPieceBuffer& buffer, QString* error)
     {
         if (error)
             *error = QStringLiteral("The room piece \"%1\" has fewer than six lines.")
-                         .arg(platform::fs::Resolve(path));
+                         .arg(platform::fs::DisplayPath(path));
         return false;
     }
     for (int i = 0; i < 6; ++i)
@@ -59,7 +60,7 @@ bool LoadPiece(const QString& path, TPieceBuffer& buffer, QString* error)
                 *error = QStringLiteral(
                              "Line %1 of the room piece \"%2\" is shorter than 10 characters.")
                              .arg(i + 1)
-                             .arg(platform::fs::Resolve(path));
+                             .arg(platform::fs::DisplayPath(path));
             return false;
         }
     }

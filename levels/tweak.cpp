@@ -1,5 +1,6 @@
 #include "levels/tweak.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 
@@ -11,7 +12,7 @@ void CopyLevelFile(const QString& from, const QString& to)
     if (!platform::fs::CopyFile(from, to))
         throw platform::EInOutError(
             QStringLiteral("The level file \"%1\" cannot be copied to \"%2\".")
-                .arg(platform::fs::Resolve(from), platform::fs::Resolve(to)));
+                .arg(platform::fs::DisplayPath(from), platform::fs::DisplayPath(to)));
 }
 
 } // namespace

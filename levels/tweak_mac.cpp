@@ -1,5 +1,6 @@
 #include "levels/tweak.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 
@@ -29,7 +30,7 @@ constexpr TMacTable MacTables[] = {
 QString DiskImageError(const QString& path)
 {
     return QStringLiteral("The disk image \"%1\" cannot be read or written.")
-        .arg(platform::fs::Resolve(path));
+        .arg(platform::fs::DisplayPath(path));
 }
 
 } // namespace
@@ -52,7 +53,7 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
     if (disk.size() < MacLevelsOffset + MacLevelsSize)
         throw platform::EInOutError(
             QStringLiteral("The disk image \"%1\" is too small to hold the levels: %2 bytes.")
-                .arg(platform::fs::Resolve(disk_image_file))
+                .arg(platform::fs::DisplayPath(disk_image_file))
                 .arg(disk.size()));
     if (!disk.seek(MacLevelsOffset))
         throw platform::EInOutError(DiskImageError(disk_image_file));

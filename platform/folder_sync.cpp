@@ -95,11 +95,24 @@ bool NeedsTheResolver(const SourceFile& file)
            QFile::encodeName(file.name) != file.local;
 }
 
-void SyncThroughTheResolver(const QString& src, const QString& dst, const QString& name,
-                            SyncSummary& summary)
+// A name with "\\" is one file of each folder (ListedChild), never a path into or out of them;
+// a name the resolver only shortens ("name.") is taken as Windows takes it. Returns the target
+// written, if any.
+std::optional<QString> SyncThroughTheResolver(const QString& src, const QString& dst,
+                                              const QString& name, SyncSummary& summary)
 {
-    const QString from = WithSeparator(src) + name;
-    const QString to = WithSeparator(dst) + name;
+    const bool listed = name.contains(u'\\');
+    const std::optional<QString> source =
+        listed ? ListedChild(src, name) : WithSeparator(src) + name;
+    const std::optional<QString> target =
+        listed ? ListedChild(dst, name) : WithSeparator(dst) + name;
+    if (!source || !target)
+    {
+        ++summary.failed; // a name that cannot be a file of both folders is never copied
+        return std::nullopt;
+    }
+    const QString& from = *source;
+    const QString& to = *target;
     bool copy = !FileExists(to);
     if (!copy)
     {
@@ -114,6 +127,7 @@ void SyncThroughTheResolver(const QString& src, const QString& dst, const QStrin
         ++summary.copied;
     else
         ++summary.failed;
+    return to;
 }
 
 // What the target folder holds under the name a source file is compared with.
@@ -215,9 +229,9 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
         if (NeedsTheResolver(file))
         {
             Commit(pending, summary); // the resolver sees the folder as the copies before left it
-            SyncThroughTheResolver(src, dst, file.name, summary);
-            const QFileInfo landed(Resolve(WithSeparator(dst) + file.name));
-            if (landed.absolutePath() == target_dir && landed.exists())
+            const std::optional<QString> to = SyncThroughTheResolver(src, dst, file.name, summary);
+            const QFileInfo landed(to ? Resolve(*to) : QString());
+            if (to && landed.absolutePath() == target_dir && landed.exists())
                 folder.Added(landed.fileName());
             continue;
         }

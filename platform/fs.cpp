@@ -19,6 +19,32 @@ namespace platform::fs {
 
 namespace {
 
+// What ListedChild puts before a native path: Windows' own mark of a path taken verbatim. A pack
+// path never starts with it.
+const QString kVerbatim = QStringLiteral("\\\\?\\");
+
+// Whether a listed name, read as a "\" path the way Resolve reads pack paths, names something
+// inside its folder: "a\b.png" does, "..\x.png", "\x.png" and "a\.." do not.
+bool StaysInside(const QString& name)
+{
+    if (name.startsWith(u'\\'))
+        return false;
+    int depth = 0;
+    for (const QString& piece : name.split(u'\\'))
+    {
+        if (piece == QLatin1String(".."))
+        {
+            if (--depth < 0)
+                return false;
+        }
+        else if (piece != QLatin1String(".") && !StripTrailingDotsAndBlanks(piece).isEmpty())
+        {
+            ++depth;
+        }
+    }
+    return depth > 0;
+}
+
 // The components of a pack path, with "." and ".." applied lexically as Windows does.
 QStringList Components(const QString& path, bool* absolute)
 {
@@ -84,6 +110,8 @@ QString StripTrailingDotsAndBlanks(const QString& component)
 
 QString Resolve(const QString& path)
 {
+    if (path.startsWith(kVerbatim))
+        return path.mid(kVerbatim.size());
     bool absolute = false;
     const QStringList components = Components(path, &absolute);
     const QString base = absolute ? QStringLiteral("/") : CurrentDir();
@@ -126,6 +154,16 @@ QString Resolve(const QString& path)
 QStringList EntriesIgnoringCase(const QString& dir, const QString& name)
 {
     return ResolverCache().MatchAll(Resolve(dir), name);
+}
+
+std::optional<QString> ListedChild(const QString& dir, const QString& name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u'/') ||
+        name.contains(QChar(0)) || !StaysInside(name))
+        return std::nullopt;
+    const QString folder = Resolve(dir);
+    const QString entry = IsDir(folder) ? MatchEntry(folder, name) : QString();
+    return kVerbatim + Join(folder, entry.isEmpty() ? name : entry);
 }
 
 bool Exists(const QString& path)
@@ -258,7 +296,9 @@ bool RenameFile(const QString& from, const QString& to)
     {
         // Only the letter case changes: the target resolved to the source itself.
         bool absolute = false;
-        const QStringList parts = Components(to, &absolute);
+        const QStringList parts = to.startsWith(kVerbatim)
+                                      ? QStringList{QFileInfo(target).fileName()}
+                                      : Components(to, &absolute);
         if (parts.isEmpty())
             return false;
         target = Join(QFileInfo(source).absolutePath(), parts.last());

@@ -21,6 +21,14 @@ QString Resolve(const QString& path);
 // The entries of dir whose names equal name ignoring case, in byte order.
 QStringList EntriesIgnoringCase(const QString& dir, const QString& name);
 
+// The file listed as name in the folder dir (a pack path): a name from a folder listing or from a
+// file of the program's own (an album project), never a path. It is joined to the folder as it
+// stands, never split at "\" or "/" nor its dots applied, and matched ignoring case as Resolve
+// matches a component (the exact spelling first). Every call here takes the result as it stands,
+// also when no such file exists (yet). nullopt when name cannot be a file in dir: empty, "." or
+// "..", holding "/", or a "\" path that leaves dir or names dir itself ("..\x.png", "a\..").
+std::optional<QString> ListedChild(const QString& dir, const QString& name);
+
 // A path component without the trailing dots and blanks Windows ignores, as Resolve takes it.
 QString StripTrailingDotsAndBlanks(const QString& component);
 

@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include "platform/display_path.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -83,13 +84,13 @@ void SaveLines(const QString& path, const QStringList& lines)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !QDir().mkpath(info.absolutePath()))
-        throw EInOutError(QStringLiteral("Unable to write to %1").arg(path));
+        throw EInOutError(QStringLiteral("Unable to write to %1").arg(fs::DisplayPath(path)));
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += EncodeCp1252(line) + "\r\n";
     QSaveFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Unable to write to %1").arg(path));
+        throw EInOutError(QStringLiteral("Unable to write to %1").arg(fs::DisplayPath(path)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
@@ -146,7 +147,7 @@ QString PrepareChild(QProcess& child, const QString& program, const QStringList&
     const QString folder = working_dir.isEmpty() ? fs::CurrentDir() : fs::Resolve(working_dir);
     if (!QFileInfo(folder).isDir())
     {
-        return NotStarted(fs::Resolve(program),
+        return NotStarted(fs::DisplayPath(program),
                           "the folder " + Quoted(folder) + " it is to run in does not exist");
     }
     child.setProgram(lookup.program->program);

@@ -125,7 +125,8 @@ bool DeleteFolderFiles(const QString& folder)
         return false;
     const QString base = WithSeparator(folder);
     for (const QString& name : platform::fs::ListFiles(base, "*.*"))
-        platform::fs::DeleteFile(base + name); // failures are ignored
+        if (const std::optional<QString> file = platform::fs::ListedChild(base, name))
+            platform::fs::DeleteFile(*file); // failures are ignored
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "state/set_folders.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 
 namespace state {
@@ -28,7 +29,7 @@ platform::Result CheckSetFolder(const QString& set, const QString& set_dir, cons
     const QString missing = platform::fs::DirExists(set_dir) ? folder : set_dir;
     return platform::Result::Failure(
         "The " + set + " is missing from this pack: there is no folder \"" +
-        platform::fs::Resolve(missing) + "\". The game was not started.");
+        platform::fs::DisplayPath(missing) + "\". The game was not started.");
 }
 
 } // namespace state

@@ -1,5 +1,6 @@
 #include "state/settings_files.h"
 
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/text.h"
@@ -76,7 +77,7 @@ qint64 LoadStatValue(const QString& path, qint64 largest)
     const qint64 value = line.toLongLong(&ok);
     if (!ok || value < 0 || value > largest)
         throw platform::EInOutError(QString("Invalid number in %1, line 1: \"%2\" (0 to %3)")
-                                        .arg(platform::fs::Resolve(path), line)
+                                        .arg(platform::fs::DisplayPath(path), line)
                                         .arg(largest));
     return value;
 }
@@ -310,7 +311,7 @@ void StoreSaveRecord()
     const QByteArray bytes(reinterpret_cast<const char*>(data.data()), 8);
     if (!platform::fs::WriteFileAtomically(state.SaveFilePath, bytes))
         throw platform::EInOutError(
-            QString("Cannot write %1.").arg(platform::fs::Resolve(state.SaveFilePath)));
+            QString("Cannot write %1.").arg(platform::fs::DisplayPath(state.SaveFilePath)));
 }
 
 void CopyCustomLevelSave()

@@ -2,6 +2,7 @@
 
 #include "captures/browser_paging.h"
 #include "captures/ui/screenshot_routines.h"
+#include "platform/fs.h"
 #include "platform/ui/guard.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
@@ -124,10 +125,13 @@ void TfrmBrowser::ShowPage(int page)
         const int index = BrowserCellIndex(page, cell);
         // Only names of the list are loaded; a file that is gone or does not decode leaves its
         // cell blank and the other cells still load.
-        if (BrowserCellLoads(index, count))
-            LoadPngIntoImage(m_folder + m_names[index], image);
-        else
+        if (!BrowserCellLoads(index, count))
             image->setPixmap(imgBlank->pixmap());
+        else if (const std::optional<QString> path =
+                     platform::fs::ListedChild(m_folder, m_names[index]))
+            LoadPngIntoImage(*path, image);
+        else
+            image->clear(); // a name that is no file of the folder shows as a file that is gone
     }
 }
 

@@ -4,7 +4,10 @@
 #include "captures/screenshot_description.h"
 #include "captures/screenshot_files.h"
 #include "captures/ui/frm_open_project.h"
+#include "platform/display_path.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -368,7 +371,8 @@ void TfrmGag::ShowShot(const QString& name)
     // An edit not yet stored (the memo kept the focus) is stored before another shot takes it.
     if (memDesc->document()->isModified())
         SaveScreenshotDesc();
-    platform::picture::ShowFile(imgView, CaptureFolder() + name);
+    const std::optional<QString> shot = platform::fs::ListedChild(CaptureFolder(), name);
+    platform::picture::Show(imgView, shot ? platform::picture::Read(*shot) : QImage());
     CurrentShot = name;
     LoadScreenshotDesc();
 }
@@ -388,10 +392,10 @@ void TfrmGag::lstSelectedClick()
 void TfrmGag::LoadScreenshotDesc()
 {
     memDesc->clear();
-    const QString path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
-    if (platform::fs::FileExists(path))
+    const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
+    if (path && platform::fs::FileExists(*path))
         memDesc->setPlainText(
-            platform::ReadTextLines(path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
+            platform::ReadTextLines(*path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
     memDesc->document()->setModified(false);
 }
 
@@ -399,10 +403,14 @@ void TfrmGag::SaveScreenshotDesc()
 {
     if (CurrentShot.isEmpty())
         return;
+    const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     try
     {
-        platform::WriteTextLines(ScreenshotDescriptionPath(CaptureFolder(), CurrentShot),
-                                 MemoLines(memDesc), platform::TextCharset::Cp1252OrUtf8);
+        if (!path)
+            throw platform::EInOutError("No file of " + platform::fs::DisplayPath(CaptureFolder()) +
+                                        " is named \"" + CurrentShot +
+                                        "\": its description cannot be written.");
+        platform::WriteTextLines(*path, MemoLines(memDesc), platform::TextCharset::Cp1252OrUtf8);
     }
     catch (const platform::EInOutError&)
     {

@@ -1,11 +1,14 @@
 #include "captures/ui/frm_open_project.h"
 
+#include "captures/capture_folders.h"
+#include "captures/screenshot_files.h"
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
 #include <QListWidget>
@@ -31,6 +34,9 @@ TfrmOpenProject::TfrmOpenProject(QWidget* parent) : state::ActivatedDialog(paren
             platform::GuardedSlot(this, &TfrmOpenProject::btnCancelClick));
     connect(btnDelete, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOpenProject::btnDeleteClick));
+    m_chosen = new state::ChoiceAtPress<QString>(
+        fileAlbums, [this] { return state::SelectedRowTexts(fileAlbums).value(0); });
+    m_chosen->Watch(btnDelete);
 }
 
 void TfrmOpenProject::FormActivate()
@@ -57,17 +63,22 @@ void TfrmOpenProject::btnCancelClick()
 
 void TfrmOpenProject::btnDeleteClick()
 {
-    QListWidgetItem* item = fileAlbums->currentItem();
-    if (!item || !item->isSelected())
+    // The name, not the row, across the question.
+    const QString name = m_chosen->Take();
+    if (name.isEmpty() || state::SelectRowTexts(fileAlbums, {name}).isEmpty())
         return;
-    const QString name = item->text();
     const state::SharedState& state = state::shared();
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
                                     state.Msg[state::kAreYouSureToDelete] + " " + name + "?") !=
         platform::dialogs::Answer::Yes)
         return;
-    delete fileAlbums->takeItem(fileAlbums->row(item));
-    platform::fs::DeleteFile(AlbumWorkDir + name);
+    const std::optional<QString> path = platform::fs::ListedChild(AlbumWorkDir, name);
+    if (!path || !DeleteCaptureFile(*path))
+    {
+        platform::dialogs::ShowMessage(DeletionFailedText({ShownPath(AlbumWorkDir, name)}));
+        return;
+    }
+    state::RemoveRowTexts(fileAlbums, {name});
 }
 
 } // namespace captures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/ui/activated_dialog.h"
+#include "state/ui/choice_at_press.h"
 
 #include <QString>
 
@@ -33,6 +34,10 @@ public:
     void btnOkClick();
     void btnCancelClick();
     void btnDeleteClick();
+
+private:
+    // The project Delete acts on, as the user saw it when pressing it.
+    state::ChoiceAtPress<QString>* m_chosen = nullptr;
 };
 
 } // namespace captures

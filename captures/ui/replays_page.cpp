@@ -11,6 +11,7 @@
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
 #include <QLabel>
@@ -68,6 +69,13 @@ ReplaysPage::ReplaysPage(state::SharedState& shared, state::MainWindow& main_win
     ConnectClick(btnMovieView, &ReplaysPage::btnMovieViewClick);
     ConnectClick(btnMovieDelete, &ReplaysPage::btnMovieDeleteClick);
     ConnectClick(btnRename, &ReplaysPage::btnRenameClick);
+
+    m_chosen = new state::ChoiceAtPress<ChosenReplay>(pagMovie, [this] {
+        return ChosenReplay{pagMovie->currentWidget(), m_folder,
+                            state::SelectedRowTexts(VisibleSubPage().list).value(0)};
+    });
+    m_chosen->Watch(btnMovieDelete);
+    m_chosen->Watch(btnRename);
 }
 
 void ReplaysPage::ConnectClick(QPushButton* button, void (ReplaysPage::*handler)())
@@ -87,11 +95,16 @@ void ReplaysPage::ListReplays()
     fileMovie2->addItems(lists.Custom);
 }
 
-ReplaysPage::SubPage ReplaysPage::VisibleSubPage() const
+ReplaysPage::SubPage ReplaysPage::SubPageOf(const QWidget* sub_page) const
 {
-    if (pagMovie->currentWidget() == tabMovieCus)
+    if (sub_page == tabMovieCus)
         return {fileMovie2, panCusSize, panCusDate};
     return {fileMovie, panAutoSize, panAutoDate};
+}
+
+ReplaysPage::SubPage ReplaysPage::VisibleSubPage() const
+{
+    return SubPageOf(pagMovie->currentWidget());
 }
 
 void ReplaysPage::ShowSizeAndDate(const SubPage& page)
@@ -99,9 +112,17 @@ void ReplaysPage::ShowSizeAndDate(const SubPage& page)
     QListWidgetItem* row = page.list->currentItem();
     if (!row)
         return;
-    const QString path = m_folder + row->text();
-    page.size->setText(state::FileSizeText(path, 1));
-    page.date->setText(state::FileDateText(path));
+    const std::optional<QString> path = platform::fs::ListedChild(m_folder, row->text());
+    page.size->setText(path ? state::FileSizeText(*path, 1) : QString());
+    page.date->setText(path ? state::FileDateText(*path) : QString());
+}
+
+bool ReplaysPage::ShowChosen(const ChosenReplay& chosen)
+{
+    if (chosen.name.isEmpty() || chosen.folder != m_folder)
+        return false;
+    pagMovie->setCurrentWidget(chosen.sub_page);
+    return !state::SelectRowTexts(SubPageOf(chosen.sub_page).list, {chosen.name}).isEmpty();
 }
 
 void ReplaysPage::tabMovieShow()
@@ -140,45 +161,40 @@ void ReplaysPage::btnMovieViewClick()
 
 void ReplaysPage::btnMovieDeleteClick()
 {
-    const SubPage page = VisibleSubPage();
-    QListWidgetItem* row = page.list->currentItem();
-    if (!row)
+    // The name, not the row, across the question.
+    const ChosenReplay chosen = m_chosen->Take();
+    if (!ShowChosen(chosen))
         return;
-    const QString name = row->text();
-    const QString text = m_shared.Msg[state::kAreYouSureToDelete] + " " + name + "?";
+    const SubPage page = SubPageOf(chosen.sub_page);
+    const QString text = m_shared.Msg[state::kAreYouSureToDelete] + " " + chosen.name + "?";
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), text) !=
         platform::dialogs::Answer::Yes)
     {
         return;
     }
-    const QString path = m_folder + name;
-    const QString native = platform::fs::Resolve(path);
-    const bool gone = DeleteCaptureFile(path);
-    if (gone)
-    {
-        const QSignalBlocker quiet(page.list);
-        delete page.list->takeItem(page.list->row(row));
-    }
+    const std::optional<QString> path = platform::fs::ListedChild(chosen.folder, chosen.name);
+    const bool gone = path && DeleteCaptureFile(*path);
+    if (gone && m_folder == chosen.folder)
+        state::RemoveRowTexts(page.list, {chosen.name});
     page.size->clear();
     page.date->clear();
     if (!gone)
-        platform::dialogs::ShowMessage(DeletionFailedText({native}));
+        platform::dialogs::ShowMessage(DeletionFailedText({ShownPath(chosen.folder, chosen.name)}));
 }
 
 void ReplaysPage::btnRenameClick()
 {
-    if (pagMovie->currentWidget() != tabMovieAuto)
+    const ChosenReplay chosen = m_chosen->Take();
+    if (chosen.sub_page != tabMovieAuto || !ShowChosen(chosen))
         return;
-    QListWidgetItem* row = fileMovie->currentItem();
-    if (!row)
-        return;
-    const QString old_name = row->text();
+    const QString folder = chosen.folder;
+    const QString old_name = chosen.name;
     const QString title = platform::dialogs::ApplicationTitle();
     // A cancelled box answers its default, the old name, and so does nothing.
     const QString answer =
         platform::dialogs::InputBox(title, m_shared.Msg[state::kEnterNewVideoName], old_name)
             .value_or(old_name);
-    const ReplayCopyPlan plan = PlanReplayCopy(m_folder, old_name, answer);
+    const ReplayCopyPlan plan = PlanReplayCopy(folder, old_name, answer);
     switch (plan.Step)
     {
     case ReplayCopyStep::Nothing:
@@ -203,7 +219,7 @@ void ReplaysPage::btnRenameClick()
     case ReplayCopyStep::Copy:
         break;
     }
-    if (!CopyReplay(m_folder, old_name, plan.Target))
+    if (!CopyReplay(folder, old_name, plan.Target))
     {
         platform::dialogs::ShowMessage(m_shared.Msg[state::kRenamingFailed]);
         return;

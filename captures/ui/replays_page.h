@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/capture_page.h"
+#include "state/ui/choice_at_press.h"
 
 #include <QString>
 #include <QWidget>
@@ -76,13 +77,26 @@ private:
         QLabel* size;
         QLabel* date;
     };
+    SubPage SubPageOf(const QWidget* sub_page) const;
     SubPage VisibleSubPage() const;
     void ShowSizeAndDate(const SubPage& page);
+    // The replay Delete and Copy act on: its sub-page, the folder listed and its row.
+    struct ChosenReplay
+    {
+        QWidget* sub_page = nullptr;
+        QString folder;
+        QString name; // empty: none
+    };
+    // Shows the chosen sub-page with the chosen replay selected, before a question about it;
+    // false when it is listed no more.
+    bool ShowChosen(const ChosenReplay& chosen);
     void ConnectClick(QPushButton* button, void (ReplaysPage::*handler)());
 
     state::SharedState& m_shared;
     state::MainWindow& m_main_window;
     QString m_folder;
+    // The replay as the user saw it when pressing Delete or Copy.
+    state::ChoiceAtPress<ChosenReplay>* m_chosen = nullptr;
 };
 
 } // namespace captures

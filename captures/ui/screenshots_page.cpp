@@ -12,6 +12,7 @@
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
 #include <QComboBox>
@@ -56,6 +57,11 @@ ScreenshotsPage::ScreenshotsPage(state::SharedState& shared, state::MainWindow& 
     ConnectClick(btnSelectAll, &ScreenshotsPage::btnSelectAllClick);
     ConnectClick(btnUnselectall, &ScreenshotsPage::btnUnselectallClick);
     ConnectClick(btnOpenSShotsFolder, &ScreenshotsPage::btnOpenSShotsFolderClick);
+
+    m_chosen = new state::ChoiceAtPress<ChosenFiles>(fileList, [this] {
+        return ChosenFiles{cmbName2->currentIndex(), state::SelectedRowTexts(fileList)};
+    });
+    m_chosen->Watch(btnDelete);
 }
 
 void ScreenshotsPage::ConnectClick(QPushButton* button, void (ScreenshotsPage::*handler)())
@@ -72,6 +78,7 @@ void ScreenshotsPage::SetGames(const QStringList& texts)
 
 void ScreenshotsPage::ResetSelection()
 {
+    m_chosen->Replacing();
     cmbName2->setCurrentIndex(cmbName2->count() > 0 ? 0 : -1);
     btnSelect2Click();
 }
@@ -137,14 +144,16 @@ bool ScreenshotsPage::ShowSelectedScreenshot()
     const int row = fileList->currentRow();
     if (row < 0 || row >= fileList->count())
         return true;
-    const QString path = ScreenshotFolder() + fileList->item(row)->text();
-    if (!LoadPngIntoImage(path, imgView))
+    const QString name = fileList->item(row)->text();
+    const std::optional<QString> path = platform::fs::ListedChild(ScreenshotFolder(), name);
+    if (!path || !LoadPngIntoImage(*path, imgView))
     {
-        fileList->setToolTip("Cannot show " + platform::fs::Resolve(path) +
+        ClearPreview();
+        fileList->setToolTip("Cannot show " + ShownPath(ScreenshotFolder(), name) +
                              ": the file is gone or is not a PNG picture.");
         return false;
     }
-    fileList->setToolTip(state::FileSizeText(path, 1) + " -- " + state::FileDateText(path));
+    fileList->setToolTip(state::FileSizeText(*path, 1) + " -- " + state::FileDateText(*path));
     return true;
 }
 
@@ -156,16 +165,30 @@ void ScreenshotsPage::fileList_Click()
         platform::dialogs::ShowMessage(fileList->toolTip());
 }
 
+QStringList ScreenshotsPage::ShowChosen(const ChosenFiles& chosen)
+{
+    if (cmbName2->currentIndex() != chosen.game)
+    {
+        cmbName2->setCurrentIndex(chosen.game);
+        btnSelect2Click();
+    }
+    QStringList shown;
+    {
+        // Previewed quietly, as the reload does: the question comes next.
+        const QSignalBlocker quiet(fileList);
+        shown = state::SelectRowTexts(fileList, chosen.names);
+    }
+    ShowSelectedScreenshot();
+    return shown;
+}
+
 void ScreenshotsPage::btnDeleteClick()
 {
-    const QString folder = ScreenshotFolder();
-    QStringList chosen;
-    for (int row = 0; row < fileList->count(); ++row)
-    {
-        if (fileList->item(row)->isSelected())
-            chosen.append(fileList->item(row)->text());
-    }
-    if (chosen.isEmpty())
+    // Names, not rows, across the question: the main window's activation after it fills the
+    // list anew.
+    const ChosenFiles chosen = m_chosen->Take();
+    const QStringList names = ShowChosen(chosen);
+    if (names.isEmpty())
         return;
     const QString title = platform::dialogs::ApplicationTitle();
     if (platform::dialogs::AskYesNo(title, m_shared.Msg[state::kAreYouSureToDelete] + "?") !=
@@ -173,18 +196,16 @@ void ScreenshotsPage::btnDeleteClick()
     {
         return;
     }
+    const QString folder = CaptureFolder(m_shared, chosen.game);
+    const bool listed = cmbName2->currentIndex() == chosen.game;
     QStringList left;
-    for (const QString& name : chosen)
+    for (const QString& name : names)
     {
-        const QList<QListWidgetItem*> rows = fileList->findItems(name, Qt::MatchExactly);
         const ScreenshotDeletion deletion = DeleteScreenshotFiles(folder, name);
         left += deletion.Left;
         // A screenshot whose file is still there keeps its row.
-        if (deletion.ScreenshotGone && !rows.isEmpty())
-        {
-            const QSignalBlocker quiet(fileList);
-            delete fileList->takeItem(fileList->row(rows.first()));
-        }
+        if (deletion.ScreenshotGone && listed)
+            state::RemoveRowTexts(fileList, {name});
         ClearPreview();
     }
     if (!left.isEmpty())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "captures/ui/chosen_files.h"
 #include "state/capture_page.h"
+#include "state/ui/choice_at_press.h"
 
 #include <QString>
 #include <QWidget>
@@ -76,9 +78,14 @@ public:
 private:
     void ConnectClick(QPushButton* button, void (ScreenshotsPage::*handler)());
     void ClearPreview();
+    // Shows the chosen game's screenshots again with the chosen ones selected, before a question
+    // about them; the chosen names still listed.
+    QStringList ShowChosen(const ChosenFiles& chosen);
 
     state::SharedState& m_shared;
     state::MainWindow& m_main_window;
+    // The screenshots Delete acts on, as the user saw them when pressing it.
+    state::ChoiceAtPress<ChosenFiles>* m_chosen = nullptr;
 };
 
 } // namespace captures

@@ -10,6 +10,7 @@
 #include "state/formatting.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
 #include <QComboBox>
@@ -65,6 +66,12 @@ VideosPage::VideosPage(state::SharedState& shared, QWidget* parent)
     ConnectClick(btnVideoRename, &VideosPage::btnVideoRenameClick);
     ConnectClick(btnVideoDelete, &VideosPage::btnVideoDeleteClick);
     ConnectClick(btnOpenFolder, &VideosPage::btnOpenFolderClick);
+
+    m_chosen = new state::ChoiceAtPress<ChosenFiles>(fileVideo, [this] {
+        return ChosenFiles{cmbName4->currentIndex(), state::SelectedRowTexts(fileVideo)};
+    });
+    m_chosen->Watch(btnVideoRename);
+    m_chosen->Watch(btnVideoDelete);
 }
 
 void VideosPage::ConnectClick(QPushButton* button, void (VideosPage::*handler)())
@@ -81,6 +88,7 @@ void VideosPage::SetGames(const QStringList& texts)
 
 void VideosPage::ResetSelection()
 {
+    m_chosen->Replacing();
     cmbName4->setCurrentIndex(cmbName4->count() > 0 ? 0 : -1);
     btnSelect4Click();
 }
@@ -126,30 +134,47 @@ void VideosPage::cmbName4Click()
     RefreshVideoList();
 }
 
+QStringList VideosPage::ShowChosen(const ChosenFiles& chosen)
+{
+    if (cmbName4->currentIndex() != chosen.game)
+    {
+        cmbName4->setCurrentIndex(chosen.game);
+        RefreshVideoList();
+    }
+    return state::SelectRowTexts(fileVideo, chosen.names);
+}
+
 void VideosPage::fileVideoClick()
 {
     QListWidgetItem* row = fileVideo->currentItem();
     if (!row)
         return;
-    const QString path = VideoFolder() + row->text();
-    panFileSize->setText(state::FileSizeText(path, 1));
-    panFileDateTime->setText(state::FileDateText(path));
+    const std::optional<QString> path = platform::fs::ListedChild(VideoFolder(), row->text());
+    panFileSize->setText(path ? state::FileSizeText(*path, 1) : QString());
+    panFileDateTime->setText(path ? state::FileDateText(*path) : QString());
 }
 
 void VideosPage::btnVideoViewClick()
 {
+    QListWidgetItem* row = fileVideo->currentItem();
+    if (!row)
+        return;
     // The desktop's video player, never as a program: a video file may carry execute bits.
-    if (QListWidgetItem* row = fileVideo->currentItem())
-        Open(VideoFolder() + row->text());
+    if (const std::optional<QString> path = platform::fs::ListedChild(VideoFolder(), row->text()))
+        Open(*path);
+    else
+        platform::dialogs::ShowMessage(ShownPath(VideoFolder(), row->text()) + " " +
+                                       m_shared.Msg[state::kNotFound]);
 }
 
 void VideosPage::btnVideoRenameClick()
 {
-    QListWidgetItem* row = fileVideo->currentItem();
-    if (!row)
+    const ChosenFiles chosen = m_chosen->Take();
+    const QStringList names = ShowChosen(chosen);
+    if (names.isEmpty())
         return;
-    const QString folder = VideoFolder();
-    const QString old_name = row->text();
+    const QString folder = CaptureFolder(m_shared, chosen.game);
+    const QString old_name = names.first();
     // A cancelled box answers its default, the old name, which is refused as invalid.
     const QString answer =
         platform::dialogs::InputBox(platform::dialogs::ApplicationTitle(),
@@ -178,26 +203,26 @@ void VideosPage::btnVideoRenameClick()
 
 void VideosPage::btnVideoDeleteClick()
 {
-    QListWidgetItem* row = fileVideo->currentItem();
-    if (!row)
+    // Names, not rows, across the question: the main window's activation after it fills the
+    // list anew.
+    const ChosenFiles chosen = m_chosen->Take();
+    const QStringList names = ShowChosen(chosen);
+    if (names.isEmpty())
         return;
-    const QString path = VideoFolder() + row->text();
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
                                     m_shared.Msg[state::kAreYouSureToDelete] + "?") !=
         platform::dialogs::Answer::Yes)
     {
         return;
     }
-    const QString native = platform::fs::Resolve(path);
-    const bool gone = DeleteCaptureFile(path);
-    if (gone)
-    {
-        const QSignalBlocker quiet(fileVideo);
-        delete fileVideo->takeItem(fileVideo->row(row));
-    }
+    const QString folder = CaptureFolder(m_shared, chosen.game);
+    const std::optional<QString> path = platform::fs::ListedChild(folder, names.first());
+    const bool gone = path && DeleteCaptureFile(*path);
+    if (gone && cmbName4->currentIndex() == chosen.game)
+        state::RemoveRowTexts(fileVideo, names);
     ClearSizeAndDate();
     if (!gone)
-        platform::dialogs::ShowMessage(DeletionFailedText({native}));
+        platform::dialogs::ShowMessage(DeletionFailedText({ShownPath(folder, names.first())}));
 }
 
 void VideosPage::btnOpenFolderClick()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "captures/ui/chosen_files.h"
 #include "state/capture_page.h"
+#include "state/ui/choice_at_press.h"
 
 #include <QString>
 #include <QWidget>
@@ -70,10 +72,15 @@ public:
 private:
     void ConnectClick(QPushButton* button, void (VideosPage::*handler)());
     void ClearSizeAndDate();
+    // Shows the chosen game's videos again with the chosen one selected, before a question about
+    // it; the chosen names still listed.
+    QStringList ShowChosen(const ChosenFiles& chosen);
     // Hands a video or the folder to the desktop's opener; a failure is shown.
     void Open(const QString& path);
 
     state::SharedState& m_shared;
+    // The video Rename and Delete act on, as the user saw it when pressing them.
+    state::ChoiceAtPress<ChosenFiles>* m_chosen = nullptr;
 };
 
 } // namespace captures

@@ -6,6 +6,7 @@
 #include "kit/core/kit_string_routines.h"
 #include "kit/core/kit_strings.h"
 #include "kit/core/kit_sys_routines.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/registry.h"
@@ -167,7 +168,8 @@ TKitIniCtrl::Store TKitIniCtrl::Open(bool for_writing)
         if (for_writing && !platform::IsInsideUserConfigDir(path))
             throw platform::EInOutError(
                 QStringLiteral("Unable to write to %1: settings are kept only in %2")
-                    .arg(path, platform::UserConfigDir()));
+                    .arg(platform::fs::DisplayPath(path),
+                         platform::fs::DisplayPath(platform::UserConfigDir())));
         store.owned = std::make_unique<platform::IniFile>(path);
         break;
     }

@@ -30,16 +30,6 @@ int PassWidth(const Pass& pass, int width)
     return width > pass.x0 ? (width - pass.x0 + pass.dx - 1) / pass.dx : 0;
 }
 
-const std::uint8_t* GammaOrNull(const std::array<std::uint8_t, 256>& table)
-{
-    for (int i = 0; i < 256; ++i)
-    {
-        if (table[i] != i)
-            return table.data();
-    }
-    return nullptr;
-}
-
 // Reads a chunk header (length and type) after a chunk's CRC; a length beyond the format's limit
 // or the stream raises EKitPNGUnexpectedEnd.
 std::uint32_t ReadChunkHeader(KitStream& stream, char type[4])
@@ -182,7 +172,12 @@ bool TKitPNGChunkIDAT::LoadChunk(KitStream& stream, const QByteArray& type, std:
     const int bpp = KitPNGPixelBytes(color_type, bit_depth);
     const std::size_t row_bytes =
         static_cast<std::size_t>(KitPNGRowBytes(color_type, bit_depth, width));
-    const std::uint8_t* gamma = GammaOrNull(Owner()->DecodeGamma());
+    const std::uint8_t* gamma = KitPNGGammaOrNull(Owner()->DecodeGamma());
+    // Colours read through a gamma table keep the file's samples beside them, so that a picture
+    // saved unchanged writes them back as they were (decoding maps several samples to one
+    // colour). They take less than the rows and the alpha plane the header allowed.
+    if (gamma && (color_type == 2 || color_type == 6))
+        dib.AllocateSource();
 
     IdatInflater inflater(stream, size);
     // Each buffer holds the filter-type byte and the row.
@@ -207,7 +202,8 @@ bool TKitPNGChunkIDAT::LoadChunk(KitStream& stream, const QByteArray& type, std:
             }
             KitPNGUnfilterRow(current[0], current.data() + 1, prior.data() + 1, pass_bytes, bpp);
             KitPNGDecodeRow(color_type, bit_depth, current.data() + 1, pass_width, dib.Row(y),
-                            dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass.x0, pass.dx, gamma);
+                            dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass.x0, pass.dx, gamma,
+                            dib.HasSource() ? dib.SourceRow(y) : nullptr);
             std::swap(current, prior);
         }
     }
@@ -287,6 +283,16 @@ private:
     std::vector<std::uint8_t> m_buffers[5];
 };
 
+// Whether two rows of the picture hold the same pixels, alpha and kept file samples.
+bool SameRows(const KitPNGDib& dib, int a, int b)
+{
+    const auto stride = static_cast<std::size_t>(dib.Stride());
+    return std::memcmp(dib.Row(a), dib.Row(b), stride) == 0 &&
+           (!dib.HasAlpha() || std::memcmp(dib.AlphaRow(a), dib.AlphaRow(b),
+                                           static_cast<std::size_t>(dib.Width())) == 0) &&
+           (!dib.HasSource() || std::memcmp(dib.SourceRow(a), dib.SourceRow(b), stride) == 0);
+}
+
 } // namespace
 
 bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
@@ -300,7 +306,8 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
     const int bpp = KitPNGPixelBytes(color_type, bit_depth);
     const std::size_t row_bytes =
         static_cast<std::size_t>(KitPNGRowBytes(color_type, bit_depth, width));
-    const std::uint8_t* gamma = GammaOrNull(Owner()->EncodeGamma());
+    const std::uint8_t* gamma = KitPNGGammaOrNull(Owner()->EncodeGamma());
+    const std::uint8_t* decode = KitPNGGammaOrNull(Owner()->DecodeGamma());
 
     z_stream z{};
     int result = deflateInit(&z, Owner()->DeflateLevel());
@@ -329,7 +336,8 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
                  z.avail_out == 0);
     };
 
-    std::vector<std::uint8_t> raw(row_bytes + 1), prior(row_bytes + 1);
+    // last: the filtered row handed over last (type byte first).
+    std::vector<std::uint8_t> raw(row_bytes + 1), prior(row_bytes + 1), last(row_bytes + 1);
     FilterChooser chooser(Owner()->RowFilters(), row_bytes, bpp);
     const bool interlaced = Owner()->Interlacing() == 1;
     for (int p = 0; p < (interlaced ? 7 : 1) && width > 0; ++p)
@@ -341,12 +349,24 @@ bool TKitPNGChunkIDAT::SaveChunk(KitStream& stream)
         if (pass_bytes == 0)
             continue;
         std::fill(prior.begin(), prior.end(), 0);
+        // A row equal to the two before it in the pass (the blank rows of a picture whose data
+        // ended early, a plain background) filters to the bytes of the one before it: those go
+        // to the compressor again, without converting or filtering the row.
+        int repeats = 0;
         for (int y = pass.y0; y < height; y += pass.dy)
         {
+            repeats = y > pass.y0 && SameRows(dib, y, y - pass.dy) ? repeats + 1 : 0;
+            if (repeats >= 2)
+            {
+                compress(last.data(), pass_bytes + 1, Z_NO_FLUSH);
+                continue;
+            }
             KitPNGEncodeRow(color_type, bit_depth, dib.Row(y),
                             dib.HasAlpha() ? dib.AlphaRow(y) : nullptr, pass_width, pass.x0,
-                            pass.dx, raw.data() + 1, gamma);
+                            pass.dx, raw.data() + 1, gamma, decode,
+                            dib.HasSource() ? dib.SourceRow(y) : nullptr);
             const std::uint8_t* filtered = chooser.Choose(raw.data(), prior.data(), pass_bytes);
+            std::memcpy(last.data(), filtered, pass_bytes + 1);
             compress(filtered, pass_bytes + 1, Z_NO_FLUSH);
             std::swap(raw, prior);
         }

@@ -25,9 +25,11 @@ int StoredSample(const std::uint8_t* p, int bit_depth)
 
 bool TKitPNGChunktRNS::LoadChunk(KitStream& stream, const QByteArray& type, std::uint32_t size)
 {
-    TKitPNGChunk::LoadChunk(stream, type, size);
-    if (DataSize() > 256)
+    // More entries than a palette can have are refused before they are kept: the chunk's data and
+    // its 256 alpha values always agree.
+    if (size > 256)
         throw EKitPNGInvalidPalette();
+    TKitPNGChunk::LoadChunk(stream, type, size);
     m_alpha.fill(255);
     std::memcpy(m_alpha.data(), Bytes(), DataSize());
     Classify();
@@ -46,7 +48,7 @@ void TKitPNGChunktRNS::Classify()
     // one fully opaque; a semi-transparent entry needs alpha blending.
     int zeros = 0;
     bool others_opaque = true;
-    for (std::uint32_t i = 0; i < DataSize(); ++i)
+    for (int i = 0; i < Entries(); ++i)
     {
         if (m_alpha[i] == 0)
             ++zeros;
@@ -58,9 +60,40 @@ void TKitPNGChunktRNS::Classify()
 
 bool TKitPNGChunktRNS::SaveChunk(KitStream& stream)
 {
-    if (Owner()->HasHeader() && Owner()->HeaderChunk().ColorType() == 3)
+    if (!Owner()->HasHeader())
+        return TKitPNGChunk::SaveChunk(stream);
+    const TKitPNGChunkIHDR& header = Owner()->HeaderChunk();
+    // The transparent grey or colour is written in the terms of the picture as it is saved: at
+    // depth 16 the high byte the rows keep with a low byte of 0, as every sample is written; 2-bit
+    // grey as its 4-bit sample. A malformed chunk is written back as read.
+    const auto saved = [&](int sample) {
+        return static_cast<std::uint16_t>(header.BitDepth() == 16 ? sample << 8 : sample);
+    };
+    switch (header.ColorType())
+    {
+    case 0:
+        if (const int grey = TransparentGrey(); grey >= 0)
+        {
+            Data().resize(2);
+            KitPNGWriteBE16(reinterpret_cast<std::uint8_t*>(Data().data()), saved(grey));
+        }
+        break;
+    case 2:
+        if (const std::optional<std::array<int, 3>> rgb = TransparentSamples())
+        {
+            Data().resize(6);
+            auto* d = reinterpret_cast<std::uint8_t*>(Data().data());
+            for (int i = 0; i < 3; ++i)
+                KitPNGWriteBE16(d + 2 * i, saved((*rgb)[i]));
+        }
+        break;
+    case 3:
         Data() = QByteArray(reinterpret_cast<const char*>(m_alpha.data()),
-                            static_cast<qsizetype>(DataSize()));
+                            static_cast<qsizetype>(Entries()));
+        break;
+    default:
+        break;
+    }
     return TKitPNGChunk::SaveChunk(stream);
 }
 
@@ -74,35 +107,58 @@ void TKitPNGChunktRNS::Assign(const TKitPNGChunk& source)
     TKitPNGChunk::Assign(source);
 }
 
+int TKitPNGChunktRNS::TransparentGrey() const
+{
+    if (!Owner()->HasHeader() || DataSize() < 2)
+        return -1;
+    const TKitPNGChunkIHDR& header = Owner()->HeaderChunk();
+    if (header.ColorType() != 0)
+        return -1;
+    int index = StoredSample(Bytes(), header.BitDepth());
+    if (header.BitDepth() < 8)
+        index &= (1 << header.BitDepth()) - 1;
+    // 2-bit grey is kept as 4-bit indices 0, 5, 10, 15.
+    if (header.BitDepth() == 2)
+        index *= 5;
+    return index;
+}
+
+std::optional<std::array<int, 3>> TKitPNGChunktRNS::TransparentSamples() const
+{
+    if (!Owner()->HasHeader() || DataSize() < 6)
+        return std::nullopt;
+    const TKitPNGChunkIHDR& header = Owner()->HeaderChunk();
+    if (header.ColorType() != 2)
+        return std::nullopt;
+    const std::uint8_t* d = Bytes();
+    return std::array<int, 3>{StoredSample(d, header.BitDepth()),
+                              StoredSample(d + 2, header.BitDepth()),
+                              StoredSample(d + 4, header.BitDepth())};
+}
+
 KitColor TKitPNGChunktRNS::TransparentColor() const
 {
     if (!Owner()->HasHeader())
         return 0;
     const TKitPNGChunkIHDR& header = Owner()->HeaderChunk();
     const auto& gamma = Owner()->DecodeGamma();
-    const std::uint8_t* d = Bytes();
     switch (header.ColorType())
     {
     case 0: {
-        if (DataSize() < 2)
+        const int grey = TransparentGrey();
+        if (grey < 0)
             return 0;
-        int index = StoredSample(d, header.BitDepth());
-        if (header.BitDepth() < 8)
-            index &= (1 << header.BitDepth()) - 1;
-        // 2-bit grey is kept as 4-bit indices 0, 5, 10, 15.
-        if (header.BitDepth() == 2)
-            index *= 5;
-        const QRgb c = header.Dib().Colors()[index];
+        const QRgb c = header.Dib().Colors()[grey];
         return MakeKitColor(qRed(c), qGreen(c), qBlue(c));
     }
-    case 2:
-        if (DataSize() < 6)
+    case 2: {
+        const std::optional<std::array<int, 3>> rgb = TransparentSamples();
+        if (!rgb)
             return 0;
-        return MakeKitColor(gamma[StoredSample(d, header.BitDepth())],
-                            gamma[StoredSample(d + 2, header.BitDepth())],
-                            gamma[StoredSample(d + 4, header.BitDepth())]);
+        return MakeKitColor(gamma[(*rgb)[0]], gamma[(*rgb)[1]], gamma[(*rgb)[2]]);
+    }
     case 3:
-        for (std::uint32_t i = 0; i < DataSize(); ++i)
+        for (int i = 0; i < Entries(); ++i)
         {
             if (m_alpha[i] == 0)
             {

@@ -8,6 +8,7 @@ void KitPNGDib::Allocate(int width, int height, int bits_per_pixel, bool alpha)
     m_stride = static_cast<int>(StrideFor(width, bits_per_pixel));
     m_pixels.assign(static_cast<std::size_t>(m_stride) * height, 0);
     m_alpha.assign(alpha ? static_cast<std::size_t>(width) * height : 0, 0);
+    std::vector<std::uint8_t>().swap(m_source);
 }
 
 void KitPNGDib::Clear()
@@ -15,6 +16,7 @@ void KitPNGDib::Clear()
     m_width = m_height = m_bits_per_pixel = m_stride = 0;
     std::vector<std::uint8_t>().swap(m_pixels);
     std::vector<std::uint8_t>().swap(m_alpha);
+    std::vector<std::uint8_t>().swap(m_source);
 }
 
 int KitPNGDib::Index(int x, int y) const

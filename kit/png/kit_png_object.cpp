@@ -1,6 +1,7 @@
 #include "kit/png/kit_png_object.h"
 
 #include "kit/png/kit_png_big_endian.h"
+#include "kit/png/kit_png_chunk_idat.h"
 #include "kit/png/kit_png_chunk_ihdr.h"
 #include "kit/png/kit_png_chunk_plte.h"
 #include "kit/png/kit_png_chunk_trns.h"
@@ -128,39 +129,60 @@ void TKitPNGObject::LoadFromStream(KitStream& stream)
         throw EKitPNGInvalidFileHeader();
 
     bool has_image_data = false;
-    for (;;)
+    // The chunk being read; one that fails is taken out of the list again.
+    TKitPNGChunk* reading = nullptr;
+    try
     {
-        std::uint8_t head[8];
-        if (stream.Remaining() < 8)
-            throw EKitPNGUnexpectedEnd();
-        stream.ReadInto(head, 8);
-        const std::uint32_t length = KitPNGReadBE32(head);
-        const QByteArray type(reinterpret_cast<const char*>(head + 4), 4);
-        // Outside files are untrusted: a length beyond the format's limit or beyond the stream
-        // (data and CRC) is refused before anything is allocated.
-        if (length > 0x7FFFFFFFu || length + 4LL > stream.Remaining())
-            throw EKitPNGUnexpectedEnd();
-        if (m_chunks.Count() == 0 && type != "IHDR")
-            throw EKitPNGIHDRNotFirst();
-        // A second header would replace the picture the first one describes.
-        if (m_chunks.Count() > 0 && type == "IHDR")
-            throw EKitPNGInvalidIHDR();
-        if (type == "cHRM" || (type == "IDAT" && has_image_data))
+        for (;;)
         {
-            stream.Seek(stream.Position() + length + 4);
-            continue;
+            std::uint8_t head[8];
+            if (stream.Remaining() < 8)
+                throw EKitPNGUnexpectedEnd();
+            stream.ReadInto(head, 8);
+            const std::uint32_t length = KitPNGReadBE32(head);
+            const QByteArray type(reinterpret_cast<const char*>(head + 4), 4);
+            // Outside files are untrusted: a length beyond the format's limit or beyond the
+            // stream (data and CRC) is refused before anything is allocated.
+            if (length > 0x7FFFFFFFu || length + 4LL > stream.Remaining())
+                throw EKitPNGUnexpectedEnd();
+            if (m_chunks.Count() == 0 && type != "IHDR")
+                throw EKitPNGIHDRNotFirst();
+            // A second header would replace the picture the first one describes.
+            if (m_chunks.Count() > 0 && type == "IHDR")
+                throw EKitPNGInvalidIHDR();
+            if (type == "cHRM" || (type == "IDAT" && has_image_data))
+            {
+                stream.Seek(stream.Position() + length + 4);
+                continue;
+            }
+            if (type == "IDAT")
+                has_image_data = true;
+            reading = m_chunks.Add(CreateKitPNGChunk(this, type));
+            const bool go_on = reading->LoadChunk(stream, type, length);
+            reading = nullptr;
+            if (!go_on || type == "IEND")
+                break;
         }
-        if (type == "IDAT")
-            has_image_data = true;
-        TKitPNGChunk* chunk = m_chunks.Add(CreateKitPNGChunk(this, type));
-        if (!chunk->LoadChunk(stream, type, length))
-            break;
-        if (type == "IEND")
-            break;
+        if (!has_image_data)
+            throw EKitPNGNoImageData();
     }
-    if (!has_image_data)
-        throw EKitPNGNoImageData();
+    catch (...)
+    {
+        DropAfterFailedLoad(reading, has_image_data);
+        throw;
+    }
     Changed();
+}
+
+void TKitPNGObject::DropAfterFailedLoad(TKitPNGChunk* failed, bool has_image_data)
+{
+    // The image data chunk holds nothing of its own (it writes the picture), so it stays.
+    if (failed && !dynamic_cast<TKitPNGChunkIDAT*>(failed))
+        m_chunks.Remove(failed);
+    // A header whose image data never came gives its picture memory back: a few bytes of header
+    // must not keep hundreds of MB.
+    if (!has_image_data && HasHeader())
+        HeaderChunk().Dib().Clear();
 }
 
 void TKitPNGObject::SaveToStream(KitStream& stream)
@@ -290,11 +312,17 @@ void TKitPNGObject::ResizeImage(int width, int height)
     KitPNGDib resized;
     resized.Allocate(width, height, old.BitsPerPixel(), old.HasAlpha());
     resized.Colors() = old.Colors();
+    // The file's own samples go along (new pixels are 0 in both).
+    const bool source = old.HasSource();
+    if (source)
+        resized.AllocateSource();
     const int rows = std::min(height, old.Height());
     const int bytes = std::min(resized.Stride(), old.Stride());
     for (int y = 0; y < rows; ++y)
     {
         std::memcpy(resized.Row(y), old.Row(y), static_cast<std::size_t>(bytes));
+        if (source)
+            std::memcpy(resized.SourceRow(y), old.SourceRow(y), static_cast<std::size_t>(bytes));
         if (old.HasAlpha())
             std::memcpy(resized.AlphaRow(y), old.AlphaRow(y),
                         static_cast<std::size_t>(std::min(width, old.Width())));

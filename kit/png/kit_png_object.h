@@ -116,7 +116,9 @@ public:
     }
     KitColor TransparentColor() const;
 
-    // Raises one of the EKitPNG errors on a damaged stream; the chunks read before stay listed.
+    // Raises one of the EKitPNG errors on a damaged stream; the chunks read before stay listed,
+    // each consistent (the chunk that raised is dropped, the image data chunk excepted), and a
+    // header whose image data never came keeps no picture memory.
     void LoadFromStream(KitStream& stream) override;
     void SaveToStream(KitStream& stream) override;
     void Draw(QPainter& canvas, const KitRect& rect) override;
@@ -126,7 +128,8 @@ public:
     void AssignFromPNG(const TKitPNGObject& source);
     void AssignTo(TKitPNGObject& dest) const { dest.AssignFromPNG(*this); }
     // The picture as a QImage: RGB32, or ARGB32 with the alpha of each pixel for partial
-    // transparency. A null image without a header.
+    // transparency. A null image without a header; EKitPNGOutMemory when it would take more than
+    // KitPNGDib::kMaxBytes.
     QImage AssignTo() const;
     // A bitmap below 16 bits per pixel becomes a palette picture, 32 bits colour with alpha (its
     // alpha bytes kept, an all-zero alpha counting as opaque), anything else colour.
@@ -143,6 +146,10 @@ public:
     QImage Canvas();
 
 private:
+    // After a load that failed: the chunk that raised is dropped (the image data chunk excepted),
+    // and a header without image data frees its picture.
+    void DropAfterFailedLoad(TKitPNGChunk* failed, bool has_image_data);
+
     TKitPNGList m_chunks;
     std::uint8_t m_row_filters = pfSub;
     int m_deflate_level = 7;

@@ -6,61 +6,149 @@
 #include "kit/png/kit_png_chunk_plte.h"
 #include "kit/png/kit_png_chunk_trns.h"
 #include "kit/png/kit_png_info_chunks.h"
+#include "kit/png/kit_png_row_convert.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-QRgb ToQRgb(KitColor color)
+// Pixels one band of a drawing converts at most (a band is at least one row).
+constexpr std::int64_t kBandPixels = 1 << 18;
+
+// The picture's pixels as Qt's colours: the colour as ReadPixel shows it, the alpha of partial
+// transparency, and for single-colour transparency an alpha of 0 where the pixel's stored value
+// (before gamma) is the transparent one: the grey sample, the palette entry, the colour samples as
+// they are written.
+class PixelSource
 {
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+public:
+    PixelSource(const TKitPNGObject& png, TKitPNGTransparencyKind kind)
+        : m_header(png.HeaderChunk()), m_dib(m_header.Dib()),
+          m_trns(png.Chunks().FindChunk<TKitPNGChunktRNS>()), m_kind(kind),
+          m_decode(KitPNGGammaOrNull(png.DecodeGamma())),
+          m_encode(KitPNGGammaOrNull(png.EncodeGamma()))
+    {
+        if (m_kind != TKitPNGTransparencyKind::ptmBit || !m_trns)
+            return;
+        m_grey = m_trns->TransparentGrey();
+        if (const std::optional<std::array<int, 3>> rgb = m_trns->TransparentSamples())
+            m_samples = {(*rgb)[2], (*rgb)[1], (*rgb)[0]}; // as the rows keep them
+    }
+
+    QRgb Pixel(int x, int y) const
+    {
+        const QRgb c = m_dib.Color(x, y) & 0xFFFFFF;
+        switch (m_kind)
+        {
+        case TKitPNGTransparencyKind::ptmNone:
+            return c | 0xFF000000u;
+        case TKitPNGTransparencyKind::ptmBit:
+            return Hidden(x, y) ? 0 : c | 0xFF000000u;
+        default:
+            break;
+        }
+        int a = 255;
+        if (m_dib.HasAlpha())
+            a = m_dib.AlphaRow(y)[x];
+        else if (m_trns && m_header.ColorType() == 3)
+            a = m_trns->AlphaValues()[m_dib.Index(x, y)];
+        return c | (static_cast<QRgb>(a) << 24);
+    }
+
+private:
+    bool Hidden(int x, int y) const
+    {
+        switch (m_header.ColorType())
+        {
+        case 0:
+            return m_grey >= 0 && m_dib.Index(x, y) == m_grey;
+        case 3:
+            return m_trns && m_trns->AlphaValues()[m_dib.Index(x, y)] == 0;
+        case 2: {
+            if (!m_samples)
+                return false;
+            const std::uint8_t* shown = m_dib.Row(y) + 3 * x;
+            const std::uint8_t* kept = m_dib.HasSource() ? m_dib.SourceRow(y) + 3 * x : nullptr;
+            for (int k = 0; k < 3; ++k)
+            {
+                if (KitPNGFileSample(shown[k], kept ? kept + k : nullptr, m_decode, m_encode) !=
+                    (*m_samples)[k])
+                    return false;
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    const TKitPNGChunkIHDR& m_header;
+    const KitPNGDib& m_dib;
+    const TKitPNGChunktRNS* m_trns;
+    TKitPNGTransparencyKind m_kind;
+    const std::uint8_t* m_decode;
+    const std::uint8_t* m_encode;
+    int m_grey = -1;
+    std::optional<std::array<int, 3>> m_samples;
+};
+
+// A whole picture at four bytes a pixel (one of one bit a pixel takes 32 times its own memory)
+// is refused beyond the limit of the picture memory.
+void CheckFullSize(int width, int height)
+{
+    if (static_cast<std::int64_t>(width) * height * 4 > KitPNGDib::kMaxBytes)
+        throw EKitPNGOutMemory();
 }
 
 // The picture's colours, and its alpha where it has partial transparency.
-QImage PictureArgb(const TKitPNGChunkIHDR& header, const TKitPNGChunktRNS* trns, bool with_alpha)
+QImage PictureArgb(const TKitPNGObject& png, bool with_alpha)
 {
-    const KitPNGDib& dib = header.Dib();
+    const KitPNGDib& dib = png.HeaderChunk().Dib();
+    const PixelSource source(png, with_alpha ? TKitPNGTransparencyKind::ptmPartial
+                                             : TKitPNGTransparencyKind::ptmNone);
+    CheckFullSize(dib.Width(), dib.Height());
     QImage image(dib.Width(), dib.Height(),
                  with_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        throw EKitPNGOutMemory();
     for (int y = 0; y < dib.Height(); ++y)
     {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < dib.Width(); ++x)
-        {
-            QRgb c = dib.Color(x, y);
-            if (with_alpha)
-            {
-                int a = 255;
-                if (dib.HasAlpha())
-                    a = dib.AlphaRow(y)[x];
-                else if (trns && header.ColorType() == 3)
-                    a = trns->AlphaValues()[dib.Index(x, y)];
-                c = (c & 0xFFFFFF) | (static_cast<QRgb>(a) << 24);
-            }
-            out[x] = c;
-        }
+            out[x] = source.Pixel(x, y);
     }
     return image;
 }
 
-// Nearest-neighbour stretch: source coordinate = destination offset x source size / target
-// size, truncated.
-QImage Stretch(const QImage& source, int width, int height)
+// The part of the target (left, top) - (right, bottom) that can show on the canvas: inside the
+// painter's device and clip, in the painter's coordinates.
+QRect VisiblePart(QPainter& canvas, std::int64_t left, std::int64_t top, std::int64_t right,
+                  std::int64_t bottom)
 {
-    if (source.width() == width && source.height() == height)
-        return source;
-    QImage out(width, height, source.format());
-    for (int y = 0; y < height; ++y)
+    const auto clamp = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN / 4, INT32_MAX / 4));
+    };
+    QRect visible(QPoint(clamp(left), clamp(top)), QPoint(clamp(right - 1), clamp(bottom - 1)));
+    const QPaintDevice* device = canvas.device();
+    if (device && device->devType() != QInternal::Picture)
     {
-        const int sy = static_cast<int>(static_cast<qint64>(y) * source.height() / height);
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = in[static_cast<qint64>(x) * source.width() / width];
+        // In device pixels; a device with a pixel ratio may count its size in either.
+        const qreal ratio = std::max<qreal>(1, device->devicePixelRatio());
+        const QRectF bounds(0, 0, device->width() * ratio, device->height() * ratio);
+        bool invertible = false;
+        const QTransform inverse = canvas.deviceTransform().inverted(&invertible);
+        if (!invertible)
+            return {};
+        visible &= inverse.mapRect(bounds).toAlignedRect();
     }
-    return out;
+    if (canvas.hasClipping())
+        visible &= canvas.clipBoundingRect().toAlignedRect();
+    return visible;
 }
 
 } // namespace
@@ -69,78 +157,88 @@ void TKitPNGObject::Draw(QPainter& canvas, const KitRect& rect)
 {
     if (GetEmpty() || !HasHeader() || HeaderChunk().Dib().IsNull())
         return;
-    const KitRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
-                    std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
-    if (r.IsEmpty())
+    // The target, normalised. It may reach far beyond the canvas (a stretch), so only the part
+    // that shows is converted, in bands of rows: a drawing costs what the canvas shows.
+    const std::int64_t left = std::min(rect.left, rect.right);
+    const std::int64_t right = std::max(rect.left, rect.right);
+    const std::int64_t top = std::min(rect.top, rect.bottom);
+    const std::int64_t bottom = std::max(rect.top, rect.bottom);
+    if (right <= left || bottom <= top)
         return;
-    const TKitPNGChunkIHDR& header = HeaderChunk();
-    const auto* trns = m_chunks.FindChunk<TKitPNGChunktRNS>();
-    const TKitPNGTransparencyKind kind = TransparencyKind();
+    const QRect visible = VisiblePart(canvas, left, top, right, bottom);
+    if (visible.isEmpty())
+        return;
 
-    if (kind == TKitPNGTransparencyKind::ptmNone)
+    const KitPNGDib& dib = HeaderChunk().Dib();
+    const TKitPNGTransparencyKind kind = TransparencyKind();
+    const PixelSource source(*this, kind);
+    auto* device = dynamic_cast<QImage*>(canvas.device());
+    const bool one_to_one = canvas.deviceTransform().type() <= QTransform::TxTranslate;
+    // Partial transparency blends against the destination's own pixels where it can read them.
+    const bool blend = kind == TKitPNGTransparencyKind::ptmPartial && device && one_to_one;
+    // A painter that scales draws the part in one piece, so that no seam shows between bands.
+    const int band = one_to_one ? static_cast<int>(std::clamp<std::int64_t>(
+                                      kBandPixels / visible.width(), 1, visible.height()))
+                                : visible.height();
+    // A band's pixels and the column table; only a canvas without bounds (a recording) can ask
+    // for more.
+    if (static_cast<std::int64_t>(visible.width()) * (band + 1) * 4 > KitPNGDib::kMaxBytes)
+        throw EKitPNGOutMemory();
+
+    // Nearest neighbour: picture coordinate = target offset x picture size / target size.
+    std::vector<int> columns(static_cast<std::size_t>(visible.width()));
+    for (int i = 0; i < visible.width(); ++i)
+        columns[i] = static_cast<int>((visible.left() + i - left) * dib.Width() / (right - left));
+    const QPoint origin = canvas.deviceTransform().map(QPoint(0, 0));
+    for (int y0 = visible.top(); y0 <= visible.bottom(); y0 += band)
     {
-        canvas.drawImage(r.left, r.top,
-                         Stretch(PictureArgb(header, trns, false), r.Width(), r.Height()));
-        return;
-    }
-    if (kind == TKitPNGTransparencyKind::ptmBit)
-    {
-        // Pixels of the transparent colour leave the destination as it is.
-        const QRgb transparent = ToQRgb(TransparentColor()) & 0xFFFFFF;
-        QImage image = Stretch(PictureArgb(header, trns, false), r.Width(), r.Height())
-                           .convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y)
+        const int rows = std::min(band, visible.bottom() + 1 - y0);
+        QImage part(visible.width(), rows,
+                    kind == TKitPNGTransparencyKind::ptmNone || blend ? QImage::Format_RGB32
+                                                                      : QImage::Format_ARGB32);
+        if (part.isNull())
+            throw EKitPNGOutMemory();
+        for (int j = 0; j < rows; ++j)
         {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
+            const int sy = static_cast<int>((y0 + j - top) * dib.Height() / (bottom - top));
+            auto* out = reinterpret_cast<QRgb*>(part.scanLine(j));
+            const int dy = origin.y() + y0 + j;
+            for (int i = 0; i < visible.width(); ++i)
             {
-                if ((row[x] & 0xFFFFFF) == transparent)
-                    row[x] = 0;
+                const QRgb s = source.Pixel(columns[i], sy);
+                if (!blend)
+                {
+                    out[i] = s;
+                    continue;
+                }
+                // c = (s x A + 255 + (255 - A) x d) >> 8.
+                const int dx = origin.x() + visible.left() + i;
+                const QRgb d = device->valid(dx, dy) ? device->pixel(dx, dy) : 0;
+                const int a = qAlpha(s);
+                const auto mix = [a](int sc, int dc) {
+                    return (sc * a + 255 + (255 - a) * dc) >> 8;
+                };
+                out[i] =
+                    qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
             }
         }
-        canvas.drawImage(r.left, r.top, image);
-        return;
-    }
-
-    const QImage source = Stretch(PictureArgb(header, trns, true), r.Width(), r.Height());
-    auto* device = dynamic_cast<QImage*>(canvas.device());
-    const QTransform transform = canvas.deviceTransform();
-    if (!device || transform.type() > QTransform::TxTranslate)
-    {
-        canvas.drawImage(r.left, r.top, source);
-        return;
-    }
-    // Blend against the destination's own pixels: c = (s x A + 255 + (255 - A) x d) >> 8.
-    const QPoint origin = transform.map(QPoint(r.left, r.top));
-    QImage blended(r.Width(), r.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < r.Height(); ++y)
-    {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(blended.scanLine(y));
-        const int dy = origin.y() + y;
-        for (int x = 0; x < r.Width(); ++x)
+        if (blend)
         {
-            const int dx = origin.x() + x;
-            const QRgb d = device->valid(dx, dy) ? device->pixel(dx, dy) : 0;
-            const QRgb s = in[x];
-            const int a = qAlpha(s);
-            const auto mix = [a](int sc, int dc) { return (sc * a + 255 + (255 - a) * dc) >> 8; };
-            out[x] =
-                qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)));
+            canvas.save();
+            canvas.setCompositionMode(QPainter::CompositionMode_Source);
+            canvas.drawImage(visible.left(), y0, part);
+            canvas.restore();
         }
+        else
+            canvas.drawImage(visible.left(), y0, part);
     }
-    canvas.save();
-    canvas.setCompositionMode(QPainter::CompositionMode_Source);
-    canvas.drawImage(r.left, r.top, blended);
-    canvas.restore();
 }
 
 QImage TKitPNGObject::AssignTo() const
 {
     if (!HasHeader() || HeaderChunk().Dib().IsNull())
         return {};
-    return PictureArgb(HeaderChunk(), m_chunks.FindChunk<TKitPNGChunktRNS>(),
-                       TransparencyKind() == TKitPNGTransparencyKind::ptmPartial);
+    return PictureArgb(*this, TransparencyKind() == TKitPNGTransparencyKind::ptmPartial);
 }
 
 void TKitPNGObject::AssignFromBitmap(const QImage& bitmap, bool transparent,
@@ -237,6 +335,7 @@ void TKitPNGObject::LoadFromClipboardFormat()
 
 void TKitPNGObject::SaveToClipboardFormat()
 {
+    CheckFullSize(GetWidth(), GetHeight());
     QImage bitmap(GetWidth(), GetHeight(), QImage::Format_RGB32);
     bitmap.fill(0);
     {

@@ -63,10 +63,11 @@ inline void SetPacked(std::uint8_t* row, int i, int bits, int value)
 // alpha sample follows the colour.
 template <int Step, bool Alpha, bool Gamma>
 void DecodeColor(const std::uint8_t* png, int count, std::uint8_t* dib, std::uint8_t* alpha, int x0,
-                 int dx, const std::uint8_t* gamma)
+                 int dx, const std::uint8_t* gamma, std::uint8_t* source)
 {
     constexpr int pixel = Step * (Alpha ? 4 : 3);
     std::uint8_t* out = dib + 3 * x0;
+    std::uint8_t* kept = source ? source + 3 * x0 : nullptr;
     std::uint8_t* a = Alpha ? alpha + x0 : nullptr;
     const int out_step = 3 * dx;
     for (int i = 0; i < count; ++i, png += pixel, out += out_step)
@@ -83,6 +84,13 @@ void DecodeColor(const std::uint8_t* png, int count, std::uint8_t* dib, std::uin
             out[1] = png[Step];
             out[2] = png[0];
         }
+        if (kept)
+        {
+            kept[0] = png[2 * Step];
+            kept[1] = png[Step];
+            kept[2] = png[0];
+            kept += out_step;
+        }
         if constexpr (Alpha)
         {
             *a = png[3 * Step];
@@ -91,12 +99,15 @@ void DecodeColor(const std::uint8_t* png, int count, std::uint8_t* dib, std::uin
     }
 }
 
+// Gamma: the components go through KitPNGFileSample (an encoding table or kept file samples).
 template <int Step, bool Alpha, bool Gamma>
 void EncodeColor(const std::uint8_t* dib, const std::uint8_t* alpha, int count, int x0, int dx,
-                 std::uint8_t* png, const std::uint8_t* gamma)
+                 std::uint8_t* png, const std::uint8_t* gamma, const std::uint8_t* decode,
+                 const std::uint8_t* source)
 {
     constexpr int pixel = Step * (Alpha ? 4 : 3);
     const std::uint8_t* in = dib + 3 * x0;
+    const std::uint8_t* kept = source ? source + 3 * x0 : nullptr;
     const std::uint8_t* a = Alpha ? alpha + x0 : nullptr;
     const int in_step = 3 * dx;
     if constexpr (Step == 2)
@@ -105,9 +116,11 @@ void EncodeColor(const std::uint8_t* dib, const std::uint8_t* alpha, int count, 
     {
         if constexpr (Gamma)
         {
-            png[0] = gamma[in[2]];
-            png[Step] = gamma[in[1]];
-            png[2 * Step] = gamma[in[0]];
+            png[0] = KitPNGFileSample(in[2], kept ? kept + 2 : nullptr, decode, gamma);
+            png[Step] = KitPNGFileSample(in[1], kept ? kept + 1 : nullptr, decode, gamma);
+            png[2 * Step] = KitPNGFileSample(in[0], kept, decode, gamma);
+            if (kept)
+                kept += in_step;
         }
         else
         {
@@ -125,22 +138,24 @@ void EncodeColor(const std::uint8_t* dib, const std::uint8_t* alpha, int count, 
 
 template <bool Alpha, bool Gamma>
 void DecodeColorStep(int bit_depth, const std::uint8_t* png, int count, std::uint8_t* dib,
-                     std::uint8_t* alpha, int x0, int dx, const std::uint8_t* gamma)
+                     std::uint8_t* alpha, int x0, int dx, const std::uint8_t* gamma,
+                     std::uint8_t* source)
 {
     if (bit_depth == 16)
-        DecodeColor<2, Alpha, Gamma>(png, count, dib, alpha, x0, dx, gamma);
+        DecodeColor<2, Alpha, Gamma>(png, count, dib, alpha, x0, dx, gamma, source);
     else
-        DecodeColor<1, Alpha, Gamma>(png, count, dib, alpha, x0, dx, gamma);
+        DecodeColor<1, Alpha, Gamma>(png, count, dib, alpha, x0, dx, gamma, source);
 }
 
 template <bool Alpha, bool Gamma>
 void EncodeColorStep(int bit_depth, const std::uint8_t* dib, const std::uint8_t* alpha, int count,
-                     int x0, int dx, std::uint8_t* png, const std::uint8_t* gamma)
+                     int x0, int dx, std::uint8_t* png, const std::uint8_t* gamma,
+                     const std::uint8_t* decode, const std::uint8_t* source)
 {
     if (bit_depth == 16)
-        EncodeColor<2, Alpha, Gamma>(dib, alpha, count, x0, dx, png, gamma);
+        EncodeColor<2, Alpha, Gamma>(dib, alpha, count, x0, dx, png, gamma, decode, source);
     else
-        EncodeColor<1, Alpha, Gamma>(dib, alpha, count, x0, dx, png, gamma);
+        EncodeColor<1, Alpha, Gamma>(dib, alpha, count, x0, dx, png, gamma, decode, source);
 }
 
 } // namespace
@@ -148,6 +163,16 @@ void EncodeColorStep(int bit_depth, const std::uint8_t* dib, const std::uint8_t*
 std::int64_t KitPNGRowBytes(int color_type, int bit_depth, int width)
 {
     return (static_cast<std::int64_t>(width) * Channels(color_type) * bit_depth + 7) / 8;
+}
+
+const std::uint8_t* KitPNGGammaOrNull(const std::array<std::uint8_t, 256>& table)
+{
+    for (int i = 0; i < 256; ++i)
+    {
+        if (table[i] != i)
+            return table.data();
+    }
+    return nullptr;
 }
 
 int KitPNGPixelBytes(int color_type, int bit_depth)
@@ -158,7 +183,7 @@ int KitPNGPixelBytes(int color_type, int bit_depth)
 
 void KitPNGDecodeRow(int color_type, int bit_depth, const std::uint8_t* png, int count,
                      std::uint8_t* dib, std::uint8_t* alpha, int x0, int dx,
-                     const std::uint8_t* gamma)
+                     const std::uint8_t* gamma, std::uint8_t* source)
 {
     switch (color_type)
     {
@@ -194,15 +219,15 @@ void KitPNGDecodeRow(int color_type, int bit_depth, const std::uint8_t* png, int
     }
     case 2:
         if (gamma)
-            DecodeColorStep<false, true>(bit_depth, png, count, dib, alpha, x0, dx, gamma);
+            DecodeColorStep<false, true>(bit_depth, png, count, dib, alpha, x0, dx, gamma, source);
         else
-            DecodeColorStep<false, false>(bit_depth, png, count, dib, alpha, x0, dx, gamma);
+            DecodeColorStep<false, false>(bit_depth, png, count, dib, alpha, x0, dx, gamma, source);
         return;
     case 6:
         if (gamma)
-            DecodeColorStep<true, true>(bit_depth, png, count, dib, alpha, x0, dx, gamma);
+            DecodeColorStep<true, true>(bit_depth, png, count, dib, alpha, x0, dx, gamma, source);
         else
-            DecodeColorStep<true, false>(bit_depth, png, count, dib, alpha, x0, dx, gamma);
+            DecodeColorStep<true, false>(bit_depth, png, count, dib, alpha, x0, dx, gamma, source);
         return;
     default:
         return;
@@ -211,7 +236,8 @@ void KitPNGDecodeRow(int color_type, int bit_depth, const std::uint8_t* png, int
 
 void KitPNGEncodeRow(int color_type, int bit_depth, const std::uint8_t* dib,
                      const std::uint8_t* alpha, int count, int x0, int dx, std::uint8_t* png,
-                     const std::uint8_t* gamma)
+                     const std::uint8_t* gamma, const std::uint8_t* decode,
+                     const std::uint8_t* source)
 {
     switch (color_type)
     {
@@ -249,16 +275,20 @@ void KitPNGEncodeRow(int color_type, int bit_depth, const std::uint8_t* dib,
         return;
     }
     case 2:
-        if (gamma)
-            EncodeColorStep<false, true>(bit_depth, dib, alpha, count, x0, dx, png, gamma);
+        if (gamma || source)
+            EncodeColorStep<false, true>(bit_depth, dib, alpha, count, x0, dx, png, gamma, decode,
+                                         source);
         else
-            EncodeColorStep<false, false>(bit_depth, dib, alpha, count, x0, dx, png, gamma);
+            EncodeColorStep<false, false>(bit_depth, dib, alpha, count, x0, dx, png, gamma, decode,
+                                          source);
         return;
     case 6:
-        if (gamma)
-            EncodeColorStep<true, true>(bit_depth, dib, alpha, count, x0, dx, png, gamma);
+        if (gamma || source)
+            EncodeColorStep<true, true>(bit_depth, dib, alpha, count, x0, dx, png, gamma, decode,
+                                        source);
         else
-            EncodeColorStep<true, false>(bit_depth, dib, alpha, count, x0, dx, png, gamma);
+            EncodeColorStep<true, false>(bit_depth, dib, alpha, count, x0, dx, png, gamma, decode,
+                                         source);
         return;
     default:
         return;

@@ -2,6 +2,7 @@
 
 #include "launcher/amiga_options.h"
 #include "launcher/ui/frm_amiga.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
@@ -48,8 +49,8 @@ void RunAmigaEmulator()
             const QString reason = platform::fs::FileExists(source)
                                        ? "could not be copied into the game image"
                                        : "was not found";
-            platform::dialogs::ShowMessage("The tactics file \"" + platform::fs::Resolve(source) +
-                                           "\" " + reason +
+            platform::dialogs::ShowMessage("The tactics file \"" +
+                                           platform::fs::DisplayPath(source) + "\" " + reason +
                                            ".\rThe game image keeps its tactics; the emulator "
                                            "was not started.");
             return;

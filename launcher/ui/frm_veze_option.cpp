@@ -5,6 +5,7 @@
 #include "launcher/veze_preparation.h"
 #include "launcher/veze_set_rows.h"
 #include "platform/current_dir_guard.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
@@ -274,7 +275,7 @@ void TfrmVEZEOption::btnSWPEClick()
     const platform::fs::CurrentDirGuard back;
     if (!platform::fs::SetCurrentDir(game_dir))
         throw platform::EInOutError("Cannot change to the folder " +
-                                    platform::fs::Resolve(game_dir) + ".");
+                                    platform::fs::DisplayPath(game_dir) + ".");
     const platform::process::RunResult run = state::RunAndWait(program, "", 1);
     if (!run.started)
         platform::dialogs::ShowMessage(run.message);
@@ -286,8 +287,8 @@ void TfrmVEZEOption::btnDBFinderClick()
     const QString folder = state.RootDir + "veze_db_finder\\";
     // A missing folder is reported like any failed folder change, and nothing is opened.
     if (!platform::fs::SetCurrentDir(folder))
-        throw platform::EInOutError("Cannot change to the folder " + platform::fs::Resolve(folder) +
-                                    ".");
+        throw platform::EInOutError("Cannot change to the folder " +
+                                    platform::fs::DisplayPath(folder) + ".");
     const platform::Result opened = state::ShellOpen(folder + "veze_db_finder.exe");
     platform::fs::SetCurrentDir(state.LauncherDir);
     if (!opened.Ok)

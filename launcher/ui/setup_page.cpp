@@ -4,6 +4,7 @@
 #include "launcher/ui/frm_dos_box_hotkey.h"
 #include "launcher/ui/timer_switch.h"
 #include "platform/colors.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
@@ -425,7 +426,7 @@ void TSetupPage::btnYoutubeClick()
     if (!platform::fs::DirExists(folder))
     {
         throw platform::EInOutError(
-            QString("Cannot change to the folder \"%1\".").arg(platform::fs::Resolve(folder)));
+            QString("Cannot change to the folder \"%1\".").arg(platform::fs::DisplayPath(folder)));
     }
     // A Windows tool of the pack: without a native or Wine-runnable program nothing starts, and
     // the message says what is missing.

@@ -367,6 +367,10 @@ void TfrmPrinceColor::ConnectHandlers()
             platform::GuardedSlot(this, &TfrmPrinceColor::btnRenamelevelClick));
     connect(btnDeletelevel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmPrinceColor::btnDeletelevelClick));
+    m_chosen_level = new state::ChoiceAtPress<QString>(fileCustomLevel,
+                                                       [this] { return SelectedCustomLevel(); });
+    for (QPushButton* button : {btnCopyLevel, btnRenamelevel, btnDeletelevel, btnRunRS})
+        m_chosen_level->Watch(button);
     connect(btnCopyFrom, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmPrinceColor::btnCopyFromClick));
     connect(btnBrowse, &QPushButton::clicked, this,

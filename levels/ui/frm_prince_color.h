@@ -3,6 +3,7 @@
 #include "levels/prince_options.h"
 
 #include "state/ui/activated_dialog.h"
+#include "state/ui/choice_at_press.h"
 #include "state/ui/kit_controls.h"
 
 class QCheckBox;
@@ -153,9 +154,14 @@ private:
     void ShowCheatState();
     void ShowSaveFields(const SaveFields& fields);
     void SelectCustomLevel(const QString& name);
+    // The custom level Copy, Rename, Delete or Run RoomShaker acts on, as the user saw it when
+    // pressing the button, selected again; empty when there is none or it is listed no more.
+    QString TakeChosenLevel();
     // Copy (false) or Rename (true) of the selected custom level under a name the user types.
     void CopyOrRenameSelected(bool rename);
     void SetStatus(QLabel* panel, const QString& text, bool ok);
+
+    state::ChoiceAtPress<QString>* m_chosen_level = nullptr;
 };
 
 } // namespace levels

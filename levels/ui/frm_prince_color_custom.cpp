@@ -8,6 +8,7 @@
 #include "state/file_routines.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_rows.h"
 #include "state/ui/window_registry.h"
 
 #include <QListWidget>
@@ -73,6 +74,14 @@ void TfrmPrinceColor::SelectCustomLevel(const QString& name)
         fileCustomLevel->setCurrentRow(index);
 }
 
+QString TfrmPrinceColor::TakeChosenLevel()
+{
+    const QString name = m_chosen_level->Take();
+    if (name.isEmpty() || state::SelectRowTexts(fileCustomLevel, {name}).isEmpty())
+        return {};
+    return name;
+}
+
 void TfrmPrinceColor::btnNewLevelClick()
 {
     const std::optional<QString> input = platform::dialogs::InputBox(
@@ -104,7 +113,7 @@ void TfrmPrinceColor::btnRenamelevelClick()
 
 void TfrmPrinceColor::CopyOrRenameSelected(bool rename)
 {
-    const QString old_name = SelectedCustomLevel();
+    const QString old_name = TakeChosenLevel();
     if (old_name.isEmpty())
         return;
     const QString name = AskNewName(old_name);
@@ -129,7 +138,8 @@ void TfrmPrinceColor::CopyOrRenameSelected(bool rename)
 
 void TfrmPrinceColor::btnDeletelevelClick()
 {
-    const QString name = SelectedCustomLevel();
+    // The name, not the row, across the question.
+    const QString name = TakeChosenLevel();
     if (name.isEmpty())
         return;
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
@@ -141,7 +151,9 @@ void TfrmPrinceColor::btnDeletelevelClick()
         platform::dialogs::ShowMessage("'" + name + "' could not be deleted.");
         return;
     }
-    delete fileCustomLevel->takeItem(fileCustomLevel->currentRow());
+    const QList<QListWidgetItem*> rows = fileCustomLevel->findItems(name, Qt::MatchExactly);
+    if (!rows.isEmpty())
+        delete fileCustomLevel->takeItem(fileCustomLevel->row(rows.first()));
     if (fileCustomLevel->count() == 0)
     {
         RestoreDefaultLevel();
@@ -198,7 +210,7 @@ void TfrmPrinceColor::btnOpenFolderClick()
 
 void TfrmPrinceColor::btnRunRSClick()
 {
-    const QString name = SelectedCustomLevel();
+    const QString name = TakeChosenLevel();
     if (name.isEmpty())
         return;
     QString not_started;

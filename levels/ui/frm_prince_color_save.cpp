@@ -67,13 +67,15 @@ void TfrmPrinceColor::btnSaveUpdateClick()
 void TfrmPrinceColor::btnSaveDeleteClick()
 {
     state::SharedState& state = state::shared();
-    if (state.SaveFilePath.isEmpty())
+    // The save shown when the user asked, whatever the question's event loop changes.
+    const QString path = state.SaveFilePath;
+    if (path.isEmpty())
         return;
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
                                     state.Msg[state::kDeleteSaveFileQuestion]) !=
         platform::dialogs::Answer::Yes)
         return;
-    platform::fs::DeleteFile(state.SaveFilePath);
+    platform::fs::DeleteFile(path);
     ResetSaveFileFields();
     RefreshSaveFileInfo();
 }

@@ -5,6 +5,7 @@
 #include "levels/hall_of_fame.h"
 #include "levels/ui/frm_certi.h"
 #include "levels/ui/grid_lines.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_view.h"
 #include "state/formatting.h"
@@ -216,9 +217,20 @@ void TfrmStat::lvwStatClick()
     ShowHallOfFame();
 }
 
+bool TfrmStat::DoneMarksSavedOrGivenUp()
+{
+    const std::optional<QString> error = platform::CaughtError([this] { SaveDoneMarks(); });
+    // A "done.dat" that cannot be written must not keep the window open for good.
+    return !error ||
+           platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                       *error + "\r\rClose without saving the done marks?") ==
+               platform::dialogs::Answer::Yes;
+}
+
 void TfrmStat::btnRunGameClick()
 {
-    SaveDoneMarks();
+    if (!DoneMarksSavedOrGivenUp())
+        return;
     state::SharedState& st = state::shared();
     st.DialogResult = "RUN";
     st.DialogIndex = SelectedRow();
@@ -230,17 +242,18 @@ void TfrmStat::btnGotoClick()
     const int row = SelectedRow();
     if (row < 0)
         return;
+    if (!DoneMarksSavedOrGivenUp())
+        return;
     state::SharedState& st = state::shared();
     st.DialogIndex = row;
     st.DialogResult = "SELECT";
-    SaveDoneMarks();
     QDialog::accept();
 }
 
 void TfrmStat::btnCloseClick()
 {
-    SaveDoneMarks();
-    QDialog::reject();
+    if (DoneMarksSavedOrGivenUp())
+        QDialog::reject();
 }
 
 void TfrmStat::btnCertiClick()

@@ -15,7 +15,8 @@ namespace levels {
 // games ticked as done ("done.dat"), and the chosen game's hall of fame and first two screenshots.
 // Answers through DialogResult and DialogIndex: "RUN" (Play Now) or "SELECT" (Select Only) with the
 // chosen row; Cancel, Esc and the close box leave both as the caller preset them. Every way out
-// saves the done marks.
+// saves the done marks; when they cannot be saved, the user is told why and chooses between
+// staying and leaving without saving.
 class TfrmStat : public state::ActivatedDialog
 {
     Q_OBJECT
@@ -62,6 +63,8 @@ protected:
 
 private:
     int SelectedRow() const; // -1 when none
+    // Saves the done marks; false when that failed and the user chose to stay.
+    bool DoneMarksSavedOrGivenUp();
 };
 
 } // namespace levels

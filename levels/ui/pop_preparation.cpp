@@ -4,6 +4,7 @@
 #include "levels/pop_game_files.h"
 #include "levels/ui/frm_prince_color.h"
 #include "levels/ui/frm_randomness.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/random.h"
 #include "platform/ui/dialogs.h"
@@ -71,8 +72,8 @@ bool GenerateRandomTournament(const GenerationProgress& progress)
     // The game must not run last time's set as if it were the new one.
     if (!platform::fs::CopyFile(generated, target, false))
     {
-        platform::dialogs::ShowMessage("Cannot copy " + platform::fs::Resolve(generated) + " to " +
-                                       platform::fs::Resolve(target) + ".");
+        platform::dialogs::ShowMessage("Cannot copy " + platform::fs::DisplayPath(generated) +
+                                       " to " + platform::fs::DisplayPath(target) + ".");
         return false;
     }
     return true;

@@ -308,12 +308,12 @@ void ScriptedDialogs::ShowMessage(const QString& text)
 // A captioned notice is recorded as a "message" like a plain one: only its caption differs.
 void ScriptedDialogs::ShowCaptionedMessage(const QString& caption, const QString& text)
 {
-    shown.push_back({QStringLiteral("message"), caption, text});
+    Record(QStringLiteral("message"), caption, text);
 }
 
 Answer ScriptedDialogs::AskYesNo(const QString& caption, const QString& text)
 {
-    shown.push_back({QStringLiteral("yesno"), caption, text});
+    Record(QStringLiteral("yesno"), caption, text);
     if (yes_no_answers.empty())
         return Answer::No;
     return TakeFirst(yes_no_answers);
@@ -323,7 +323,7 @@ std::optional<QString> ScriptedDialogs::InputBox(const QString& caption, const Q
                                                  const QString& initial)
 {
     Q_UNUSED(initial);
-    shown.push_back({QStringLiteral("input"), caption, prompt});
+    Record(QStringLiteral("input"), caption, prompt);
     if (input_answers.empty())
         return std::nullopt;
     return TakeFirst(input_answers);
@@ -333,7 +333,7 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const QString& caption, con
                                                      const QString& filter)
 {
     Q_UNUSED(filter);
-    shown.push_back({QStringLiteral("open"), caption, dir});
+    Record(QStringLiteral("open"), caption, dir);
     if (open_answers.empty())
         return std::nullopt;
     return TakeFirst(open_answers);
@@ -345,10 +345,17 @@ std::optional<QString> ScriptedDialogs::SaveFileName(const QString& caption, con
 {
     Q_UNUSED(filter);
     Q_UNUSED(default_suffix);
-    shown.push_back({QStringLiteral("save"), caption, dir});
+    Record(QStringLiteral("save"), caption, dir);
     if (save_answers.empty())
         return std::nullopt;
     return TakeFirst(save_answers);
+}
+
+void ScriptedDialogs::Record(const QString& kind, const QString& caption, const QString& text)
+{
+    shown.push_back({kind, caption, text});
+    if (while_shown)
+        while_shown(Shown(shown.back())); // a copy: the hook may show another box
 }
 
 QStringList ScriptedDialogs::Messages() const

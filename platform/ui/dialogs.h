@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,8 +100,14 @@ public:
     std::deque<std::optional<QString>> open_answers;
     std::deque<std::optional<QString>> save_answers;
     std::vector<Shown> shown;
+    // Runs while each box is up, before it is answered, as the event loop of a real box would:
+    // a test looks at the window behind the box, or lets another window come and go meanwhile.
+    std::function<void(const Shown&)> while_shown;
 
     QStringList Messages() const; // texts of the notices, captioned or not, in order
+
+private:
+    void Record(const QString& kind, const QString& caption, const QString& text);
 };
 
 // Installs a ScriptedDialogs for the lifetime of the guard and gives access to it.

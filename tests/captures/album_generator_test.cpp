@@ -117,6 +117,43 @@ TEST_F(AlbumGeneratorTest, WritesTheSiteAndSkipsOnlyWhatIsMissing)
     EXPECT_EQ(QDir(dir.Native("capture")).entryList(QDir::Files).size(), 18 + 3);
 }
 
+// An album names its screenshots as the capture folder lists them: "\" and ".." pieces are part of
+// a file name, and a name that cannot be a file of the folder is not found: nothing outside the
+// folder is read, and nothing outside the album's folder is written.
+TEST_F(AlbumGeneratorTest, NamesAreFilesOfTheCaptureFolderNeverPaths)
+{
+    const QString capture = dir.Native("pack/launcher/capture/alpha");
+    albumtest::WriteScreenshot(capture + "/a\\b.png", 1);
+    albumtest::WriteScreenshot(capture + "/a/b.png", 2, 160, 100);
+    QFile literal_text(capture + "/a\\b.txt");
+    ASSERT_TRUE(literal_text.open(QIODevice::WriteOnly));
+    literal_text.write("the listed one\r\n");
+    literal_text.close();
+    dir.Write("pack/launcher/capture/alpha/a/b.txt", "a path's\r\n");
+    for (const QString name : {"file", "file.png"})
+        albumtest::WriteScreenshot(dir.Native("pack/launcher/somewhere/" + name), 3);
+    dir.Write("pack/launcher/somewhere/file.txt", "outside\r\n");
+    const QStringList outside = QDir(dir.Native("pack/launcher/somewhere")).entryList(QDir::Files);
+
+    captures::AlbumRun run =
+        Run({"a\\b.png", "../../somewhere/file", "..\\..\\somewhere\\file.png"});
+    run.capture_folder = dir.WithBackslash() + "pack\\launcher\\capture\\alpha\\";
+    captures::AlbumGenerator generator(run);
+    EXPECT_EQ(Generate(generator),
+              QStringList({capture + "/../../somewhere/file not found.",
+                           capture + "/..\\..\\somewhere\\file.png not found."}));
+
+    const QMap<QString, QByteArray> site = Files(generator.TempDir());
+    EXPECT_EQ(QImage::fromData(site["a\\b_small.gif"]).size(), QSize(120, 75));
+    EXPECT_EQ(QImage::fromData(site["a\\b_full.gif"]).size(), QSize(640, 400));
+    EXPECT_TRUE(site["a\\b.html"].contains("the listed one<br>"));
+    for (const QByteArray& page : site)
+        EXPECT_FALSE(page.contains("outside") || page.contains("a path's"));
+    EXPECT_EQ(QDir(dir.Native("pack/launcher/somewhere")).entryList(QDir::Files), outside);
+    EXPECT_EQ(QDir(dir.Native("pack/launcher")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(dir.Native("pack")).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(AlbumGeneratorTest, EveryLinkOfTheSiteResolvesAndTidyFindsNoErrors)
 {
     QStringList files;

@@ -3,6 +3,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,30 @@ TEST(AlbumView, AFolderThatCannotBeMadeIsNamed)
     EXPECT_TRUE(copied.Message.contains(dir.Native("launcher/album_view")))
         << copied.Message.toStdString();
     EXPECT_EQ(dir.Read("launcher/album_view"), "a file in the folder's place");
+}
+
+} // namespace
+
+namespace {
+
+// The site's files are named after the screenshots, "\" included: each is copied and removed as
+// the file it is, never as a path.
+TEST(AlbumView, FilesNamedWithBackslashesAreCopiedAsTheyAre)
+{
+    testsupport::TempDir dir;
+    dir.Write("launcher/temp/index.html", "index");
+    dir.Write("launcher/album_view/x/y.html", "in a sub-folder of the copy");
+    for (const QString name : {"launcher/temp/a\\b_small.gif", "launcher/album_view/x\\y.html"})
+    {
+        QFile file(dir.Path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("listed");
+    }
+    const platform::Result copied = captures::CopyAlbumForViewing(dir.Path() + "\\launcher\\");
+    ASSERT_TRUE(copied.Ok) << copied.Message.toStdString();
+    EXPECT_EQ(QDir(dir.Native("launcher/album_view")).entryList(QDir::Files),
+              (QStringList{"a\\b_small.gif", "index.html"}));
+    EXPECT_EQ(dir.Read("launcher/album_view/x/y.html"), "in a sub-folder of the copy");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,75 @@ TEST(DeleteScreenshotFiles, NamesDifferingInCaseAreTwoScreenshots)
     // Shot.png is gone, which its twin shot.png must not hide.
     EXPECT_TRUE(deletion.ScreenshotGone);
     EXPECT_EQ(FilesIn(dir.Native("cap")), QStringList({"shot.png"}));
+}
+
+// Writes files whose names hold "\" and dots as they stand, as a Linux program may name them.
+void WriteLiteral(const QString& folder, const QStringList& names)
+{
+    for (const QString& name : names)
+    {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(name.toUtf8());
+    }
+}
+
+// A listed name is a file of the capture folder, "\" and ".." pieces included: never a path to
+// another file. A name that cannot be a file of the folder deletes nothing.
+TEST(DeleteScreenshotFiles, ANameWithBackslashesIsAFileOfTheFolder)
+{
+    struct Case
+    {
+        QString listed;
+        bool gone;
+        QStringList left; // in cap, after the deletion
+    };
+    const QStringList literal = {"a\\b.png", "a\\b_small.png", "a\\b.txt", "..\\victim.png",
+                                 "..\\victim.txt"};
+    const Case cases[] = {
+        {"a\\b.png", true, {"..\\victim.png", "..\\victim.txt"}},
+        {"A\\B.PNG", true, {"..\\victim.png", "..\\victim.txt"}},
+        {"..\\victim.png", false, literal},
+        {"a\\..\\..\\victim.png", false, literal},
+        {"../victim.png", false, literal},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.listed.toStdString());
+        testsupport::TempDir dir;
+        dir.Write("launcher\\capture\\victim.png", "victim");
+        dir.Write("launcher\\capture\\victim.txt", "victim's text");
+        dir.Write("launcher\\capture\\cap\\a\\b.png", "in a sub-folder");
+        dir.Write("launcher\\capture\\cap\\a\\b.txt", "in a sub-folder");
+        const QString cap = dir.Native("launcher/capture/cap");
+        WriteLiteral(cap, literal);
+
+        const captures::ScreenshotDeletion deletion = captures::DeleteScreenshotFiles(
+            dir.WithBackslash() + "launcher\\capture\\cap\\", c.listed);
+        EXPECT_EQ(deletion.ScreenshotGone, c.gone);
+        EXPECT_EQ(deletion.Left, c.gone ? QStringList() : QStringList{cap + "/" + c.listed});
+        QStringList left = c.left;
+        left.sort();
+        QStringList files = FilesIn(cap);
+        files.sort();
+        EXPECT_EQ(files, left);
+        EXPECT_EQ(FilesIn(cap + "/a"), QStringList({"b.png", "b.txt"}));
+        EXPECT_EQ(FilesIn(dir.Native("launcher/capture")),
+                  QStringList({"victim.png", "victim.txt"}));
+    }
+}
+
+// The listing dates the files it lists, not the files their names would lead to as paths.
+TEST(ListScreenshots, NamesWithBackslashesAreDatedAsListed)
+{
+    testsupport::TempDir dir;
+    dir.Write("cap\\a\\new.png", "x");
+    WriteLiteral(dir.Native("cap"), {"a\\new.png", "z.png"});
+    testsupport::Touch(dir.Path() + "/cap/a\\new.png", "2020-01-01 10:00:00");
+    testsupport::Touch(dir.Native("cap/z.png"), "2021-01-01 10:00:00");
+    testsupport::Touch(dir.Native("cap/a/new.png"), "2022-01-01 10:00:00");
+    EXPECT_EQ(captures::ListScreenshots(dir.WithBackslash() + "cap\\"),
+              QStringList({"a\\new.png", "z.png"}));
 }
 
 TEST(DeleteScreenshotFiles, AFailedDeletionIsReported)

@@ -1,10 +1,12 @@
 #include "launcher/dosbox_config.h"
+#include "platform/fs.h"
 #include "state/file_routines.h"
 #include "state/pack_definition.h"
 #include "state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -176,45 +180,13 @@ TEST(DemoPackDosBox, EveryGameConfigurationIsWrittenAndApplied)
     state::ResetSharedState();
 }
 
-namespace {
-
-// An X server of its own (Xvfb) for as long as it lives, on a display it chose itself.
-class VirtualScreen
-{
-public:
-    VirtualScreen()
-    {
-        m_server.setProgram("Xvfb");
-        m_server.setArguments(
-            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        m_server.start();
-        if (m_server.waitForStarted() && m_server.waitForReadyRead(10000))
-            m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
-    }
-    ~VirtualScreen()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
-    }
-
-    QString Display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
-
 // The size of the first window whose title holds name, as xdotool reports it ("800x500"); empty
 // when there is none.
-QString WindowSize(const QString& display, const QString& name)
+QString WindowSize(const testsupport::VirtualScreen& screen, const QString& name)
 {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start("xdotool", {"search", "--name", name, "getwindowgeometry"});
-    xdotool.waitForFinished(5000);
-    for (const QString& line : QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n'))
+    const std::optional<QString> said =
+        screen.XdoTool({"search", "--name", name, "getwindowgeometry"});
+    for (const QString& line : said.value_or(QString()).split('\n'))
     {
         if (line.trimmed().startsWith("Geometry:"))
             return line.trimmed().mid(QString("Geometry:").size()).trimmed();
@@ -222,67 +194,145 @@ QString WindowSize(const QString& display, const QString& name)
     return {};
 }
 
-// The window's size once it has settled: DOSBox opens its window at the game's size and sets the
-// size of its output a moment later. Waits up to ten seconds for the window to show.
-QString SettledWindowSize(const QString& display, const QString& name)
+// The demo pack laid out in a temporary folder, the first game's configuration written as Play
+// writes it, and Debian's dosbox started on it on an X server of its own.
+class DemoDosBoxOnScreen : public ::testing::Test
 {
-    for (int attempt = 0; attempt < 50 && WindowSize(display, name).isEmpty(); ++attempt)
-        QThread::msleep(200);
-    QThread::msleep(2000);
-    return WindowSize(display, name);
-}
+protected:
+    // game: the first game's program in place of the demo's (empty: the demo's).
+    void Start(int screen_size, int wide_screen, const QByteArray& game = {})
+    {
+        ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
+        if (!game.isEmpty())
+            dir.Write("run/alpha/SWS.EXE", game);
+        cwd.emplace(dir.Path());
+        state::ResetSharedState();
+        state::SetFolderRoots();
+        ASSERT_TRUE(state::ReadPackDefinition().Ok);
+        state::SharedState& st = state::shared();
+        st.GameIndex = 0;
+        st.Settings.ScreenSize = screen_size;
+        st.Settings.WideScreen = wide_screen;
+        launcher::WriteCdGameDosBoxConfigFile(
+            launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
 
-} // namespace
+        ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("HOME", dir.Native("home"));
+        QDir().mkpath(dir.Native("home"));
+        dosbox.setProcessEnvironment(environment);
+        dosbox.setWorkingDirectory(dir.Native("launcher"));
+        dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
+        // The written configuration as Play hands it over. DOSBox opens its window at the game's
+        // size and makes it anew for its output a moment later.
+        ASSERT_FALSE(
+            screen.StartWithWindow(dosbox, "/usr/bin/dosbox", {"-conf", "alpha.conf"}, "DOSBox")
+                .isEmpty())
+            << Log();
+        QThread::msleep(2000);
+    }
 
-TEST(DemoPackDosBox, TheWindowTakesTheSizeChosenInSetup)
+    std::string Log() const { return dir.Read("dosbox.log").toStdString(); }
+
+    void TearDown() override
+    {
+        dosbox.kill();
+        dosbox.waitForFinished(5000);
+        state::ResetSharedState();
+    }
+
+    testsupport::TempDir dir;
+    std::optional<testsupport::CurrentDirGuard> cwd;
+    testsupport::VirtualScreen screen;
+    QProcess dosbox;
+};
+
+TEST_F(DemoDosBoxOnScreen, TheWindowTakesTheSizeChosenInSetup)
 {
     // Debian's DOSBox keeps its window at the game's own size with "output=surface"; the demo
     // configurations use an output that honours "windowresolution", as the Size list means it.
-    testsupport::TempDir dir;
-    ASSERT_EQ(QProcess::execute("cp", {"-a", kDemo + "/.", dir.Path()}), 0);
-    testsupport::CurrentDirGuard cwd(dir.Path());
-    state::ResetSharedState();
-    state::SetFolderRoots();
-    ASSERT_TRUE(state::ReadPackDefinition().Ok);
-    state::SharedState& st = state::shared();
-    st.GameIndex = 0;
-    st.Settings.ScreenSize = 7; // "Window 800 x 600"
-    st.Settings.WideScreen = 1; // the game's own aspect
-    launcher::WriteCdGameDosBoxConfigFile(
-        launcher::DosBoxConfigInputFromShared("normal2x", "3000"));
+    // "Window 800 x 600", the game's own aspect; the demo's "pause" keeps the window open.
+    ASSERT_NO_FATAL_FAILURE(Start(7, 1));
+    // 800 x 600 fitted to the game's 16:10 picture.
+    EXPECT_EQ(WindowSize(screen, "DOSBox"), "800x500") << Log();
+}
 
-    VirtualScreen screen;
-    ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
-    QProcess dosbox;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", screen.Display());
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-    environment.insert("HOME", dir.Native("home"));
-    QDir().mkpath(dir.Native("home"));
-    dosbox.setProcessEnvironment(environment);
-    dosbox.setWorkingDirectory(dir.Native("launcher"));
-    dosbox.setStandardOutputFile(dir.Native("dosbox.log"));
-    dosbox.setProcessChannelMode(QProcess::MergedChannels);
-    // The written configuration as Play hands it over; its "pause" keeps the window open. On a
-    // busy machine the new server may turn the first connection away: DOSBox then ends at once
-    // ("Couldn't open X11 display") and gets another try.
-    QString size;
-    for (int attempt = 0; attempt < 3 && size.isEmpty(); ++attempt)
+// The files of the capture folder, by name.
+QStringList CaptureFiles(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+// Waits up to ten seconds for a file of the pattern that before did not hold.
+bool WaitForNewFile(const QString& folder, const QString& pattern, const QStringList& before)
+{
+    for (int i = 0; i < 100; ++i)
     {
-        dosbox.start("/usr/bin/dosbox", {"-conf", "alpha.conf"});
-        ASSERT_TRUE(dosbox.waitForStarted());
-        size = SettledWindowSize(screen.Display(), "DOSBox");
-        if (size.isEmpty())
+        if (CaptureFiles(folder, pattern).size() > before.size())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// The Setup page and the hotkey list show Alt+F5 for a screenshot and Alt+F6 for a video. Every
+// demo pack ships a mapper file (Debian's dosbox's own defaults with those two keys moved) that
+// its configurations name; with it, Debian's dosbox takes the screenshot and the video on exactly
+// those keys, and no longer on its default Ctrl+F5.
+TEST_F(DemoDosBoxOnScreen, TheHotkeysShownAreTheKeysThatWork)
+{
+    const QString mapper = QString::fromLatin1(
+        platform::fs::ReadFile(kDemo + "/launcher/mapper.txt").value_or("<missing>"));
+    EXPECT_TRUE(mapper.contains("hand_scrshot \"key 286 mod2\" \n")) << mapper.toStdString();
+    EXPECT_TRUE(mapper.contains("hand_video \"key 287 mod2\" \n"));
+    // Every other binding stays: the keyboard, the other handlers, the modifier keys.
+    EXPECT_TRUE(mapper.contains("hand_recwave \"key 287 mod1\" \n"));
+    EXPECT_TRUE(mapper.contains("key_f5 \"key 286\" \n"));
+    EXPECT_TRUE(mapper.contains("mod_2 \"key 308\" \"key 307\" \n"));
+    EXPECT_EQ(mapper.count('\n'), 145);
+    for (const char* pack : {"demo", "pop_demo", "omf_demo"})
+    {
+        const QString launcher = QUORVID_BINARY_DIR "/packs/" + QString(pack) + "/launcher/";
+        EXPECT_EQ(platform::fs::ReadFile(launcher + "mapper.txt").value_or(QByteArray()),
+                  mapper.toLatin1())
+            << pack;
+        const QStringList confs = QDir(launcher).entryList({"*.conf"}, QDir::Files);
+        EXPECT_FALSE(confs.isEmpty()) << pack;
+        for (const QString& conf : confs)
         {
-            dosbox.kill();
-            dosbox.waitForFinished(5000);
+            const QByteArray text = platform::fs::ReadFile(launcher + conf).value_or(QByteArray());
+            EXPECT_TRUE(text.contains("\r\nmapperfile=mapper.txt\r\n"))
+                << pack << " " << conf.toStdString();
+            EXPECT_TRUE(text.contains("\r\nusescancodes=true\r\n"))
+                << pack << " " << conf.toStdString();
         }
     }
-    // 800 x 600 fitted to the game's 16:10 picture.
-    EXPECT_EQ(size, "800x500") << dir.Read("dosbox.log").toStdString();
-    dosbox.kill();
-    dosbox.waitForFinished(5000);
-    state::ResetSharedState();
+
+    // The first game is one that keeps running, as a real game does while it is played: a key
+    // that reaches DOS does not end it.
+    ASSERT_NO_FATAL_FAILURE(Start(1, 1, testsupport::EndlessPatternProgram()));
+    ASSERT_FALSE(screen.FocusWindow("DOSBox").isEmpty()) << Log();
+    const QString capture = dir.Native("launcher/capture/alpha");
+
+    const QStringList shots = CaptureFiles(capture, "*.png");
+    ASSERT_TRUE(screen.Key("alt+F5"));
+    EXPECT_TRUE(WaitForNewFile(capture, "*.png", shots)) << "Alt+F5 saves a screenshot";
+    const QStringList shots_after = CaptureFiles(capture, "*.png");
+    ASSERT_TRUE(screen.Key("ctrl+F5"));
+    QThread::msleep(1500);
+    EXPECT_EQ(CaptureFiles(capture, "*.png"), shots_after) << "Ctrl+F5 is no screenshot key";
+
+    // Alt+F6 starts a video, stops it, and starts the next one.
+    const QStringList videos = CaptureFiles(capture, "*.avi");
+    ASSERT_TRUE(screen.Key("alt+F6"));
+    EXPECT_TRUE(WaitForNewFile(capture, "*.avi", videos)) << "Alt+F6 starts a video";
+    QThread::msleep(1000);
+    const QStringList first_video = CaptureFiles(capture, "*.avi");
+    ASSERT_TRUE(screen.Key("alt+F6"));
+    QThread::msleep(1000);
+    ASSERT_TRUE(screen.Key("alt+F6"));
+    EXPECT_TRUE(WaitForNewFile(capture, "*.avi", first_video)) << "Alt+F6 stopped the first";
 }
 
 } // namespace

@@ -394,13 +394,6 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         {"no run configuration",
          [](PlaySequence& t) { QFile::remove(t.m_pack->Native("launcher/alpha.conf")); },
          "CopyRunConfiguration", "launcher/alpha.conf not found.", ""},
-        // The second engine must not play the levels an earlier run left.
-        {"no level converter for the second engine",
-         [](PlaySequence& t) { t.m_pack->Dir().WriteLines("launcher/pop2.conf", {"[pop2]"}); },
-         "ConvertLevelsForSecondEngine",
-         "Pr12convP.exe\" could not be started: ",
-         "",
-         {.environment = 2}},
         // A DOSBox that cannot be started, with or without wine: its interpreter does not exist.
         {"DOSBox cannot start",
          [](PlaySequence& t) {
@@ -437,6 +430,43 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         EXPECT_FALSE(log.contains("RefreshCapturePages")) << c.name;
         EXPECT_FALSE(log.contains("CopyBackTeamSet")) << c.name;
         EXPECT_FALSE(DosBoxRan()) << c.name;
+    }
+}
+
+// The converter's result is not waited on: a second engine whose converter is missing or fails
+// still runs. One that cannot start is told (the launcher stays hidden), one that fails is not.
+TEST_F(PlaySequence, AConverterThatFailsNeverEndsPlay)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray converter; // empty: none
+        QString notice;       // empty: none
+    } cases[] = {
+        {"no converter", "", "Pr12convP.exe\" could not be started: "},
+        {"a failing converter", "exit 3", ""},
+        {"a crashing converter", "kill -SEGV $$", ""},
+    };
+    for (const auto& c : cases)
+    {
+        Enter({.version = "PoP1 Test"});
+        m_pack->Dir().WriteLines("launcher/pop2.conf", {"[pop2]"});
+        if (!c.converter.isEmpty())
+            m_pack->Dir().WriteScript("launcher\\pr12\\Pr12convP", c.converter);
+        EXPECT_EQ(Play({.environment = 2}), "") << c.name;
+        EXPECT_TRUE(DosBoxRan()) << c.name;
+        EXPECT_EQ(m_pack->Dir().Read("launcher/stat/alpha.run"), "1\r\n") << c.name;
+        if (c.notice.isEmpty())
+        {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.messages[0].contains(c.notice)) << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].endsWith(
+            "\rThe second engine starts with the levels it already has."));
+        EXPECT_LT(log.indexOf("Hide:not run"), log.indexOf("Message")) << c.name;
+        EXPECT_LT(log.indexOf("Message"), log.indexOf("Restore:ran")) << c.name;
     }
 }
 

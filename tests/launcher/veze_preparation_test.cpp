@@ -4,6 +4,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -337,6 +338,30 @@ TEST_F(TacticsPatchTest, AGameWithoutSwsExeIsSkippedSilently)
     EXPECT_EQ(result.Outcome, launcher::TTacticsPatchOutcome::Skipped);
     EXPECT_TRUE(result.Message.isEmpty());
     EXPECT_FALSE(m_dir.Exists("run/veze/sws.exe"));
+}
+
+// A pack without any tactics block is no VEZE pack, whatever its game's program is called (One
+// Must Fall's is "SWS.EXE" too): nothing to patch and nothing to tell.
+TEST_F(TacticsPatchTest, APackWithoutTacticsBlocksIsSkippedSilently)
+{
+    WriteDated(m_dir, "run/veze/SWS.EXE", m_original, 7);
+    QFile::remove(m_dir.Native("run/veze/sws.exe"));
+    QFile::remove(m_dir.Native("launcher/TACTICS/PC_normal_tactics.part"));
+    QFile::remove(m_dir.Native("launcher/TACTICS/PC_new_tactics.part"));
+    for (const bool folder : {true, false})
+    {
+        if (!folder)
+        {
+            ASSERT_TRUE(QDir(m_dir.Native("launcher/TACTICS")).removeRecursively());
+        }
+        for (int tactics : {0, 1})
+        {
+            const launcher::TTacticsPatchResult result = Patch(tactics);
+            EXPECT_EQ(result.Outcome, launcher::TTacticsPatchOutcome::Skipped) << tactics;
+            EXPECT_TRUE(result.Message.isEmpty()) << result.Message.toStdString();
+            EXPECT_EQ(m_dir.Read("run/veze/SWS.EXE"), m_original);
+        }
+    }
 }
 
 TEST_F(TacticsPatchTest, AReadOnlyBlockIsEnough)

@@ -1,8 +1,11 @@
 #include "levels/game_statistics.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_screen.h"
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -12,18 +15,20 @@ namespace {
 // running while the screenshots and the video are taken, so DOSBox names them after it.
 const QByteArray kWaitForKey("\xb4\x00\xcd\x16\xb8\x00\x4c\xcd\x21", 9);
 
-// Debian's dosbox on an X server of its own (xvfb-run) takes two screenshots with its screenshot
-// key (Ctrl+F5) and records a short video while the game runs; the key presses come from xdotool.
-// The video key moves from Ctrl+Alt+F5 to Ctrl+F7 through a mapper file, as the X server keeps
-// Ctrl+Alt+F5 for switching consoles (a mapper file holds only the keys it names: the space bar
-// that ends the game is named too). The count's masks must find exactly what DOSBox wrote.
+// Debian's dosbox on an X server of its own takes two screenshots with its screenshot key (Ctrl+F5)
+// and records a short video while the game runs; the key presses come from xdotool. The video key
+// moves from Ctrl+Alt+F5 to Ctrl+F7 through a mapper file, as the X server keeps Ctrl+Alt+F5 for
+// switching consoles (a mapper file holds only the keys it names: the space bar that ends the game
+// is named too). The count's masks must find exactly what DOSBox wrote.
 TEST(CaptureNames, TheCountsFindWhatDosBoxWrites)
 {
-    for (const char* tool : {"dosbox", "xvfb-run", "Xvfb", "xdotool", "timeout"})
+    for (const char* tool : {"dosbox", "Xvfb", "xdotool"})
     {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             GTEST_SKIP() << tool << " is not installed";
     }
+    testsupport::VirtualScreen screen;
+    ASSERT_FALSE(screen.Display().isEmpty()) << "Xvfb did not start";
     poptest::PopPack pack;
     pack.Write("run\\p01_first\\prince.exe", kWaitForKey);
     pack.Dir().MakeDir("launcher\\capture\\p01_first");
@@ -37,41 +42,34 @@ TEST(CaptureNames, TheCountsFindWhatDosBoxWrites)
                            "captures=" + capture, "[autoexec]",
                            "mount c \"" + pack.Native("run/p01_first") + "\"", "c:", "prince.exe",
                            "exit"});
-    pack.Dir().WriteScript(
-        "work\\capture.sh",
-        "cd \"$(dirname \"$0\")\"\n"
-        "timeout 60 dosbox -conf run.conf -noconsole > dosbox.log 2>&1 &\n"
-        "dosbox=$!\n"
-        "wait_for() { for i in $(seq 100); do [ -e \"$1\" ] && return 0; sleep 0.1; done; "
-        "return 1; }\n"
-        "for i in $(seq 100); do\n"
-        "    window=$(xdotool search --name DOSBox 2>/dev/null | head -1)\n"
-        "    [ -n \"$window\" ] && break\n"
-        "    sleep 0.1\n"
-        "done\n"
-        "xdotool windowfocus \"$window\"\n"
-        "sleep 1\n"
-        "xdotool key ctrl+F5 && wait_for \"$1/prince_000.png\"\n"
-        "xdotool key ctrl+F5 && wait_for \"$1/prince_001.png\"\n"
-        "xdotool key ctrl+F7 && wait_for \"$1/prince_000.avi\"\n"
-        "sleep 1\n"
-        "xdotool key ctrl+F7\n"
-        "sleep 0.5\n"
-        "xdotool key space\n"
-        "wait $dosbox\n");
 
-    QProcess xvfb;
+    QProcess dosbox;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", pack.Native("work"));
     env.insert("SDL_AUDIODRIVER", "dummy");
-    env.remove("SDL_VIDEODRIVER");
-    xvfb.setProcessEnvironment(env);
-    xvfb.setProcessChannelMode(QProcess::MergedChannels);
-    xvfb.start("xvfb-run",
-               {"-a", "-s", "-screen 0 800x600x24", pack.Native("work/capture.sh"), capture});
-    ASSERT_TRUE(xvfb.waitForFinished(90000)) << "xvfb-run did not end";
-    ASSERT_EQ(xvfb.exitCode(), 0) << xvfb.readAll().constData()
-                                  << pack.Read("work\\dosbox.log").constData();
+    dosbox.setProcessEnvironment(env);
+    dosbox.setWorkingDirectory(pack.Native("work"));
+    dosbox.setProcessChannelMode(QProcess::MergedChannels);
+    const QString window =
+        screen.StartWithWindow(dosbox, "dosbox", {"-conf", "run.conf", "-noconsole"}, "DOSBox");
+    ASSERT_FALSE(window.isEmpty()) << "no DOSBox window: " << dosbox.readAll().constData();
+    QThread::msleep(1000); // the game waits for its key
+    const auto press = [&screen](const char* keys, const QString& written) {
+        return screen.Key(keys) && testsupport::WaitForFile(written);
+    };
+    EXPECT_TRUE(press("ctrl+F5", capture + "/prince_000.png"));
+    EXPECT_TRUE(press("ctrl+F5", capture + "/prince_001.png"));
+    EXPECT_TRUE(press("ctrl+F7", capture + "/prince_000.avi"));
+    QThread::msleep(1000);
+    EXPECT_TRUE(screen.Key("ctrl+F7"));
+    QThread::msleep(500);
+    EXPECT_TRUE(screen.Key("space"));
+    if (!dosbox.waitForFinished(30000))
+    {
+        dosbox.kill();
+        dosbox.waitForFinished(5000);
+        ADD_FAILURE() << "DOSBox did not end: " << dosbox.readAll().constData();
+    }
 
     // The names DOSBox wrote, as the folder holds them.
     const QStringList written = QDir(capture).entryList(QDir::Files, QDir::Name);

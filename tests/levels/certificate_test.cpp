@@ -199,17 +199,25 @@ TEST_F(Certificate, ANameOutsideTheConvertersCodePageIsRefused)
     EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/my.pdf"))}));
 }
 
+// The certificate is a document whatever its name: the desktop's opener shows it, also when the
+// name is one of a Windows program or command file.
 TEST_F(Certificate, TheChosenPdfIsOpenedWhenAsked)
 {
     pack.Dir().WriteScript("launcher\\certi\\txt2pdf", "printf '%%PDF-stand-in' > \"$2\"\n");
     OpenedUrls opened;
     options.CertOpenPdf = 1;
-    options.CertPdfPath = pack.Native("out/Cert.v2");
     options.CertWriteTxt = 1;
-    const platform::Result result = levels::CreateCertificate(options, kDate);
-    ASSERT_TRUE(result.Ok) << result.Message.toStdString();
-    EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(pack.Native("out/Cert.v2"))}));
-    EXPECT_EQ(platform::ReadTextLines(pack.Native("out/Cert.v2.txt")), Page());
+    for (const char* name : {"Cert.v2", "Cert.exe", "Cert.BAT"})
+    {
+        opened.clear();
+        options.CertPdfPath = pack.Native("out/" + QString(name));
+        const platform::Result result = levels::CreateCertificate(options, kDate);
+        ASSERT_TRUE(result.Ok) << name << ": " << result.Message.toStdString();
+        EXPECT_EQ(opened.urls(), QList<QUrl>({QUrl::fromLocalFile(options.CertPdfPath)})) << name;
+        EXPECT_EQ(pack.Read("out\\" + QString(name)), "%PDF-stand-in") << name;
+        EXPECT_EQ(platform::ReadTextLines(pack.Native("out/" + QString(name) + ".txt")), Page())
+            << name;
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "levels/custom_levels.h"
+#include "levels/level_set_image.h"
 #include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/support/dosbox_runner.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,35 @@ TEST(CustomLevelFiles, RenameIsARealRenameThatReplacesAnAcceptedTarget)
     EXPECT_EQ(pack.Read("custom\\b.dat"), "level a");
     EXPECT_FALSE(levels::RenameLevel("gone.dat", "c.dat"));
     EXPECT_EQ(pack.Read("custom\\b.dat"), "level a");
+}
+
+// A listed name is a file of the custom folder: one whose "\\" pieces lead out of it is no level,
+// and nothing the level tools do reaches the file it would name as a path.
+TEST(CustomLevelFiles, ListedNamesWithBackslashesNeverReachOutsideTheFolder)
+{
+    poptest::PopPack pack;
+    const QString outside = "x\\..\\..\\outside.dat";
+    pack.Write("outside.dat", QByteArray(levels::LevelFileSize, 'o'));
+    QFile climbing(QDir(pack.Native("custom")).filePath(outside));
+    ASSERT_TRUE(climbing.open(QIODevice::WriteOnly));
+    climbing.write(QByteArray(levels::LevelFileSize, 'c'));
+    climbing.close();
+    QFile inner(QDir(pack.Native("custom")).filePath("sub\\inner.dat"));
+    ASSERT_TRUE(inner.open(QIODevice::WriteOnly));
+    inner.write(QByteArray(levels::LevelFileSize, 'i'));
+    inner.close();
+
+    EXPECT_EQ(levels::ListCustomLevels(), QStringList({"sub\\inner.dat"}));
+    EXPECT_FALSE(levels::RenameLevel(outside, "renamed.dat"));
+    EXPECT_FALSE(levels::CopyLevel(outside, "copied.dat"));
+    EXPECT_FALSE(levels::DeleteLevel(outside));
+    EXPECT_EQ(levels::RunRoomShaker(outside, nullptr), levels::RoomShakerOutcome::CopyFailed);
+    EXPECT_EQ(pack.Read("outside.dat"), QByteArray(levels::LevelFileSize, 'o'));
+    EXPECT_FALSE(pack.Exists("custom\\renamed.dat"));
+    EXPECT_FALSE(pack.Exists("custom\\copied.dat"));
+
+    ASSERT_TRUE(levels::RenameLevel("sub\\inner.dat", "moved.dat"));
+    EXPECT_EQ(pack.Read("custom\\moved.dat"), QByteArray(levels::LevelFileSize, 'i'));
 }
 
 TEST(CustomLevelFiles, CopyOntoANameInAnotherCaseReplacesThatFile)

@@ -34,6 +34,14 @@ void WriteGameFolder(const TempDir& dir, int files)
     }
 }
 
+// A file whose name holds "\\", written as it stands (TempDir takes "\\" as a separator).
+void WriteNamed(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder + u'/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 } // namespace
 
 TEST(FolderSync, CopiesOnceAndFindsEveryFileUnchangedTheSecondTime)
@@ -105,4 +113,25 @@ TEST(FolderSync, MissingFoldersCopyNothing)
     EXPECT_FALSE(dir.Exists("none"));
     const fs::SyncSummary from_nowhere = fs::SyncFolderFiles(dir.Native("none"), dir.Native("set"));
     EXPECT_EQ(from_nowhere.copied + from_nowhere.failed + from_nowhere.unchanged, 0);
+}
+
+// A set file named with "\\" (legal on Linux) is one file of the set, copied as one file of the
+// game folder; one whose name would climb out of either folder is never copied.
+TEST(FolderSync, NamesWithBackslashesAreFilesOfTheFoldersNeverPaths)
+{
+    TempDir dir;
+    dir.MakeDir("set");
+    dir.MakeDir("game/sub");
+    WriteNamed(dir.Native("set"), "sub\\inner.dat", "one file");
+    WriteNamed(dir.Native("set"), "x\\..\\..\\outside.dat", "climbs out");
+
+    const fs::SyncSummary summary = fs::SyncFolderFiles(dir.Native("set"), dir.Native("game"));
+
+    EXPECT_EQ(summary.copied, 1);
+    EXPECT_EQ(summary.failed, 1);
+    QFile copied(dir.Native("game") + "/sub\\inner.dat");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "one file");
+    EXPECT_FALSE(dir.Exists("game/sub/inner.dat"));
+    EXPECT_FALSE(dir.Exists("outside.dat"));
 }

@@ -264,3 +264,93 @@ TEST(FsFiles, CurrentFolderIsResolved)
     EXPECT_FALSE(fs::SetCurrentDir(dir.Path() + "\\missing"));
     EXPECT_EQ(fs::CurrentDir(), dir.Path() + "/Pack/Launcher");
 }
+
+namespace {
+
+// Writes a file whose name is taken literally, "\" and dots included, as a Linux program can.
+void WriteLiteral(const QString& native_dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(native_dir + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(FsListedChild, JoinsTheNameAsItStandsOrNotAtAll)
+{
+    TempDir dir;
+    dir.Write("launcher/capture/alpha/shot.png", "shot");
+    dir.Write("launcher/capture/alpha/a/b.png", "in a sub-folder");
+    dir.Write("launcher/capture/victim.png", "outside");
+    const QString native = dir.Native("launcher/capture/alpha");
+    WriteLiteral(native, "a\\b.png", "literal");
+    const QString folder = dir.Path() + "\\LAUNCHER\\capture\\ALPHA\\";
+    struct Case
+    {
+        QString name;
+        QString expected; // native path; empty: cannot be a file in the folder
+    };
+    const Case cases[] = {
+        {"a\\b.png", native + "/a\\b.png"},
+        {"Shot.PNG", native + "/shot.png"},         // the case-blind match of the listing
+        {"New.txt", native + "/New.txt"},           // not there yet: as given
+        {"x. ", native + "/x. "},                   // no Windows trimming of a listed name
+        {"a\\..\\b.png", native + "/a\\..\\b.png"}, // as a "\" path it stays inside
+        {"a\\", native + "/a\\"},
+        {"..\\victim.png", {}},
+        {"a\\..\\..\\victim.png", {}},
+        {"\\victim.png", {}},
+        {"a\\..", {}},
+        {"...", {}},
+        {"../victim.png", {}},
+        {"a/b.png", {}},
+        {"..", {}},
+        {".", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::optional<QString> child = fs::ListedChild(folder, c.name);
+        if (c.expected.isEmpty())
+        {
+            EXPECT_FALSE(child) << c.name.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(child) << c.name.toStdString();
+        EXPECT_EQ(fs::Resolve(*child), c.expected) << c.name.toStdString();
+    }
+}
+
+TEST(FsListedChild, EveryCallTakesTheChildAsItStands)
+{
+    TempDir dir;
+    dir.Write("capture/a/b.png", "in a sub-folder");
+    dir.Write("capture/a/c.png", "c in a sub-folder");
+    const QString native = dir.Native("capture");
+    WriteLiteral(native, "a\\b.png", "literal");
+    const QString folder = dir.Path() + "\\capture\\";
+    const QString child = *fs::ListedChild(folder, "a\\b.png");
+
+    EXPECT_TRUE(fs::FileExists(child));
+    EXPECT_EQ(fs::FileSize(child), 7);
+    EXPECT_EQ(fs::ReadFile(child), QByteArray("literal"));
+    EXPECT_TRUE(fs::ModificationTime(child));
+    ASSERT_TRUE(fs::CopyFile(child, folder + "copy.png"));
+    EXPECT_EQ(dir.Read("capture/copy.png"), "literal");
+    ASSERT_TRUE(fs::RenameFile(child, folder + "renamed.png"));
+    EXPECT_EQ(dir.Read("capture/renamed.png"), "literal");
+    ASSERT_TRUE(fs::CopyFile(folder + "renamed.png", child));
+    EXPECT_EQ(QFile(native + "/a\\b.png").size(), 7);
+    ASSERT_TRUE(fs::WriteFileAtomically(*fs::ListedChild(folder, "a\\c.png"), "new"));
+    EXPECT_EQ(dir.Read("capture/a/c.png"), "c in a sub-folder");
+    EXPECT_TRUE(fs::DeleteFile(*fs::ListedChild(folder, "a\\c.png")));
+    EXPECT_TRUE(fs::DeleteFile(child));
+    EXPECT_FALSE(QFile::exists(native + "/a\\b.png"));
+    EXPECT_FALSE(fs::DeleteFile(child)) << "gone; nothing else is taken in its place";
+    EXPECT_EQ(dir.Read("capture/a/b.png"), "in a sub-folder");
+    EXPECT_EQ(dir.Read("capture/a/c.png"), "c in a sub-folder");
+
+    // Pack paths keep "\" as their separator.
+    EXPECT_EQ(fs::ReadFile(folder + "a\\b.png"), QByteArray("in a sub-folder"));
+}

@@ -3,6 +3,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,24 @@ TEST_F(DeleteFolderFilesTest, DeletesFilesButKeepsSubFolders)
     EXPECT_FALSE(m_root.Exists("launcher\\temp\\a.png"));
     EXPECT_FALSE(m_root.Exists("launcher\\temp\\b.html"));
     EXPECT_TRUE(m_root.Exists("launcher\\temp\\sub\\c.png"));
+}
+
+// Names come from listing the folder: "x\\..\\victim.txt" is a file of temp\\, not a way out of it.
+TEST_F(DeleteFolderFilesTest, ListedNamesWithBackslashesAreFilesOfTheFolder)
+{
+    m_root.Write("launcher\\victim.txt", "v");
+    for (const QString& name :
+         {QStringLiteral("a\\b.png"), QStringLiteral("x\\..\\..\\victim.txt")})
+    {
+        QFile file(m_root.Native("launcher/temp") + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    EXPECT_TRUE(state::DeleteFolderFiles(m_root.WithBackslash() + "launcher\\temp\\"));
+
+    EXPECT_TRUE(m_root.Exists("launcher\\victim.txt"));
+    EXPECT_EQ(QDir(m_root.Native("launcher/temp")).entryList(QDir::Files),
+              QStringList{"x\\..\\..\\victim.txt"});
 }
 
 TEST(RunAndWait, ReportsExitCodesAndFailedStarts)

@@ -43,4 +43,19 @@ QString RunHeadlessDosBox(const QString& program, const QStringList& args,
     return QString::fromLocal8Bit(dosbox.readAll());
 }
 
+QByteArray EndlessPatternProgram()
+{
+    const unsigned char code[] = {
+        0xB8, 0x13, 0x00, 0xCD, 0x10, // mov ax, 13h; int 10h
+        0xB8, 0x00, 0xA0, 0x8E, 0xC0, // mov ax, A000h; mov es, ax
+        0x31, 0xFF,                   // xor di, di
+        0xB9, 0x00, 0xFA,             // mov cx, 64000
+        0x89, 0xF8,                   // fill: mov ax, di
+        0xAA,                         // stosb
+        0xE2, 0xFB,                   // loop fill
+        0xEB, 0xFE,                   // jmp $
+    };
+    return QByteArray(reinterpret_cast<const char*>(code), sizeof code);
+}
+
 } // namespace testsupport

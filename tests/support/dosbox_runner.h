@@ -42,4 +42,9 @@ private:
 QString RunHeadlessDosBox(const QString& program, const QStringList& args,
                           const QString& working_dir, const QString& home);
 
+// A DOS program (a COM image, which DOS also loads under an ".EXE" name) that sets VGA mode 13h,
+// fills the screen with a pattern of all 256 colours and loops until DOSBox is ended: a game that
+// keeps running whatever keys it gets.
+QByteArray EndlessPatternProgram();
+
 } // namespace testsupport

@@ -12,10 +12,12 @@
 #include "tests/support/ui/widgets.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +408,51 @@ TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
     editor.btnExport->click();
     EXPECT_TRUE(QFileInfo::exists(pack.Native("out/~~temp~~album~~.exe")));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A screenshot named with "\" is a file of the capture folder: its picture and description are
+// its own, never those its name would lead to as a path; a name whose ".." pieces lead out of the
+// folder has no description to read, and none is written for it.
+TEST_F(AlbumEditorTest, NamesWithBackslashesAreFilesOfTheCaptureFolder)
+{
+    const QString capture = pack.Native("launcher/capture/alpha");
+    albumtest::WriteScreenshot(capture + "/a\\b.png", 4);
+    albumtest::WriteScreenshot(capture + "/x\\..\\..\\victim.png", 5);
+    QFile listed(capture + "/a\\b.txt");
+    ASSERT_TRUE(listed.open(QIODevice::WriteOnly));
+    listed.write("the listed one\r\n");
+    listed.close();
+    pack.Dir().Write("launcher/capture/alpha/a/b.txt", "a path's\r\n");
+    pack.Dir().Write("launcher/capture/victim.txt", "victim's\r\n");
+    editor.LoadScreenshotList();
+    const auto show = [this](const QString& name) {
+        testsupport::SelectRow(editor.lstAll, int(Rows(editor.lstAll).indexOf(name)));
+        platform::Guarded([this] { editor.lstAllClick(); }); // as the list's click runs it
+    };
+
+    show("a\\b.png");
+    EXPECT_FALSE(editor.imgView->pixmap().isNull());
+    EXPECT_EQ(editor.memDesc->toPlainText(), "the listed one");
+    editor.memDesc->setPlainText("edited");
+    editor.memDesc->document()->setModified(true);
+    show("x\\..\\..\\victim.png");
+    QFile written(capture + "/a\\b.txt");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "edited\r\n");
+    EXPECT_EQ(Read("launcher/capture/alpha/a/b.txt"), "a path's\r\n");
+
+    EXPECT_TRUE(editor.imgView->pixmap().isNull());
+    EXPECT_EQ(editor.memDesc->toPlainText(), "");
+    editor.memDesc->setPlainText("not for the victim");
+    editor.memDesc->document()->setModified(true);
+    show("a\\b.png");
+    EXPECT_TRUE(dialogs->Messages().last().contains("x\\..\\..\\victim.png"))
+        << dialogs->Messages().join('|').toStdString();
+    EXPECT_EQ(Read("launcher/capture/victim.txt"), "victim's\r\n");
 }
 
 } // namespace

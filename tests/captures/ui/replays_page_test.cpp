@@ -6,6 +6,7 @@
 #include "tests/support/ui/widgets.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -227,6 +228,40 @@ TEST_F(ReplaysPageTest, CopyUnderANewName)
         for (const QString& file : c.new_files)
             EXPECT_EQ(pack.Dir().Read("run/beta/" + file), last) << file.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A replay is deleted by the name it was chosen by, also when its list is read anew while the
+// question is up; its upper-cased row reaches the file whatever its case and its "\".
+TEST_F(ReplaysPageTest, DeleteKeepsTheChosenNameAcrossTheQuestion)
+{
+    pack.Dir().Write("run\\beta\\a\\b.rec", "in a sub-folder");
+    QFile literal(Run("beta") + "/a\\b.rec");
+    ASSERT_TRUE(literal.open(QIODevice::WriteOnly));
+    literal.write("listed");
+    literal.close();
+    page.ListReplays();
+    page.pagMovie->setCurrentWidget(page.tabMovieCus);
+    ASSERT_EQ(testsupport::Rows(page.fileMovie2),
+              QStringList({"A\\B.REC", "DUEL.REC", "MINE.REC"}));
+    testsupport::SelectRow(page.fileMovie2, 0);
+
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    dialogs->yes_no_answers = {Answer::Yes};
+    QStringList selected_while_asked;
+    dialogs->while_shown = [this, &selected_while_asked](const auto&) {
+        selected_while_asked << testsupport::SelectedText(page.fileMovie2);
+        page.ListReplays(); // the lists read anew, their rows made again
+    };
+    page.btnMovieDelete->click();
+    EXPECT_EQ(dialogs->shown.at(0).text, "Are you sure to delete A\\B.REC?");
+    EXPECT_EQ(selected_while_asked, QStringList({"A\\B.REC"}));
+    EXPECT_FALSE(QFile::exists(Run("beta") + "/a\\b.rec"));
+    EXPECT_EQ(pack.Dir().Read("run\\beta\\a\\b.rec"), "in a sub-folder");
+    EXPECT_EQ(testsupport::Rows(page.fileMovie2), QStringList({"DUEL.REC", "MINE.REC"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,6 +118,51 @@ TEST_F(ScreenshotsPageTest, AFileGoneOrGarbledLeavesThePreviewBlank)
     EXPECT_FALSE(PreviewShown());
     EXPECT_TRUE(page.fileList->toolTip().startsWith("Cannot show "));
     EXPECT_EQ(dialogs->Messages().size(), 1);
+}
+
+// Screenshots named with "\" are files of the capture folder: the preview shows them and Delete
+// removes them with their companions, never a file their name would lead to as a path; a name
+// whose ".." pieces lead out of the folder is neither shown nor deleted.
+TEST_F(ScreenshotsPageTest, NamesWithBackslashesAreFilesOfTheFolder)
+{
+    WriteScreenshot(pack.Dir(), "launcher\\capture\\victim.png", 5);
+    pack.Dir().Write("launcher\\capture\\victim.txt", "victim's text");
+    pack.Dir().Write("launcher\\capture\\alpha\\a\\b.png", "no picture");
+    pack.Dir().Write("launcher\\capture\\alpha\\a\\b.txt", "in a sub-folder");
+    const QByteArray png = capturetest::ScreenshotPng(1);
+    for (const QString name : {"a\\b.png", "a\\b.txt", "x\\..\\..\\victim.png"})
+    {
+        QFile file(Capture("alpha") + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.endsWith(".png") ? png : QByteArray("listed"));
+    }
+    page.btnSelect2Click();
+    ASSERT_EQ(testsupport::Rows(page.fileList).size(), 2);
+    const auto select = [this](const QString& name) {
+        page.fileList->clearSelection();
+        testsupport::SelectRow(page.fileList, int(testsupport::Rows(page.fileList).indexOf(name)));
+    };
+    platform::dialogs::ScriptedDialogsScope dialogs;
+
+    select("a\\b.png");
+    EXPECT_TRUE(PreviewShown());
+    select("x\\..\\..\\victim.png");
+    EXPECT_FALSE(PreviewShown());
+    dialogs->yes_no_answers = {Answer::Yes};
+    page.btnDelete->click();
+    EXPECT_EQ(dialogs->Messages().last(),
+              "Could not delete:\r" + Capture("alpha") + "/x\\..\\..\\victim.png");
+    EXPECT_TRUE(pack.Dir().Exists("launcher\\capture\\victim.png"));
+    EXPECT_TRUE(pack.Dir().Exists("launcher\\capture\\victim.txt"));
+
+    select("a\\b.png");
+    dialogs->yes_no_answers = {Answer::Yes};
+    page.btnDelete->click();
+    EXPECT_EQ(testsupport::Rows(page.fileList), QStringList({"x\\..\\..\\victim.png"}));
+    EXPECT_FALSE(QFile::exists(Capture("alpha") + "/a\\b.png"));
+    EXPECT_FALSE(QFile::exists(Capture("alpha") + "/a\\b.txt"));
+    EXPECT_EQ(pack.Dir().Read("launcher\\capture\\alpha\\a\\b.txt"), "in a sub-folder");
+    EXPECT_TRUE(pack.Dir().Exists("launcher\\capture\\alpha\\a\\b.png"));
 }
 
 TEST_F(ScreenshotsPageTest, DeleteRemovesTheChosenScreenshotsWithTheirCompanions)

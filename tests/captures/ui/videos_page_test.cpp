@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -164,6 +165,66 @@ TEST_F(VideosPageTest, AVideoGoneSinceTheListingShowsNothingAndLeavesOnDelete)
     page.btnVideoDelete->click();
     EXPECT_EQ(testsupport::Rows(page.fileVideo), QStringList({"alpha_001.avi"}));
     EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Videos whose names hold "\" are files of the capture folder: their size, Play, Rename and Delete
+// reach them and never a file their name would lead to as a path; one that cannot be a file of the
+// folder (its ".." pieces lead out) is not touched at all.
+TEST_F(VideosPageTest, NamesWithBackslashesAreFilesOfTheFolder)
+{
+    pack.Dir().Write("launcher\\capture\\victim.avi", "victim");
+    pack.Dir().Write("launcher\\capture\\alpha\\a\\b.avi", "in a sub-folder");
+    for (const QString name : {"a\\b.avi", "a\\..\\..\\victim.avi"})
+    {
+        QFile file(Capture("alpha") + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'l'));
+    }
+    page.btnSelect4->click();
+    const QStringList rows = testsupport::Rows(page.fileVideo);
+    const int listed = int(rows.indexOf("a\\b.avi"));
+    const int outside = int(rows.indexOf("a\\..\\..\\victim.avi"));
+    ASSERT_GE(listed, 0);
+    ASSERT_GE(outside, 0);
+    platform::dialogs::ScriptedDialogsScope dialogs;
+
+    testsupport::SelectRow(page.fileVideo, listed);
+    EXPECT_EQ(page.panFileSize->text(), "2 kBytes");
+    capturetest::OpenedUrls opened;
+    page.btnVideoView->click();
+    ASSERT_EQ(opened.urls().size(), 1);
+    EXPECT_EQ(opened.urls()[0].toLocalFile(), Capture("alpha") + "/a\\b.avi");
+
+    testsupport::SelectRow(page.fileVideo, outside);
+    EXPECT_TRUE(page.panFileSize->text().isEmpty());
+    dialogs->yes_no_answers = {Answer::Yes};
+    page.btnVideoDelete->click();
+    EXPECT_EQ(dialogs->Messages(),
+              QStringList({"Could not delete:\r" + Capture("alpha") + "/a\\..\\..\\victim.avi"}));
+    EXPECT_TRUE(testsupport::Rows(page.fileVideo).contains("a\\..\\..\\victim.avi"));
+    EXPECT_EQ(pack.Dir().Read("launcher\\capture\\victim.avi"), "victim");
+
+    testsupport::SelectRow(page.fileVideo,
+                           int(testsupport::Rows(page.fileVideo).indexOf("a\\b.avi")));
+    dialogs->input_answers = {QString("renamed.avi")};
+    page.btnVideoRename->click();
+    EXPECT_EQ(QFile(Capture("alpha") + "/renamed.avi").size(), 2048);
+    EXPECT_EQ(pack.Dir().Read("launcher\\capture\\alpha\\a\\b.avi"), "in a sub-folder");
+
+    QFile::rename(Capture("alpha") + "/renamed.avi", Capture("alpha") + "/a\\b.avi");
+    page.btnSelect4->click();
+    testsupport::SelectRow(page.fileVideo,
+                           int(testsupport::Rows(page.fileVideo).indexOf("a\\b.avi")));
+    dialogs->yes_no_answers = {Answer::Yes};
+    page.btnVideoDelete->click();
+    EXPECT_FALSE(QFile::exists(Capture("alpha") + "/a\\b.avi"));
+    EXPECT_FALSE(testsupport::Rows(page.fileVideo).contains("a\\b.avi"));
+    EXPECT_EQ(pack.Dir().Read("launcher\\capture\\alpha\\a\\b.avi"), "in a sub-folder");
+    EXPECT_EQ(pack.Dir().Read("launcher\\capture\\victim.avi"), "victim");
 }
 
 } // namespace

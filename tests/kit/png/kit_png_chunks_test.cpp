@@ -2,11 +2,14 @@
 #include "libpng_reference.h"
 
 #include "kit/png/kit_png_big_endian.h"
+#include "kit/png/kit_png_chunk_idat.h"
 #include "kit/png/kit_png_chunk_ihdr.h"
 #include "kit/png/kit_png_chunk_plte.h"
 #include "kit/png/kit_png_chunk_text.h"
 #include "kit/png/kit_png_chunk_trns.h"
 #include "kit/png/kit_png_info_chunks.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -73,6 +76,17 @@ TEST(KitPNGChunks, HeaderIsValidatedBeforeAnythingIsAllocated)
                                            d[9] = 6;
                                        }),
                                        "60000 x 60000");
+    // The picture memory (rows and alpha plane) may take 64 MiB: 4096 x 4096 RGBA just fits.
+    const auto rgba = [&](int width) {
+        return with_header([width](QByteArray& d) {
+            d.replace(0, 8, Be32(width) + Be32(4096));
+            d[9] = 6;
+        });
+    };
+    ExpectLoadRaises<EKitPNGOutMemory>(rgba(4097), "4097 x 4096 RGBA");
+    TKitPNGObject big;
+    EXPECT_NO_THROW(LoadPng(big, rgba(4096)));
+    EXPECT_EQ(big.GetWidth(), 4096);
     // The filter method is not checked.
     TKitPNGObject png;
     EXPECT_NO_THROW(LoadPng(png, with_header(set8(11, 7))));
@@ -224,6 +238,124 @@ TEST(KitPNGChunks, PaletteAndTransparencySizesAreChecked)
     }
 }
 
+// Every call a picture offers, as a program makes them after a load: none may read out of bounds
+// (the sanitizers watch) or fail other than with a kit error.
+void UseEverything(TKitPNGObject& png)
+{
+    png.TransparencyKind();
+    png.TransparentColor();
+    for (int y = 0; y < std::min(png.GetHeight(), 64); y += 3)
+        for (int x = 0; x < std::min(png.GetWidth(), 64); x += 3)
+        {
+            try
+            {
+                png.ReadPixel(x, y);
+            }
+            catch (const EKitPNGError&)
+            {
+                // A palette index beyond the palette.
+            }
+        }
+    QImage canvas(16, 16, QImage::Format_RGB32);
+    canvas.fill(0);
+    {
+        QPainter painter(&canvas);
+        png.Draw(painter, {0, 0, 16, 16});
+        png.Draw(painter, {-100, -100, 5000, 5000});
+    }
+    png.AssignTo();
+    const QByteArray saved = SavePng(png);
+    TKitPNGObject copy;
+    copy.Assign(&png);
+    EXPECT_EQ(SavePng(copy), saved);
+    try
+    {
+        LoadPng(copy, saved);
+    }
+    catch (const KitException&)
+    {
+        // What was left of a damaged file need not make a whole one.
+    }
+    png.ClearChunks();
+}
+
+// A load that fails leaves a consistent picture behind, safe for every later call: the chunk that
+// raised is dropped, and a header whose image data never came keeps no picture memory.
+TEST(KitPNGChunks, AFailedLoadLeavesAPictureSafeForEveryLaterCall)
+{
+    const std::vector<RawChunk> palette = SplitChunks(ReadFixture("pngsuite/primary/basn3p08.png"));
+    int plte = 0;
+    while (palette[plte].type != "PLTE")
+        ++plte;
+    // 65535 x 8000 at one bit: 65 MB of picture for a 33-byte file; at 32767 rows, 268 MB.
+    const QByteArray huge_header = Be32(65535) + Be32(8000) + QByteArray("\x01\0\0\0\0", 5);
+    QByteArray huger_header = huge_header;
+    huger_header.replace(4, 4, Be32(32767));
+    std::vector<RawChunk> bad_palette = palette;
+    bad_palette[plte].data = QByteArray(10, 0);
+    std::vector<RawChunk> interlace = palette;
+    interlace[0].data[12] = 2;
+    // The compressed data's own check (Adler-32) damaged: every row reads, then zlib refuses.
+    std::vector<RawChunk> check = SplitChunks(SmallGrey());
+    for (RawChunk& chunk : check)
+        if (chunk.type == "IDAT")
+            chunk.data[chunk.data.size() - 1] = static_cast<char>(chunk.data.back() ^ 0x55);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        std::function<void(TKitPNGObject&, const QByteArray&)> load;
+        std::function<void(const TKitPNGObject&)> state;
+    };
+    const auto raises = [](auto error) {
+        return [error](TKitPNGObject& png, const QByteArray& bytes) {
+            EXPECT_THROW(LoadPng(png, bytes), decltype(error));
+        };
+    };
+    const auto no_picture_memory = [](const TKitPNGObject& png) {
+        ASSERT_TRUE(png.HasHeader());
+        EXPECT_TRUE(png.HeaderChunk().Dib().IsNull());
+    };
+    const Case cases[] = {
+        {"tRNS of 400 entries",
+         JoinChunks(WithChunk(palette, plte + 1, "tRNS", QByteArray(400, 0))),
+         raises(EKitPNGInvalidPalette()),
+         [](const TKitPNGObject& png) {
+             EXPECT_EQ(png.Chunks().FindChunk<TKitPNGChunktRNS>(), nullptr);
+             EXPECT_EQ(png.TransparencyKind(), TKitPNGTransparencyKind::ptmNone);
+         }},
+        {"PLTE of 10 bytes", JoinChunks(bad_palette), raises(EKitPNGInvalidPalette()),
+         [](const TKitPNGObject& png) {
+             EXPECT_EQ(png.Chunks().FindChunk<TKitPNGChunkPLTE>(), nullptr);
+         }},
+        {"header of 65535 x 8000 and nothing after it",
+         JoinChunks({RawChunk{"IHDR", huge_header, true}}), raises(EKitPNGUnexpectedEnd()),
+         no_picture_memory},
+        {"header of 65535 x 8000 and the end",
+         JoinChunks({RawChunk{"IHDR", huge_header, true}, RawChunk{"IEND", {}, true}}),
+         raises(EKitPNGNoImageData()), no_picture_memory},
+        {"header of 65535 x 32767", JoinChunks({RawChunk{"IHDR", huger_header, true}}),
+         raises(EKitPNGOutMemory()), [](const TKitPNGObject& png) { EXPECT_TRUE(png.GetEmpty()); }},
+        {"unknown interlace", JoinChunks(interlace), raises(EKitPNGUnknownInterlace()),
+         [](const TKitPNGObject& png) { EXPECT_TRUE(png.GetEmpty()); }},
+        {"damaged data check", JoinChunks(check), raises(EKitPNGZLIBError()),
+         [](const TKitPNGObject& png) {
+             // The rows read stay, and the picture can still be written whole.
+             EXPECT_EQ(png.ReadPixel(3, 1), 0x212121);
+             EXPECT_NE(png.Chunks().FindChunk<TKitPNGChunkIDAT>(), nullptr);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TKitPNGObject png;
+        c.load(png, c.file);
+        c.state(png);
+        UseEverything(png);
+    }
+}
+
 TEST(KitPNGChunks, PaletteTransparencyIsSingleColourOnlyForOneClearEntry)
 {
     struct Case
@@ -293,6 +425,93 @@ TEST(KitPNGChunks, SixteenBitTransparentColourComparesTheHighByte)
     LoadPng(png, WriteWithLibpng(request));
     EXPECT_EQ(png.TransparentColor(), 0xAAAAAA);
     EXPECT_EQ(png.ReadPixel(2, 0), 0xAAAAAA);
+}
+
+// The transparent grey or colour is written as the saved picture stores it: at depth 16 the high
+// byte with a low byte of 0, like every sample; 2-bit grey, saved at 4 bits, as its 4-bit sample.
+// libpng then hides in the saved file the pixels the kit hid.
+TEST(KitPNGChunks, TransparencyIsWrittenInTheTermsOfTheSavedPicture)
+{
+    struct Case
+    {
+        const char* name;
+        int color_type, bit_depth;
+        std::vector<std::uint16_t> samples; // one per pixel (grey, or red = green = blue)
+        std::uint16_t transparent;
+        QByteArray saved_trns;
+        std::vector<int> saved_alpha;
+    };
+    const auto be16 = [](std::initializer_list<int> values) {
+        QByteArray bytes;
+        for (int v : values)
+            bytes.append(char(v >> 8)).append(char(v));
+        return bytes;
+    };
+    const Case cases[] = {
+        {"2-bit grey", 0, 2, {0, 1, 2, 3}, 2, be16({10}), {255, 255, 0, 255}},
+        {"16-bit grey", 0, 16, {0x1234, 0x12FF, 0x5678}, 0x1234, be16({0x1200}), {0, 0, 255}},
+        {"16-bit colour",
+         2,
+         16,
+         {0x1234, 0x12FF, 0x5678},
+         0x1234,
+         be16({0x1200, 0x1200, 0x1200}),
+         {0, 0, 255}},
+        {"8-bit colour", 2, 8, {0x12, 0x13, 0x56}, 0x12, be16({0x12, 0x12, 0x12}), {0, 255, 255}},
+        {"4-bit grey", 0, 4, {0, 9, 15, 9}, 9, be16({9}), {255, 0, 255, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LibpngWriteRequest request;
+        request.width = static_cast<int>(c.samples.size());
+        request.colorType = c.color_type;
+        request.bitDepth = c.bit_depth;
+        const int channels = c.color_type == 2 ? 3 : 1;
+        if (c.bit_depth < 8)
+        {
+            request.rows.assign((request.width * c.bit_depth + 7) / 8, 0);
+            for (int i = 0; i < request.width; ++i)
+                request.rows[i * c.bit_depth / 8] |= static_cast<std::uint8_t>(
+                    c.samples[i] << (8 - c.bit_depth - (i * c.bit_depth) % 8));
+        }
+        else
+        {
+            for (std::uint16_t v : c.samples)
+                for (int k = 0; k < channels; ++k)
+                {
+                    if (c.bit_depth == 16)
+                        request.rows.push_back(static_cast<std::uint8_t>(v >> 8));
+                    request.rows.push_back(static_cast<std::uint8_t>(v));
+                }
+        }
+        if (c.color_type == 0)
+            request.transparentGrey = c.transparent;
+        else
+            request.transparentColor =
+                std::array<std::uint16_t, 3>{c.transparent, c.transparent, c.transparent};
+        TKitPNGObject png;
+        LoadPng(png, WriteWithLibpng(request));
+        const QByteArray saved = SavePng(png);
+        int written = 0;
+        for (const RawChunk& chunk : SplitChunks(saved))
+        {
+            if (chunk.type == "tRNS")
+            {
+                EXPECT_EQ(chunk.data.toHex(), c.saved_trns.toHex());
+                ++written;
+            }
+        }
+        EXPECT_EQ(written, 1);
+        const ReferencePicture ref = DecodeWithLibpng(saved, true);
+        ASSERT_TRUE(ref.ok) << ref.error.toStdString();
+        for (int x = 0; x < ref.width; ++x)
+        {
+            EXPECT_EQ(ref.Pixel(x, 0)[3], c.saved_alpha[x]) << x;
+            // The kit hides the same pixels, by colour too.
+            EXPECT_EQ(png.ReadPixel(x, 0) == png.TransparentColor(), c.saved_alpha[x] == 0) << x;
+        }
+    }
 }
 
 TEST(KitPNGChunks, AncillaryChunksSurviveALoadAndSave)

@@ -277,6 +277,40 @@ TEST(KitPNGEncoder, SixteenBitSamplesAreWrittenWithALowByteOfZeroAndTwoBitGreyAs
     EXPECT_EQ(levels, (std::set<int>{0, 85, 170, 255}));
 }
 
+// Rows equal to the ones before them (blank rows after data that ended early, a plain
+// background) are handed to the compressor without being converted again: with every filter
+// set, interlaced or not, libpng reads back the rows as they were.
+TEST(KitPNGEncoder, RunsOfEqualRowsAreWrittenAsTheyAre)
+{
+    QImage image(37, 29, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            // Runs of 1 to 6 equal rows, and a blank stretch at the bottom.
+            const int run = y < 21 ? y / 6 + y % 3 : 99;
+            image.setPixel(x, y, run == 99 ? 0 : qRgba(x * 7, run * 40, 255 - x * 5, 60 + run));
+        }
+    for (std::uint8_t filters :
+         {std::uint8_t{TKitPNGObject::pfSub}, std::uint8_t{TKitPNGObject::pfUp},
+          std::uint8_t{TKitPNGObject::pfPaeth}, std::uint8_t{31}})
+        for (std::uint8_t interlacing : {0, 1})
+        {
+            SCOPED_TRACE(std::to_string(filters) + " " + std::to_string(interlacing));
+            TKitPNGObject png;
+            png.AssignFromBitmap(image, false, 0);
+            png.SetRowFilters(filters);
+            png.SetInterlacing(interlacing);
+            const ReferencePicture ref = DecodeWithLibpng(SavePng(png), true);
+            ASSERT_TRUE(ref.ok) << ref.error.toStdString();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                {
+                    const std::uint8_t* p = ref.Pixel(x, y);
+                    ASSERT_EQ(qRgba(p[0], p[1], p[2], p[3]), image.pixel(x, y)) << x << "," << y;
+                }
+        }
+}
+
 TEST(KitPNGEncoder, InterlacedPicturesAreWrittenInterlaced)
 {
     for (const char* name : {"basn6a08", "basn3p01", "basn0g04", "s35n3p04"})

@@ -1,3 +1,4 @@
+#include "allocation_probe.h"
 #include "kit_png_test_io.h"
 #include "libpng_reference.h"
 
@@ -266,6 +267,79 @@ TEST(KitPNGObject, DrawsWithNoneSingleColourOrAlphaTransparency)
         EXPECT_EQ(canvas.pixel(5 + x, 5), qRgb(mix(200, 10), mix(100, 200), mix(0, 30))) << x;
     }
     EXPECT_EQ(canvas.pixel(4, 5), background);
+}
+
+// A drawing converts only what shows on the canvas: a small picture stretched far beyond a small
+// canvas costs what the canvas holds, and what shows is the nearest-neighbour stretch, inside the
+// clip, for each kind of transparency.
+TEST(KitPNGObject, DrawingConvertsOnlyWhatTheCanvasShows)
+{
+    const QRgb background = qRgb(10, 200, 30);
+    const QPoint offset(3, 5);      // the painter's translation
+    const QRect clip(4, 2, 40, 30); // in canvas pixels
+    const KitRect targets[] = {
+        {7, 3, 23, 40},
+        {-3000, -2000, 5000, 6000},     // 8000 x 8000
+        {40000, 40000, -40000, -30000}, // 80000 x 70000, given right to left
+    };
+    for (const char* name : {"pngsuite/primary/basn2c08.png", "pngsuite/primary/tp1n3p08.png",
+                             "pngsuite/primary/basn6a08.png"})
+    {
+        TKitPNGObject png;
+        LoadPng(png, ReadFixture(name));
+        const QImage alpha = png.AssignTo();
+        for (const KitRect& target : targets)
+        {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(target.left));
+            QImage canvas(48, 40, QImage::Format_RGB32);
+            canvas.fill(background);
+            const std::optional<std::size_t> largest = LargestAllocationDuring([&] {
+                QPainter painter(&canvas);
+                painter.translate(offset);
+                painter.setClipRect(clip.translated(-offset));
+                png.Draw(painter, target);
+            });
+            if (largest)
+            {
+                EXPECT_LT(*largest, std::size_t{1} << 20);
+            }
+
+            const std::int64_t left = std::min(target.left, target.right);
+            const std::int64_t top = std::min(target.top, target.bottom);
+            const std::int64_t width = std::abs(target.right - target.left);
+            const std::int64_t height = std::abs(target.bottom - target.top);
+            int failures = 0;
+            for (int cy = 0; cy < canvas.height() && failures < 3; ++cy)
+                for (int cx = 0; cx < canvas.width() && failures < 3; ++cx)
+                {
+                    const int x = cx - offset.x(), y = cy - offset.y();
+                    QRgb expected = background;
+                    if (clip.contains(cx, cy) && x >= left && x < left + width && y >= top &&
+                        y < top + height)
+                    {
+                        const int sx = static_cast<int>((x - left) * png.GetWidth() / width);
+                        const int sy = static_cast<int>((y - top) * png.GetHeight() / height);
+                        const KitColor c = png.ReadPixel(sx, sy);
+                        const int a = png.TransparencyKind() == TKitPNGTransparencyKind::ptmBit
+                                          ? (c == png.TransparentColor() ? 0 : 255)
+                                          : qAlpha(alpha.pixel(sx, sy));
+                        const auto mix = [a](int s, int d) {
+                            return (s * a + 255 + (255 - a) * d) >> 8;
+                        };
+                        expected = a == 255 ? qRgb(Red(c), Green(c), Blue(c))
+                                   : a == 0 ? background
+                                            : qRgb(mix(Red(c), qRed(background)),
+                                                   mix(Green(c), qGreen(background)),
+                                                   mix(Blue(c), qBlue(background)));
+                    }
+                    if (canvas.pixel(cx, cy) != expected)
+                    {
+                        ++failures;
+                        ADD_FAILURE() << "canvas pixel " << cx << "," << cy;
+                    }
+                }
+        }
+    }
 }
 
 TEST(KitPNGObject, ClipboardCarriesThePicture)

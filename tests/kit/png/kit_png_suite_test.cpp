@@ -3,6 +3,8 @@
 
 #include "kit/png/kit_png_chunk_ihdr.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,6 +78,129 @@ TEST(KitPNGSuite, EveryPictureDecodesAsLibpngDecodesIt)
 TEST(KitPNGSuite, LibpngsOwnTestPictureDecodesAsLibpngDecodesIt)
 {
     ExpectSameAsLibpng(QStringLiteral("pngtest.png"));
+}
+
+std::vector<QString> SuitePictures()
+{
+    std::vector<QString> paths;
+    for (const char* folder : {"primary", "16bit", "unused"})
+        for (const QString& path : PngSuiteFiles(QString::fromLatin1(folder)))
+            paths.push_back(path);
+    paths.push_back(QStringLiteral("pngtest.png"));
+    return paths;
+}
+
+// Which pixels a drawing at 1:1 leaves as the canvas was: drawn on two backgrounds, the pixels
+// that differ.
+std::vector<bool> HiddenWhenDrawn(TKitPNGObject& png)
+{
+    QImage first(png.GetWidth(), png.GetHeight(), QImage::Format_RGB32);
+    QImage second = first;
+    first.fill(qRgb(0, 0, 0));
+    second.fill(qRgb(255, 255, 255));
+    for (QImage* canvas : {&first, &second})
+    {
+        QPainter painter(canvas);
+        png.Draw(painter, {0, 0, png.GetWidth(), png.GetHeight()});
+    }
+    std::vector<bool> hidden;
+    for (int y = 0; y < png.GetHeight(); ++y)
+        for (int x = 0; x < png.GetWidth(); ++x)
+            hidden.push_back(first.pixel(x, y) != second.pixel(x, y));
+    return hidden;
+}
+
+// A picture loaded and saved with no change decodes, under libpng, to what the file itself
+// decodes to: every sample (gamma and all, 16-bit samples at their high byte, which is all the
+// kit keeps of them) and the transparency; its palette is written as read. And the kit, reading
+// what it wrote, hides the pixels libpng finds transparent.
+TEST(KitPNGSuite, ALoadAndSaveWithNoChangeKeepsWhatLibpngDecodes)
+{
+    for (const QString& path : SuitePictures())
+    {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray file = ReadFixture(path);
+        const ReferencePicture original = DecodeWithLibpng(file, false);
+        ASSERT_TRUE(original.ok);
+        TKitPNGObject png;
+        LoadPng(png, file);
+        const QByteArray saved_file = SavePng(png);
+        const ReferencePicture saved = DecodeWithLibpng(saved_file, true);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        ASSERT_EQ(saved.rgba.size(), original.rgba.size());
+        int failures = 0;
+        for (std::size_t i = 0; i < saved.rgba.size() && failures < 3; ++i)
+        {
+            if (saved.rgba[i] != original.rgba[i])
+            {
+                ++failures;
+                const int pixel = static_cast<int>(i / 4);
+                ADD_FAILURE() << "pixel " << pixel % original.width << "," << pixel / original.width
+                              << " sample " << i % 4 << ": file " << int(original.rgba[i])
+                              << ", saved " << int(saved.rgba[i]);
+            }
+        }
+
+        // The palette, and the suggested palette of a colour picture, as read.
+        const auto palette = [](const QByteArray& bytes) {
+            for (const RawChunk& chunk : SplitChunks(bytes))
+                if (chunk.type == "PLTE")
+                    return chunk.data;
+            return QByteArray();
+        };
+        EXPECT_EQ(palette(saved_file).toHex(), palette(file).toHex());
+
+        TKitPNGObject again;
+        LoadPng(again, saved_file);
+        EXPECT_EQ(again.TransparencyKind(), png.TransparencyKind());
+        if (again.TransparencyKind() != TKitPNGTransparencyKind::ptmBit)
+            continue;
+        EXPECT_EQ(again.TransparentColor(), png.TransparentColor());
+        const std::vector<bool> hidden = HiddenWhenDrawn(again);
+        failures = 0;
+        for (int y = 0; y < original.height && failures < 3; ++y)
+            for (int x = 0; x < original.width && failures < 3; ++x)
+            {
+                if (hidden[static_cast<std::size_t>(y) * original.width + x] !=
+                    (original.Pixel(x, y)[3] == 0))
+                {
+                    ++failures;
+                    ADD_FAILURE() << "transparency of pixel " << x << "," << y;
+                }
+            }
+    }
+}
+
+// Single-colour transparency hides a pixel by the value the file stores for it, as libpng does,
+// not by its colour after gamma, which several stored values can share.
+TEST(KitPNGSuite, SingleColourTransparencyHidesThePixelsLibpngHides)
+{
+    int pictures = 0;
+    for (const QString& path : SuitePictures())
+    {
+        TKitPNGObject png;
+        const QByteArray file = ReadFixture(path);
+        LoadPng(png, file);
+        if (png.TransparencyKind() != TKitPNGTransparencyKind::ptmBit)
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        ++pictures;
+        const ReferencePicture ref = DecodeWithLibpng(file, false);
+        const std::vector<bool> hidden = HiddenWhenDrawn(png);
+        int failures = 0;
+        for (int y = 0; y < ref.height && failures < 3; ++y)
+            for (int x = 0; x < ref.width && failures < 3; ++x)
+            {
+                if (hidden[static_cast<std::size_t>(y) * ref.width + x] !=
+                    (ref.Pixel(x, y)[3] == 0))
+                {
+                    ++failures;
+                    ADD_FAILURE() << "pixel " << x << "," << y << " libpng alpha "
+                                  << int(ref.Pixel(x, y)[3]);
+                }
+            }
+    }
+    EXPECT_GT(pictures, 5);
 }
 
 TEST(KitPNGSuite, DamagedFilesGiveTheirErrorsAndBadCrcsLoad)

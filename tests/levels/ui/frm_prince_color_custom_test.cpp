@@ -193,3 +193,25 @@ TEST_F(CustomGamesTab, BrowseSelectsWhatThePickerReturns)
 }
 
 } // namespace
+
+namespace {
+
+// Delete removes the level chosen when it was pressed, by its name, also when the list is read
+// anew while the question is up.
+TEST_F(CustomGamesTab, DeleteKeepsTheChosenNameAcrossTheQuestion)
+{
+    Select("b.dat");
+    QStringList selected_while_asked;
+    dialogs->while_shown = [this, &selected_while_asked](const auto&) {
+        selected_while_asked << Selected();
+        window->btnRefreshFolderClick();
+    };
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnDeletelevel->click();
+    dialogs->while_shown = nullptr;
+    EXPECT_EQ(selected_while_asked, QStringList({"b.dat"}));
+    EXPECT_EQ(CustomFiles(), QStringList({"a.dat", "levels.default"}));
+    EXPECT_EQ(Items(), QStringList({"a.dat"}));
+}
+
+} // namespace

@@ -207,6 +207,53 @@ TEST_F(StatWindow, DoneMarksRoundTripOnEveryWayOut)
     }
 }
 
+// A "done.dat" that cannot be written (here a folder stands in its place) never traps the user:
+// every way out shows why and asks; No stays with nothing answered, Yes leaves without saving.
+TEST_F(StatWindow, AnUnwritableDoneFileAsksWhetherToCloseWithoutSaving)
+{
+    pack.Dir().MakeDir("launcher\\done.dat\\kept");
+    const QString question = "Cannot write \"" + pack.Native("launcher/done.dat") +
+                             "\".\r\rClose without saving the done marks?";
+    const struct
+    {
+        const char* way;
+        std::function<void(levels::TfrmStat*)> close;
+        const char* result;
+        int index;
+    } ways[] = {
+        {"Cancel", [](levels::TfrmStat* w) { w->btnClose->click(); }, "CANCEL", -1},
+        {"Esc", [](levels::TfrmStat* w) { QTest::keyClick(w, Qt::Key_Escape); }, "CANCEL", -1},
+        {"close box", [](levels::TfrmStat* w) { w->close(); }, "CANCEL", -1},
+        {"Play Now", [](levels::TfrmStat* w) { w->btnRunGame->click(); }, "RUN", 2},
+        {"Select Only", [](levels::TfrmStat* w) { w->btnGoto->click(); }, "SELECT", 2},
+    };
+    for (const auto& way : ways)
+    {
+        Open(0);
+        SelectRow(window->lvwStat, 2);
+        window->lvwStat->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        dialogs->shown.clear();
+        dialogs->yes_no_answers = {Answer::No, Answer::Yes};
+
+        way.close(window);
+        EXPECT_TRUE(window->isVisible()) << way.way;
+        EXPECT_EQ(state::shared().DialogResult, "CANCEL") << way.way;
+        EXPECT_EQ(state::shared().DialogIndex, -1) << way.way;
+
+        way.close(window);
+        EXPECT_FALSE(window->isVisible()) << way.way;
+        EXPECT_EQ(state::shared().DialogResult, way.result) << way.way;
+        EXPECT_EQ(state::shared().DialogIndex, way.index) << way.way;
+        ASSERT_EQ(dialogs->shown.size(), 2u) << way.way;
+        for (const auto& box : dialogs->shown)
+        {
+            EXPECT_EQ(box.kind, "yesno") << way.way;
+            EXPECT_EQ(box.text, question) << way.way;
+        }
+        EXPECT_TRUE(pack.Dir().Exists("launcher\\done.dat\\kept")) << way.way;
+    }
+}
+
 TEST_F(StatWindow, AnswersThroughDialogResultAndIndex)
 {
     const struct

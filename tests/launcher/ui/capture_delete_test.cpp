@@ -1,0 +1,223 @@
+#include "tests/launcher/ui/play_fixture.h"
+
+#include "tests/launcher/ui/main_controls_fixture.h"
+#include "tests/platform/qt_printers.h"
+
+#include "launcher/ui/frm_dos_box_hotkey.h"
+#include "state/shared_state.h"
+#include "state/ui/choice_at_press.h"
+#include "state/ui/window_registry.h"
+#include "tests/support/ui/widgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::dialogs::Answer;
+using Shown = platform::dialogs::ScriptedDialogs::Shown;
+using playtest::PlayPack;
+
+namespace {
+
+const QString kNewest = QString::fromUtf8("Zo\u00eb \u2013 clip.avi");
+
+// When the main window is activated from one of the program's own windows (a box closing, as the
+// window manager hands the focus back), which resets the captures pages to their first game and
+// newest file.
+enum class When
+{
+    BetweenPressAndRelease, // the press on the main window asked for the activation
+    JustBeforeThePress,     // the lists are filled anew but not yet drawn when the press comes
+    WhileTheQuestionIsUp,   // the question's own event loop
+    DrawnBeforeThePress,    // the user saw the reset before pressing
+};
+
+// One of the program's own windows takes the focus from the main window.
+QWidget* OwnWindowTakesTheFocus()
+{
+    QWidget* other = state::windows().frmDOSBoxHotkey;
+    other->show();
+    other->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), other);
+    return other;
+}
+
+// ... and gives it back to the main window, which runs its activation.
+void FocusBackTo(QWidget* main_window, QWidget* other)
+{
+    main_window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main_window);
+    other->hide();
+}
+
+// The activation comes at the given moment of a click on button of the main window; the question
+// the click asks is answered Yes.
+void ClickWithActivation(PlayPack& pack, QPushButton* button, When when)
+{
+    pack.dialogs->yes_no_answers.push_back(Answer::Yes);
+    switch (when)
+    {
+    case When::BetweenPressAndRelease: {
+        QWidget* other = OwnWindowTakesTheFocus();
+        QTest::mousePress(button, Qt::LeftButton);
+        FocusBackTo(pack.form, other);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        break;
+    }
+    case When::JustBeforeThePress: {
+        QWidget* other = OwnWindowTakesTheFocus();
+        // The activation and the click are handled in one turn, before anything is drawn.
+        QApplication::setActiveWindow(pack.form);
+        QTest::mouseClick(button, Qt::LeftButton);
+        other->hide();
+        break;
+    }
+    case When::WhileTheQuestionIsUp: {
+        const auto before = pack.dialogs->while_shown;
+        pack.dialogs->while_shown = [&pack, before](const Shown& box) {
+            if (before)
+                before(box);
+            FocusBackTo(pack.form, OwnWindowTakesTheFocus());
+        };
+        QTest::mouseClick(button, Qt::LeftButton);
+        pack.dialogs->while_shown = before;
+        break;
+    }
+    case When::DrawnBeforeThePress:
+        FocusBackTo(pack.form, OwnWindowTakesTheFocus());
+        // Drawn, and shown long enough for the user to see it.
+        pack.form->repaint();
+        QTest::qWait(2 * state::ChoiceAtPress<int>::kNoticeMs);
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+}
+
+QString CaptureFile(const PlayPack& pack, const QString& game, const QString& name)
+{
+    return pack.Native("launcher/capture/" + game + "/" + name);
+}
+
+// A video chosen on the Videos page goes, whenever an activation of the main window comes between
+// the choice and the deletion; one the user saw the activation choose goes as well.
+TEST(DeleteWithActivation, TheVideoChosenWhenDeleteWasPressedGoes)
+{
+    struct Case
+    {
+        const char* name;
+        When when;
+        QString gone;
+    };
+    const Case cases[] = {
+        {"between press and release", When::BetweenPressAndRelease, "other.avi"},
+        {"just before the press", When::JustBeforeThePress, "other.avi"},
+        {"while the question is up", When::WhileTheQuestionIsUp, "other.avi"},
+        {"drawn before the press", When::DrawnBeforeThePress, kNewest},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayPack pack;
+        const QStringList videos = {"a.avi", "other.avi", kNewest};
+        for (const QString& name : videos)
+            pack.Dir().Write("launcher\\capture\\alpha\\" + name, name.toUtf8());
+        ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+        const mainwindowtest::Controls controls(pack.form);
+        controls.PageControl1->setCurrentWidget(controls.tabVideo);
+        QApplication::processEvents(); // the window's first activation, and the page drawn
+        auto* list = testsupport::Named<QListWidget>(pack.form, "fileVideo");
+        ASSERT_EQ(testsupport::Rows(list), videos);
+        ASSERT_EQ(testsupport::SelectedText(list), kNewest);
+        testsupport::ClickRow(list, 1);
+        QApplication::processEvents();
+
+        QStringList selected_while_asked;
+        pack.dialogs->while_shown = [&](const Shown&) {
+            selected_while_asked << testsupport::SelectedText(list);
+        };
+        ClickWithActivation(pack, testsupport::Named<QPushButton>(pack.form, "btnVideoDelete"),
+                            c.when);
+        pack.dialogs->while_shown = nullptr;
+
+        ASSERT_EQ(pack.dialogs->shown.size(), 1u);
+        EXPECT_EQ(pack.dialogs->shown[0].text, "Are you sure to delete?");
+        EXPECT_EQ(selected_while_asked, QStringList{c.gone}) << "the row that goes is selected";
+        for (const QString& name : videos)
+        {
+            EXPECT_EQ(QFile::exists(CaptureFile(pack, "alpha", name)), name != c.gone)
+                << name.toStdString();
+        }
+        EXPECT_FALSE(testsupport::Rows(list).contains(c.gone));
+    }
+}
+
+// Screenshots chosen in another game than the first go with their companions, although the
+// activation between the press and the release took the page back to the first game.
+TEST(DeleteWithActivation, TheScreenshotsChosenInTheirGameGoWithTheirCompanions)
+{
+    PlayPack pack;
+    for (const QString game : {"alpha", "beta"})
+    {
+        pack.Dir().MakeDir("launcher\\capture\\" + game);
+        for (const QString base : {"shot_0", "shot_1", "shot_2"})
+        {
+            QImage shot(320, 200, QImage::Format_RGB32);
+            shot.fill(Qt::darkCyan);
+            ASSERT_TRUE(shot.save(CaptureFile(pack, game, base + ".png"), "PNG"));
+            pack.Dir().Write("launcher\\capture\\" + game + "\\" + base + ".txt", "text");
+        }
+        pack.Dir().Write("launcher\\capture\\" + game + "\\shot_1_small.png", "thumbnail");
+    }
+    ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+    const mainwindowtest::Controls controls(pack.form);
+    controls.PageControl1->setCurrentWidget(controls.tabScreenshot);
+    QApplication::processEvents(); // the window's first activation, and the page drawn
+    controls.cmbName2->setCurrentIndex(1);
+    emit controls.cmbName2->activated(1);
+    auto* list = testsupport::Named<QListWidget>(pack.form, "fileList");
+    ASSERT_EQ(testsupport::Rows(list).size(), 3);
+    const QStringList chosen = {testsupport::RowText(list, 0), testsupport::RowText(list, 1)};
+    const QString kept = testsupport::RowText(list, 2);
+    testsupport::ClickRow(list, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
+    QApplication::processEvents();
+
+    QStringList shown_while_asked;
+    pack.dialogs->while_shown = [&](const Shown&) {
+        shown_while_asked << controls.cmbName2->currentText();
+        for (QListWidgetItem* item : list->selectedItems())
+            shown_while_asked << item->text();
+    };
+    ClickWithActivation(pack, testsupport::Named<QPushButton>(pack.form, "btnDelete"),
+                        When::BetweenPressAndRelease);
+
+    EXPECT_EQ(pack.dialogs->Messages(), QStringList());
+    EXPECT_EQ(shown_while_asked, QStringList({controls.cmbName2->itemText(1)}) + chosen);
+    for (const QString game : {"alpha", "beta"})
+    {
+        for (const QString base : {"shot_0", "shot_1", "shot_2"})
+        {
+            const bool gone = game == "beta" && chosen.contains(base + ".png");
+            EXPECT_EQ(QFile::exists(CaptureFile(pack, game, base + ".png")), !gone)
+                << (game + "/" + base).toStdString();
+            EXPECT_EQ(QFile::exists(CaptureFile(pack, game, base + ".txt")), !gone)
+                << (game + "/" + base).toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(CaptureFile(pack, "beta", "shot_1_small.png")));
+    EXPECT_TRUE(QFile::exists(CaptureFile(pack, "alpha", "shot_1_small.png")));
+    EXPECT_EQ(testsupport::Rows(list), QStringList({kept}));
+}
+
+} // namespace
