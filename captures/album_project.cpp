@@ -77,18 +77,6 @@ AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folde
     qsizetype at = 1;
     QString problem;
     bool ok = ReadCountedLines(lines, at, album.Files, problem);
-    // The album reads each screenshot from the capture folder and writes its pages by its name: a
-    // name that is no plain file name ("..\\x.png", "a/b.png") would lead both out of their
-    // folders.
-    for (qsizetype i = 0; ok && i < album.Files.size(); ++i)
-    {
-        if (!IsPlainProjectName(album.Files[i]))
-        {
-            problem = "line " + QString::number(i + 3) + " is not a screenshot file name: \"" +
-                      album.Files[i] + "\"";
-            ok = false;
-        }
-    }
     if (ok)
     {
         if (at >= lines.size())

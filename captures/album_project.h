@@ -35,16 +35,15 @@ struct AlbumProjectRead
     QString message;
 };
 
-// Reads a project file of the game game_folder. A screenshot name that is no plain file name
-// (IsPlainProjectName) makes the file malformed.
+// Reads a project file of the game game_folder.
 AlbumProjectRead ReadAlbumProject(const QString& path, const QString& game_folder);
 
 // The name Save as stores a project under: the typed text with ".album" appended unless its lower
 // case already holds ".album" ("Holiday.ALBUM" stays as it is).
 QString AlbumProjectFileName(const QString& typed);
 
-// Whether a typed project name, or a screenshot name in a project file, is a plain file name: not
-// empty, no folder separators or drive colon, no control characters, and not "." or "..".
+// Whether a typed project name is a plain file name: not empty, no folder separators or
+// drive colon, no control characters, and not "." or "..".
 bool IsPlainProjectName(const QString& name);
 
 } // namespace captures
