@@ -60,7 +60,7 @@ std::vector<int> AlbumGenerator::FirstPositions() const
 
 std::optional<QString> AlbumGenerator::TempFile(const QString& name) const
 {
-    return platform::fs::ListedChild(m_temp, name);
+    return platform::fs::ListedChildAsNamed(m_temp, name);
 }
 
 platform::Result AlbumGenerator::MakePicture(int i, const QString& suffix, int kernel, float scale,

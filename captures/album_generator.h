@@ -63,7 +63,8 @@ private:
     // The distinct base names, each with its first album position: a picture is made once.
     std::vector<int> FirstPositions() const;
     void Report(int done, int count);
-    // A file of the album site, joined as listed: the names come from the album's screenshots.
+    // A file of the album site, joined as named: the names come from the album's screenshots, and
+    // the site is a folder the album empties first.
     std::optional<QString> TempFile(const QString& name) const;
     // The picture name + suffix + "." + ext of position i, from its screenshot.
     platform::Result MakePicture(int i, const QString& suffix, int kernel, float scale, int width,

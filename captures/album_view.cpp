@@ -32,11 +32,12 @@ platform::Result CopyAlbumForViewing(const QString& work_dir)
         return platform::Result::Failure("The folder " + platform::fs::Resolve(view) +
                                          " cannot be made.");
     DeleteFiles(view);
-    // The site's files are named after the screenshots ("a\b_small.gif"): names, never paths.
+    // The site's files are named after the screenshots ("a\b_small.gif"): names, never paths. The
+    // view was emptied above, so each copy keeps its name as it stands.
     for (const QString& name : platform::fs::ListFiles(site, "*.*"))
     {
         const std::optional<QString> from = platform::fs::ListedChild(site, name);
-        const std::optional<QString> to = platform::fs::ListedChild(view, name);
+        const std::optional<QString> to = platform::fs::ListedChildAsNamed(view, name);
         if (!from || !to || !platform::fs::CopyFile(*from, *to))
             return platform::Result::Failure(ShownPath(site, name) + " cannot be copied to " +
                                              platform::fs::DisplayPath(view) + ".");

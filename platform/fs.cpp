@@ -45,6 +45,13 @@ bool StaysInside(const QString& name)
     return depth > 0;
 }
 
+// Whether a listed name can be a file of its folder (see ListedChild).
+bool CanBeListedChild(const QString& name)
+{
+    return name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
+           !name.contains(QChar(0)) && StaysInside(name);
+}
+
 // The components of a pack path, with "." and ".." applied lexically as Windows does.
 QStringList Components(const QString& path, bool* absolute)
 {
@@ -158,12 +165,18 @@ QStringList EntriesIgnoringCase(const QString& dir, const QString& name)
 
 std::optional<QString> ListedChild(const QString& dir, const QString& name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(u'/') ||
-        name.contains(QChar(0)) || !StaysInside(name))
+    if (!CanBeListedChild(name))
         return std::nullopt;
     const QString folder = Resolve(dir);
     const QString entry = IsDir(folder) ? MatchEntry(folder, name) : QString();
     return kVerbatim + Join(folder, entry.isEmpty() ? name : entry);
+}
+
+std::optional<QString> ListedChildAsNamed(const QString& dir, const QString& name)
+{
+    if (!CanBeListedChild(name))
+        return std::nullopt;
+    return kVerbatim + Join(Resolve(dir), name);
 }
 
 bool Exists(const QString& path)

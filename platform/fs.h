@@ -29,6 +29,11 @@ QStringList EntriesIgnoringCase(const QString& dir, const QString& name);
 // "..", holding "/", or a "\" path that leaves dir or names dir itself ("..\x.png", "a\..").
 std::optional<QString> ListedChild(const QString& dir, const QString& name);
 
+// As ListedChild, but joined exactly as named, without looking for another spelling on disk: for
+// the files a program makes in a folder of its own that it emptied first (the album's site), where
+// a lookup per file would list the growing folder again for every file it adds.
+std::optional<QString> ListedChildAsNamed(const QString& dir, const QString& name);
+
 // A path component without the trailing dots and blanks Windows ignores, as Resolve takes it.
 QString StripTrailingDotsAndBlanks(const QString& component);
 

@@ -1,5 +1,7 @@
 #include "captures/album_generator.h"
 
+#include "platform/dir_index.h"
+
 #include "tests/captures/album_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -210,6 +212,22 @@ TEST_F(AlbumGeneratorTest, ManyThreadsMakeTheSameFilesAsOne)
     }
     EXPECT_EQ(sites[0].keys(), sites[1].keys());
     EXPECT_TRUE(sites[0] == sites[1]);
+}
+
+// Looking up each new file of the site for another spelling would list the growing folder once
+// per file, one thread at a time.
+TEST_F(AlbumGeneratorTest, TheSiteFolderIsNotListedForEveryFileItGets)
+{
+    QStringList files;
+    for (int i = 0; i < 18; ++i)
+        files << QString("Shot_%1.PNG").arg(i);
+    captures::AlbumGenerator generator(Run(files));
+    const int before = platform::fs::ResolverCache().Listings();
+
+    EXPECT_TRUE(Generate(generator).isEmpty());
+
+    ASSERT_GT(Files(generator.TempDir()).size(), 2 * 18);
+    EXPECT_LE(platform::fs::ResolverCache().Listings() - before, 4);
 }
 
 } // namespace

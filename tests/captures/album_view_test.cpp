@@ -1,5 +1,7 @@
 #include "captures/album_view.h"
 
+#include "platform/dir_index.h"
+
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -29,6 +31,20 @@ TEST(AlbumView, TheCopyIsReplacedWholeAndRemovedAtStart)
     EXPECT_FALSE(dir.Exists("launcher/album_view"));
     EXPECT_TRUE(dir.Exists("launcher/temp/index.html"));
     captures::ClearAlbumView(work); // nothing to clear
+}
+
+// Looking up each copy for another spelling would list the growing copy once per file.
+TEST(AlbumView, TheCopyIsNotListedForEveryFileItGets)
+{
+    testsupport::TempDir dir;
+    for (int i = 0; i < 40; ++i)
+        dir.Write(QString("launcher/temp/shot_%1_small.gif").arg(i), "picture");
+    const int before = platform::fs::ResolverCache().Listings();
+
+    ASSERT_TRUE(captures::CopyAlbumForViewing(dir.Path() + "\\launcher\\").Ok);
+
+    EXPECT_EQ(QDir(dir.Native("launcher/album_view")).entryList(QDir::Files).size(), 40);
+    EXPECT_LE(platform::fs::ResolverCache().Listings() - before, 4);
 }
 
 TEST(AlbumView, AFolderThatCannotBeMadeIsNamed)
