@@ -4,10 +4,10 @@
 #include "captures/replay_files.h"
 #include "captures/screenshot_files.h"
 #include "captures/typed_file_name.h"
+#include "captures/ui/file_size_and_date.h"
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
-#include "state/formatting.h"
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
@@ -112,9 +112,7 @@ void ReplaysPage::ShowSizeAndDate(const SubPage& page)
     QListWidgetItem* row = page.list->currentItem();
     if (!row)
         return;
-    const std::optional<QString> path = platform::fs::ListedChild(m_folder, row->text());
-    page.size->setText(path ? state::FileSizeText(*path, 1) : QString());
-    page.date->setText(path ? state::FileDateText(*path) : QString());
+    ShowFileSizeAndDate(page.size, page.date, m_folder, row->text());
 }
 
 bool ReplaysPage::ShowChosen(const ChosenReplay& chosen)

@@ -2,12 +2,12 @@
 
 #include "captures/capture_folders.h"
 #include "captures/screenshot_files.h"
+#include "captures/ui/file_size_and_date.h"
 #include "captures/video_files.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
-#include "state/formatting.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/list_rows.h"
@@ -147,9 +147,7 @@ void VideosPage::fileVideoClick()
     QListWidgetItem* row = fileVideo->currentItem();
     if (!row)
         return;
-    const std::optional<QString> path = platform::fs::ListedChild(VideoFolder(), row->text());
-    panFileSize->setText(path ? state::FileSizeText(*path, 1) : QString());
-    panFileDateTime->setText(path ? state::FileDateText(*path) : QString());
+    ShowFileSizeAndDate(panFileSize, panFileDateTime, VideoFolder(), row->text());
 }
 
 void VideosPage::btnVideoViewClick()
