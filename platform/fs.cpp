@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include "platform/dir_index.h"
+#include "platform/save_file.h"
 #include "platform/wildcard.h"
 
 #include <QDir>
@@ -373,7 +374,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
-    const bool committed = file.commit();
+    const bool committed = CommitWhole(file);
     Changed(native);
     return committed;
 }

@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include "tests/platform/qt_printers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -224,6 +225,21 @@ TEST(FsFiles, DeleteRenameAndFolders)
     EXPECT_FALSE(fs::RemoveDir(dir.Path() + "\\album\\temp")) << "not empty";
     EXPECT_TRUE(fs::RemoveDir(dir.Path() + "\\album\\stats\\DEEP"));
     EXPECT_FALSE(dir.Exists("Album/stats/deep"));
+}
+
+TEST(FsFiles, AWriteThatFailsOnAFullDiskKeepsTheOldFile)
+{
+    TempDir dir;
+    dir.Write("launcher_p.dat", "old settings");
+    {
+        const testsupport::FileSizeLimit full_disk(100);
+        EXPECT_FALSE(
+            fs::WriteFileAtomically(dir.Path() + "\\launcher_p.dat", QByteArray(1000, 'n')));
+        EXPECT_TRUE(fs::WriteFileAtomically(dir.Path() + "\\small.dat", "fits"));
+    }
+    EXPECT_EQ(dir.Read("launcher_p.dat"), "old settings");
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({"launcher_p.dat", "small.dat"}))
+        << "no temporary file is left behind";
 }
 
 TEST(FsFiles, ReadWriteSizeAndTimes)
