@@ -17,7 +17,16 @@ QStringList AlbumProjectLines(const TAlbum& album)
 
 void WriteAlbumProject(const QString& path, const TAlbum& album)
 {
-    platform::WriteTextLines(path, AlbumProjectLines(album), platform::TextCharset::Cp1252OrUtf8);
+    try
+    {
+        platform::WriteTextLines(path, AlbumProjectLines(album),
+                                 platform::TextCharset::Cp1252OrUtf8);
+    }
+    catch (const platform::EInOutError&)
+    {
+        throw platform::EInOutError("The album project " + platform::fs::DisplayPath(path) +
+                                    " cannot be written.");
+    }
 }
 
 namespace {

@@ -18,7 +18,8 @@ struct TAlbum
 // The project file's lines: game folder, N, the N file names, title, M, the M description lines.
 QStringList AlbumProjectLines(const TAlbum& album);
 
-// Writes the project file whole (through a temporary file); throws EInOutError when it cannot.
+// Writes the project file whole (through a temporary file); throws EInOutError naming the project
+// when it cannot, and the file it replaces stays as it was.
 void WriteAlbumProject(const QString& path, const TAlbum& album);
 
 struct AlbumProjectRead

@@ -112,6 +112,8 @@ void TfrmGag::BuildControls()
 
     state::SetFixedCentred(this, 828, 591);
     memDesc->installEventFilter(this);
+    // Every change of the text is a new edit, whose loss is told again.
+    connect(memDesc, &QPlainTextEdit::textChanged, this, [this] { m_lost_edit_told = false; });
 
     const auto on_click = [this](QPushButton* button, void (TfrmGag::*handler)()) {
         connect(button, &QPushButton::clicked, this, platform::GuardedSlot(this, handler));
@@ -153,7 +155,7 @@ void TfrmGag::InitEditor()
                                ? state.LIni.GameFolder[m_game]
                                : QString();
     CurrentShot.clear();
-    m_unwritable_shots.clear();
+    m_lost_edit_told = false;
     memDesc->clear();
     imgView->clear();
     prgPercen->setValue(0);
@@ -184,8 +186,18 @@ void TfrmGag::NewProject()
     platform::fs::DeleteFile(AlbumWorkDir + kNewProject);
     ProjectName = kNewProject;
     Album = TAlbum{ScreenshotGameFolder, {}, {}, {}};
-    WriteProject();
-    LoadProject();
+    // The empty album is shown as it is instead of being read back from its file: a project that
+    // cannot be written (a full disk) is told once and the editor goes on with the album on
+    // screen, where reading the missing file back would start a new project again and again.
+    ShowProject();
+    try
+    {
+        WriteProject();
+    }
+    catch (const platform::EInOutError& error)
+    {
+        platform::dialogs::ShowMessage(error.Message());
+    }
 }
 
 void TfrmGag::WriteProject()
@@ -372,8 +384,7 @@ void TfrmGag::btnClearClick()
 void TfrmGag::ShowShot(const QString& name)
 {
     // An edit not yet stored (the memo kept the focus) is stored before another shot takes it.
-    if (memDesc->document()->isModified())
-        SaveScreenshotDesc();
+    SaveScreenshotDesc();
     const std::optional<QString> shot = platform::fs::ListedChild(CaptureFolder(), name);
     platform::picture::Show(imgView, shot ? platform::picture::Read(*shot) : QImage());
     CurrentShot = name;
@@ -404,7 +415,8 @@ void TfrmGag::LoadScreenshotDesc()
 
 void TfrmGag::SaveScreenshotDesc()
 {
-    if (CurrentShot.isEmpty())
+    // Only an edit is written: a shot without a description keeps having no file.
+    if (CurrentShot.isEmpty() || !memDesc->document()->isModified())
         return;
     const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     try
@@ -417,14 +429,13 @@ void TfrmGag::SaveScreenshotDesc()
     }
     catch (const platform::EInOutError&)
     {
-        // The memo keeps the text. A failure is told once per shot, and only when it loses an
-        // edit: a read-only capture folder must not answer every focus change with a box.
-        if (!memDesc->document()->isModified() || m_unwritable_shots.contains(CurrentShot))
+        // The memo keeps the text. Each edit about to be lost is told once: leaving the memo
+        // again, or moving on to another shot, after the box adds no other.
+        if (m_lost_edit_told)
             return;
-        m_unwritable_shots.insert(CurrentShot);
+        m_lost_edit_told = true;
         throw;
     }
-    m_unwritable_shots.remove(CurrentShot);
     memDesc->document()->setModified(false);
 }
 
@@ -444,8 +455,7 @@ bool TfrmGag::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmGag::done(int result)
 {
-    if (memDesc->document()->isModified())
-        platform::Guarded([this] { SaveScreenshotDesc(); });
+    platform::Guarded([this] { SaveScreenshotDesc(); });
     platform::Guarded([this] { ClearAlbumTemp(); });
     CurrentShot.clear();
     state::ActivatedDialog::done(result);

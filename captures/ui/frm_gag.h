@@ -3,7 +3,6 @@
 #include "captures/album_project.h"
 #include "state/ui/activated_dialog.h"
 
-#include <QSet>
 #include <QString>
 
 class QLabel;
@@ -109,8 +108,8 @@ protected:
 
 private:
     void ShowShot(const QString& name);
-    int m_game = -1;                  // the game of this showing
-    QSet<QString> m_unwritable_shots; // whose description could not be written, as told
+    int m_game = -1;               // the game of this showing
+    bool m_lost_edit_told = false; // the memo's edit could not be written, and that was told
     void SetProgress(int percent);
 };
 

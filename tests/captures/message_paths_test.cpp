@@ -2,6 +2,7 @@
 #include "captures/album_generator.h"
 #include "captures/album_project.h"
 #include "captures/screenshot_scaling.h"
+#include "platform/errors.h"
 
 #include "tests/captures/album_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -56,6 +57,20 @@ TEST(MessagePaths, AlbumMessagesShowTheNativeSpelling)
          },
          "The album project " + dir.Native("launcher") +
              "/trip.album cannot be read: it is empty."},
+        {"project that cannot be written",
+         [&] {
+             dir.MakeDir("launcher/folder.album"); // no file can take a folder's place
+             try
+             {
+                 captures::WriteAlbumProject(launcher + "folder.album", {"alpha", {}, {}, {}});
+             }
+             catch (const platform::EInOutError& error)
+             {
+                 return QStringList{error.Message()};
+             }
+             return QStringList{};
+         },
+         "The album project " + dir.Native("launcher") + "/folder.album cannot be written."},
         {"picture into a missing folder",
          [&] {
              return QStringList{captures::ScaleScreenshot(dir.Native("capture/shot_1.png"),

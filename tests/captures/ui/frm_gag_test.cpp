@@ -7,6 +7,7 @@
 #include "state/shared_state.h"
 #include "tests/captures/album_fixture.h"
 #include "tests/captures/ui/pages_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
@@ -245,11 +246,12 @@ TEST_F(AlbumEditorTest, NamesAndDescriptionsOutsideTheCodePageComeBackWhole)
     EXPECT_EQ(dialogs->Messages(), QStringList{"greek " + Msg(state::kSaved)});
 }
 
-// A description that cannot be written (a read-only capture folder) is told once per shot and
-// only when an edit would be lost; the memo keeps the text; the user goes on and cancels without
-// another box.
-TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldOncePerShot)
+// A description that cannot be written (a read-only capture folder) is told for every edit that
+// is about to be lost, however often the same shot is edited, and never when nothing was edited;
+// the memo keeps the typed text when the box comes.
+TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldForEveryEditAboutToBeLost)
 {
+    capturetest::OpenedUrls opened;
     // A folder where the description file would go: no write can replace it, not even as root.
     pack.Dir().MakeDir("launcher/capture/alpha/alpha_002.txt");
     pack.Dir().MakeDir("launcher/capture/alpha/alpha_001.txt");
@@ -257,11 +259,21 @@ TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldOncePerShot)
         QFocusEvent out(QEvent::FocusOut);
         QCoreApplication::sendEvent(editor.memDesc, &out);
     };
-    testsupport::SelectRow(editor.lstAll, 0);
-    editor.lstAllClick();
+    // As a person moves on: the memo loses the focus to the list, then the row's click runs.
+    const auto move_to = [&](int row) {
+        leave_memo();
+        testsupport::SelectRow(editor.lstAll, row);
+        platform::Guarded([this] { editor.lstAllClick(); });
+    };
+    const auto type = [this](const QString& text) {
+        editor.memDesc->setPlainText(text);
+        editor.memDesc->document()->setModified(true);
+    };
+    move_to(0);
     ASSERT_EQ(editor.CurrentShot, "alpha_002.png");
-    editor.memDesc->setPlainText("Deep in the caverns");
-    editor.memDesc->document()->setModified(true);
+    ASSERT_TRUE(dialogs->Messages().isEmpty());
+
+    type("Deep in the caverns");
     for (int i = 0; i < 3; ++i)
         leave_memo();
     ASSERT_EQ(dialogs->Messages().size(), 1);
@@ -269,26 +281,64 @@ TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldOncePerShot)
         << dialogs->Messages()[0].toStdString();
     EXPECT_EQ(editor.memDesc->toPlainText(), "Deep in the caverns");
 
-    // On to the next shot without a box; leaving a memo nobody edited tells nothing.
-    testsupport::SelectRow(editor.lstAll, 2);
-    editor.lstAllClick();
+    // On to the next shot without another box for the edit already told.
+    move_to(2);
     EXPECT_EQ(editor.CurrentShot, "alpha_001.png");
-    leave_memo();
     EXPECT_EQ(dialogs->Messages().size(), 1);
 
-    // Another shot's edit is told once too.
-    editor.memDesc->setPlainText("The lake");
-    editor.memDesc->document()->setModified(true);
-    leave_memo();
-    leave_memo();
-    ASSERT_EQ(dialogs->Messages().size(), 2);
-    EXPECT_TRUE(dialogs->Messages()[1].contains("alpha_001.txt"))
-        << dialogs->Messages()[1].toStdString();
-    EXPECT_EQ(editor.memDesc->toPlainText(), "The lake");
+    // Each further edit is told when it is about to be lost, also a second one of the same shot.
+    const struct
+    {
+        int row;
+        const char* shot;
+        const char* text;
+        int next_row;
+    } edits[] = {
+        {2, "alpha_001.png", "The lake", 0},
+        {0, "alpha_002.png", "Deeper still", 2},
+        {2, "alpha_001.png", "The lake again", 1},
+    };
+    for (const auto& edit : edits)
+    {
+        move_to(edit.row);
+        ASSERT_EQ(editor.CurrentShot, edit.shot);
+        const qsizetype told = dialogs->Messages().size();
+        type(edit.text);
+        leave_memo();
+        ASSERT_EQ(dialogs->Messages().size(), told + 1) << edit.text;
+        EXPECT_TRUE(dialogs->Messages().last().contains(QString(edit.shot).replace(".png", ".txt")))
+            << dialogs->Messages().last().toStdString();
+        EXPECT_EQ(editor.memDesc->toPlainText(), edit.text);
+        move_to(edit.next_row);
+        EXPECT_EQ(dialogs->Messages().size(), told + 1) << edit.text;
+    }
 
+    // An edit whose box comes from the click itself stays in the memo with its shot; the next
+    // click moves on without another box.
+    move_to(0);
+    const qsizetype told = dialogs->Messages().size() + 1;
+    type("Typed, then clicked away");
+    testsupport::SelectRow(editor.lstAll, 1);
+    platform::Guarded([this] { editor.lstAllClick(); });
+    ASSERT_EQ(dialogs->Messages().size(), told);
+    EXPECT_EQ(editor.CurrentShot, "alpha_002.png");
+    EXPECT_EQ(editor.memDesc->toPlainText(), "Typed, then clicked away");
+    platform::Guarded([this] { editor.lstAllClick(); });
+    EXPECT_EQ(editor.CurrentShot, "Alpha_000.PNG");
+    EXPECT_EQ(dialogs->Messages().size(), told);
+
+    // Moving around, leaving the memo, Generate and closing without an edit tell nothing.
+    for (const int row : {0, 2, 1, 0, 2})
+        move_to(row);
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    dialogs->input_answers = {QString("trip")};
+    AnswerSettings(1);
+    editor.btnGenerate->click();
+    EXPECT_EQ(dialogs->Messages().mid(told), QStringList{"trip " + Msg(state::kSaved)});
     editor.reject();
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(dialogs->Messages().size(), 2) << dialogs->Messages().join('|').toStdString();
+    EXPECT_EQ(dialogs->Messages().mid(told), QStringList{"trip " + Msg(state::kSaved)});
 }
 
 // The export's target can be neither one of the album's own files in the launcher folder, which
@@ -367,6 +417,107 @@ TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
               (QStringList{"alpha_001.html", "alpha_001_full.gif", "alpha_001_small.gif",
                            "index.html", "main.css"}))
         << "the earlier album's files are gone";
+}
+
+// Only an edit makes a description file: a shot shown without one keeps having none when the memo
+// is left or Generate & View stores the description, and an edited one is written as typed.
+TEST_F(AlbumEditorTest, AShotWithoutADescriptionGetsAFileOnlyWhenItIsEdited)
+{
+    capturetest::OpenedUrls opened;
+    const QString description = pack.Native("launcher/capture/alpha/alpha_001.txt");
+    ASSERT_EQ(editor.CurrentShot, "alpha_001.png");
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(editor.memDesc, &out);
+    EXPECT_FALSE(QFileInfo::exists(description)) << "left without an edit";
+    GenerateWholeAlbum();
+    ASSERT_TRUE(QFileInfo::exists(pack.Native("launcher/temp/index.html")));
+    EXPECT_FALSE(QFileInfo::exists(description)) << "generated without an edit";
+
+    editor.memDesc->setPlainText("The lake");
+    editor.memDesc->document()->setModified(true);
+    AnswerSettings(1);
+    editor.btnGenerate->click();
+    EXPECT_EQ(Read("launcher/capture/alpha/alpha_001.txt"), "The lake\r\n");
+    EXPECT_TRUE(Read("launcher/temp/alpha_001.html").contains("The lake<br>"));
+    EXPECT_EQ(dialogs->Messages(), QStringList{"trip " + Msg(state::kSaved)});
+}
+
+// A full disk: the editor's new project cannot be written. That is told once, and the editor
+// opens all the same on an empty album with the game's screenshots, whatever it showed before.
+TEST_F(AlbumEditorTest, OpensOnAnEmptyAlbumWhenItsNewProjectCannotBeWritten)
+{
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    editor.edtTitle->setText("Caverns");
+    editor.close();
+    const QString newest = pack.Native("launcher/capture/alpha/alpha_003.png");
+    albumtest::WriteScreenshot(newest, 3);
+    testsupport::Touch(newest, "2020-01-09 10:00:00");
+    {
+        const testsupport::FileSizeLimit full_disk(0);
+        editor.show();
+    }
+    EXPECT_EQ(dialogs->Messages(),
+              QStringList{"The album project " + pack.Native("launcher/new.album") +
+                          " cannot be written."});
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), "Album Generator - new.album");
+    EXPECT_EQ(Rows(editor.lstAll),
+              (QStringList{"alpha_002.png", "Alpha_000.PNG", "alpha_001.png", "alpha_003.png"}));
+    EXPECT_EQ(editor.CurrentShot, "alpha_003.png");
+    EXPECT_TRUE(Rows(editor.lstSelected).isEmpty());
+    EXPECT_EQ(editor.lblSelected->text(), "Album (0)");
+    EXPECT_EQ(editor.edtTitle->text(), "");
+    EXPECT_FALSE(QFileInfo::exists(pack.Native("launcher/new.album")));
+
+    // New tells it again, once, and opening a project that has gone starts one new project.
+    dialogs->shown.clear();
+    pack.Dir().Write("launcher/gone.album", "alpha\r\n0\r\n\r\n0\r\n");
+    {
+        const testsupport::FileSizeLimit full_disk(0);
+        editor.btnNew->click();
+        testsupport::OnNextModal<captures::TfrmOpenProject>(
+            [this](captures::TfrmOpenProject* open) {
+                testsupport::SelectRow(open->fileAlbums, 1);
+                QFile::remove(pack.Native("launcher/gone.album"));
+                open->btnOk->click();
+            });
+        editor.btnOpen->click();
+    }
+    EXPECT_EQ(dialogs->Messages().size(), 2) << dialogs->Messages().join('|').toStdString();
+    EXPECT_EQ(editor.ProjectName, "new.album");
+}
+
+// A Save that cannot write the project says so in the editor's words, keeps the project file as
+// it was and claims nothing saved: no "saved." box, the caption keeps the project's name.
+TEST_F(AlbumEditorTest, ASaveThatCannotWriteKeepsTheProjectAndSaysSo)
+{
+    testsupport::SelectRow(editor.lstAll, 0);
+    editor.btnAdd->click();
+    dialogs->input_answers = {QString("trip")};
+    editor.btnSave->click();
+    const QByteArray saved = Read("launcher/trip.album");
+    ASSERT_EQ(saved, "alpha\r\n1\r\nalpha_002.png\r\n\r\n0\r\n");
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    editor.edtTitle->setText("Caverns");
+
+    dialogs->shown.clear();
+    {
+        const testsupport::FileSizeLimit full_disk(20);
+        editor.btnSave->click();
+        EXPECT_EQ(editor.AlbumSaved, 0);
+        dialogs->input_answers = {QString("other")};
+        editor.btnSaveAs->click();
+    }
+    const QString cannot = " cannot be written.";
+    EXPECT_EQ(dialogs->Messages(),
+              (QStringList{"The album project " + pack.Native("launcher/trip.album") + cannot,
+                           "The album project " + pack.Native("launcher/other.album") + cannot}));
+    EXPECT_EQ(Read("launcher/trip.album"), saved);
+    EXPECT_FALSE(QFileInfo::exists(pack.Native("launcher/other.album")));
+    EXPECT_EQ(editor.ProjectName, "trip.album");
+    EXPECT_EQ(editor.windowTitle(), "Album Generator - trip.album");
 }
 
 TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)
