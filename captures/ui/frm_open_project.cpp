@@ -5,6 +5,7 @@
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "state/delete_question.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
@@ -72,8 +73,9 @@ void TfrmOpenProject::btnDeleteClick()
     if (name.isEmpty() || state::SelectRowTexts(fileAlbums, {name}).isEmpty())
         return;
     const state::SharedState& state = state::shared();
-    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                    state.Msg[state::kAreYouSureToDelete] + " " + name + "?") !=
+    if (platform::dialogs::AskYesNo(
+            platform::dialogs::ApplicationTitle(),
+            state::DeleteQuestion(state.Msg[state::kAreYouSureToDelete], {name})) !=
         platform::dialogs::Answer::Yes)
         return;
     const std::optional<QString> path = platform::fs::ListedChild(AlbumWorkDir, name);

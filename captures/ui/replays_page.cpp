@@ -8,6 +8,7 @@
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "state/delete_question.h"
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
@@ -164,7 +165,8 @@ void ReplaysPage::btnMovieDeleteClick()
     if (!ShowChosen(chosen))
         return;
     const SubPage page = SubPageOf(chosen.sub_page);
-    const QString text = m_shared.Msg[state::kAreYouSureToDelete] + " " + chosen.name + "?";
+    const QString text =
+        state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete], {chosen.name});
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), text) !=
         platform::dialogs::Answer::Yes)
     {

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "state/delete_question.h"
 #include "state/formatting.h"
 #include "state/main_window.h"
 #include "state/messages.h"
@@ -188,9 +189,10 @@ void ScreenshotsPage::btnDeleteClick()
     const QStringList names = ShowChosen(chosen);
     if (names.isEmpty())
         return;
-    const QString title = platform::dialogs::ApplicationTitle();
-    if (platform::dialogs::AskYesNo(title, m_shared.Msg[state::kAreYouSureToDelete] + "?") !=
-        platform::dialogs::Answer::Yes)
+    // The box covers the list: the question names the screenshots (their companions go with them).
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                    state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete],
+                                                          names)) != platform::dialogs::Answer::Yes)
     {
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "state/delete_question.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/list_rows.h"
@@ -205,8 +206,10 @@ void VideosPage::btnVideoDeleteClick()
     const QStringList names = ShowChosen(chosen);
     if (names.isEmpty())
         return;
-    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                    m_shared.Msg[state::kAreYouSureToDelete] + "?") !=
+    // The box covers the list: the question names the video.
+    if (platform::dialogs::AskYesNo(
+            platform::dialogs::ApplicationTitle(),
+            state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete], {names.first()})) !=
         platform::dialogs::Answer::Yes)
     {
         return;

@@ -5,6 +5,7 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "state/delete_question.h"
 #include "state/file_routines.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
@@ -142,9 +143,10 @@ void TfrmPrinceColor::btnDeletelevelClick()
     const QString name = TakeChosenLevel();
     if (name.isEmpty())
         return;
-    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                    state::shared().Msg[state::kAreYouSureToDelete] + " " + name +
-                                        "?") != Answer::Yes)
+    if (platform::dialogs::AskYesNo(
+            platform::dialogs::ApplicationTitle(),
+            state::DeleteQuestion(state::shared().Msg[state::kAreYouSureToDelete], {name})) !=
+        Answer::Yes)
         return;
     if (!DeleteLevel(name))
     {

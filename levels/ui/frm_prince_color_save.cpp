@@ -1,5 +1,6 @@
 #include "levels/save_editing.h"
 #include "levels/ui/frm_prince_color.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
@@ -71,8 +72,11 @@ void TfrmPrinceColor::btnSaveDeleteClick()
     const QString path = state.SaveFilePath;
     if (path.isEmpty())
         return;
+    // The status above says "Prince.sav" for every game; a custom level's save has the level's
+    // name, so the question names the file that goes.
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
-                                    state.Msg[state::kDeleteSaveFileQuestion]) !=
+                                    state.Msg[state::kDeleteSaveFileQuestion] + "\r" +
+                                        platform::fs::DisplayPath(path)) !=
         platform::dialogs::Answer::Yes)
         return;
     platform::fs::DeleteFile(path);

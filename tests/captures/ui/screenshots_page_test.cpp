@@ -178,7 +178,7 @@ TEST_F(ScreenshotsPageTest, DeleteRemovesTheChosenScreenshotsWithTheirCompanions
     page.btnDelete->click();
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_EQ(dialogs->shown[1].kind, "yesno");
-    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete?");
+    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete alpha_000.png and alpha_002.png?");
     EXPECT_EQ(testsupport::Rows(page.fileList), QStringList({"alpha_001.png"}));
     EXPECT_EQ(QDir(Capture("alpha")).entryList(QDir::Files), QStringList({"alpha_001.png"}));
     EXPECT_FALSE(PreviewShown());
@@ -187,6 +187,62 @@ TEST_F(ScreenshotsPageTest, DeleteRemovesTheChosenScreenshotsWithTheirCompanions
     page.fileList->clearSelection();
     page.btnDelete->click();
     EXPECT_EQ(dialogs->shown.size(), 2u);
+}
+
+// The box stands over the list: its question names the screenshots that go on Yes, the first few
+// of many and how many more.
+TEST_F(ScreenshotsPageTest, DeleteNamesTheScreenshotsThatGo)
+{
+    struct Case
+    {
+        const char* name;
+        QList<int> rows;
+        QString question;
+    };
+    const Case cases[] = {
+        {"one row", {2}, "Are you sure to delete sws_003.png?"},
+        {"several rows",
+         {0, 1, 3, 4, 6},
+         "Are you sure to delete sws_001.png, sws_002.png, sws_004.png and 2 more?"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QStringList shots;
+        for (int n = 1; n <= 7; ++n)
+        {
+            const QString base = QString("sws_%1").arg(n, 3, 10, QChar('0'));
+            WriteScreenshot(pack.Dir(), "launcher\\capture\\alpha\\" + base + ".png", n,
+                            QString("2021-05-01 10:00:%1").arg(2 * n, 2, 10, QChar('0')));
+            pack.Dir().Write("launcher\\capture\\alpha\\" + base + ".txt", "text");
+            shots << base + ".png";
+        }
+        page.btnSelect2Click();
+        ASSERT_EQ(testsupport::Rows(page.fileList), shots);
+        page.fileList->clearSelection();
+        QStringList chosen;
+        for (int row : c.rows)
+        {
+            page.fileList->item(row)->setSelected(true);
+            chosen << shots[row];
+        }
+
+        platform::dialogs::ScriptedDialogsScope dialogs;
+        dialogs->yes_no_answers = {Answer::Yes};
+        page.btnDelete->click();
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text, c.question);
+        for (const QString& shot : shots)
+        {
+            const QString base = shot.chopped(4);
+            EXPECT_EQ(QFile::exists(Capture("alpha", shot)), !chosen.contains(shot))
+                << shot.toStdString();
+            EXPECT_EQ(QFile::exists(Capture("alpha", base + ".txt")), !chosen.contains(shot))
+                << shot.toStdString();
+            EXPECT_EQ(testsupport::Rows(page.fileList).contains(shot), !chosen.contains(shot))
+                << shot.toStdString();
+        }
+    }
 }
 
 TEST_F(ScreenshotsPageTest, SelectAllThenDeleteEmptiesTheGame)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -108,7 +109,8 @@ QString CaptureFile(const PlayPack& pack, const QString& game, const QString& na
 }
 
 // A video chosen on the Videos page goes, whenever an activation of the main window comes between
-// the choice and the deletion; one the user saw the activation choose goes as well.
+// the choice and the deletion; one the user saw the activation choose goes as well. The question,
+// which stands over the list, names the video that goes.
 TEST(DeleteWithActivation, TheVideoChosenWhenDeleteWasPressedGoes)
 {
     struct Case
@@ -149,7 +151,7 @@ TEST(DeleteWithActivation, TheVideoChosenWhenDeleteWasPressedGoes)
         pack.dialogs->while_shown = nullptr;
 
         ASSERT_EQ(pack.dialogs->shown.size(), 1u);
-        EXPECT_EQ(pack.dialogs->shown[0].text, "Are you sure to delete?");
+        EXPECT_EQ(pack.dialogs->shown[0].text, "Are you sure to delete " + c.gone + "?");
         EXPECT_EQ(selected_while_asked, QStringList{c.gone}) << "the row that goes is selected";
         for (const QString& name : videos)
         {
@@ -157,6 +159,83 @@ TEST(DeleteWithActivation, TheVideoChosenWhenDeleteWasPressedGoes)
                 << name.toStdString();
         }
         EXPECT_FALSE(testsupport::Rows(list).contains(c.gone));
+    }
+}
+
+// The question over the S'Shots list names the screenshots that go on Yes: those chosen at the
+// press, or, once the reset of an activation has been on screen long enough to be seen, the newest
+// one it selected.
+TEST(DeleteWithActivation, TheQuestionNamesTheScreenshotsThatGo)
+{
+    struct Case
+    {
+        const char* name;
+        QList<int> rows; // chosen by the user, the first clicked, the others with Ctrl
+        When when;
+        QString question;
+        QStringList gone;
+    };
+    const Case cases[] = {
+        {"one row, while the question is up",
+         {5},
+         When::WhileTheQuestionIsUp,
+         "Are you sure to delete sws_006.png?",
+         {"sws_006.png"}},
+        {"several rows, between press and release",
+         {1, 2, 4, 6, 8},
+         When::BetweenPressAndRelease,
+         "Are you sure to delete sws_002.png, sws_003.png, sws_005.png and 2 more?",
+         {"sws_002.png", "sws_003.png", "sws_005.png", "sws_007.png", "sws_009.png"}},
+        {"a press after the reset was seen",
+         {5},
+         When::DrawnBeforeThePress,
+         "Are you sure to delete sws_010.png?",
+         {"sws_010.png"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayPack pack;
+        pack.Dir().MakeDir("launcher\\capture\\alpha");
+        QStringList shots;
+        const QDateTime first(QDate(2021, 5, 1), QTime(10, 0));
+        for (int n = 1; n <= 10; ++n)
+        {
+            const QString name = QString("sws_%1.png").arg(n, 3, 10, QChar('0'));
+            QImage shot(32, 20, QImage::Format_RGB32);
+            shot.fill(QColor(n * 20, 0, 0));
+            const QString path = CaptureFile(pack, "alpha", name);
+            ASSERT_TRUE(shot.save(path, "PNG"));
+            // Listed oldest first, as DOSBox numbers them.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(first.addSecs(60 * n), QFileDevice::FileModificationTime));
+            shots << name;
+        }
+        ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+        const mainwindowtest::Controls controls(pack.form);
+        controls.PageControl1->setCurrentWidget(controls.tabScreenshot);
+        QApplication::processEvents(); // the window's first activation, and the page drawn
+        auto* list = testsupport::Named<QListWidget>(pack.form, "fileList");
+        ASSERT_EQ(testsupport::Rows(list), shots);
+        testsupport::ClickRow(list, c.rows.first());
+        for (int row : c.rows.mid(1))
+        {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->item(row)).center());
+        }
+        ASSERT_EQ(list->selectedItems().size(), c.rows.size());
+        QApplication::processEvents();
+
+        ClickWithActivation(pack, testsupport::Named<QPushButton>(pack.form, "btnDelete"), c.when);
+
+        ASSERT_EQ(pack.dialogs->shown.size(), 1u);
+        EXPECT_EQ(pack.dialogs->shown[0].text, c.question);
+        for (const QString& name : shots)
+        {
+            EXPECT_EQ(QFile::exists(CaptureFile(pack, "alpha", name)), !c.gone.contains(name))
+                << name.toStdString();
+        }
     }
 }
 

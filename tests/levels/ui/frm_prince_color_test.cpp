@@ -268,7 +268,8 @@ TEST_F(PrinceColorWindow, SaveFieldsShowAndWriteTheRecord)
 
     dialogs->yes_no_answers.push_back(Answer::Yes);
     window->btnSaveDelete->click();
-    EXPECT_EQ(dialogs->shown.back().text, "Are you sure to delete save file?");
+    EXPECT_EQ(dialogs->shown.back().text,
+              "Are you sure to delete save file?\r" + pack.Native("run/p01_first/prince.sav"));
     EXPECT_FALSE(pack.Exists("run\\p01_first\\prince.sav"));
     EXPECT_EQ(window->cmbMinutes->currentText(), "60");
 }
@@ -350,6 +351,47 @@ TEST_F(PrinceColorWindow, CustomLevelsPlayFromTheirOwnSaveOrFromNone)
     EXPECT_EQ(state::shared().CustomLevelName, "other.dat");
     EXPECT_FALSE(pack.Exists("run\\pxx_custom\\prince.sav"));
     EXPECT_EQ(state::shared().SaveFileFound, 0);
+}
+
+// The status says "Prince.sav" for every game; the question names the save that goes on Yes, a
+// custom level's own among them.
+TEST_F(PrinceColorWindow, DeleteNamesTheSaveFileThatGoes)
+{
+    struct Case
+    {
+        const char* name;
+        bool custom;
+        QString gone;
+    };
+    const Case cases[] = {
+        {"a game of the pack", false, "run/p01_first/prince.sav"},
+        {"a custom level", true, "run/pxx_custom/my level.sav"},
+    };
+    const QStringList saves = {"run/p01_first/prince.sav", "run/pxx_custom/prince.sav",
+                               "run/pxx_custom/my level.sav", "run/pxx_custom/other.sav"};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const QString& save : saves)
+            pack.Write(save, QByteArray("\x0A\x00\x00\x00\x02\x00\x01\x00", 8));
+        pack.WriteCustomLevel("My Level.DAT");
+        pack.WriteCustomLevel("other.dat");
+        pack.Write("launcher\\cmodec\\p01_first.cmc", "1\r\n");
+        pack.Write("launcher\\cmodec\\pxx_custom.cmc", "1\r\n");
+        Open(c.custom ? pack.CustomSlot() : 0);
+        if (c.custom)
+            testsupport::SelectRow(window->fileCustomLevel, 0);
+        ASSERT_TRUE(window->btnSaveDelete->isEnabled());
+
+        dialogs->shown.clear();
+        dialogs->yes_no_answers = {Answer::Yes};
+        window->btnSaveDelete->click();
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].text,
+                  "Are you sure to delete save file?\r" + pack.Native(c.gone));
+        for (const QString& save : saves)
+            EXPECT_EQ(pack.Exists(save), save != c.gone) << save.toStdString();
+    }
 }
 
 TEST_F(PrinceColorWindow, ModGraphicsHintAndYes)
