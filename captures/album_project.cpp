@@ -3,6 +3,7 @@
 #include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "platform/text_file.h"
 
 namespace captures {
@@ -43,7 +44,8 @@ bool ReadCountedLines(const QStringList& lines, qsizetype& at, QStringList& out,
     const std::optional<int> count = platform::ParseInt(lines[at]);
     if (!count || *count < 0)
     {
-        problem = "line " + QString::number(at + 1) + " is not a count: \"" + lines[at] + "\"";
+        problem = "line " + QString::number(at + 1) + " is not a count: \"" +
+                  platform::ExcerptForMessage(lines[at]) + "\"";
         return false;
     }
     ++at;

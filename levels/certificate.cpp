@@ -44,6 +44,16 @@ platform::Result ConvertToPdf(const QString& folder, const QString& text, const 
     return {};
 }
 
+QString CertificateFolder()
+{
+    return state::shared().LauncherDir + "certi\\";
+}
+
+QString CertificateTextFile()
+{
+    return CertificateFolder() + "certi.txt";
+}
+
 // The page goes to the converter as Windows-1252 text: a line it cannot hold (a name in Greek)
 // is refused with the text, never printed as question marks.
 platform::Result CheckPageCharset(const QStringList& page, const QString& text_file)
@@ -67,6 +77,12 @@ bool SameFile(const QString& a, const QString& b)
 
 } // namespace
 
+platform::Result CheckCertificateName(const TCertificateOptions& options)
+{
+    return CheckPageCharset({CertificateNameLine(options.CertName, options.CertUpperCase == 1)},
+                            CertificateTextFile());
+}
+
 QString CertificateTextCopyPath(const QString& pdf_path)
 {
     QString base = pdf_path;
@@ -77,8 +93,8 @@ QString CertificateTextCopyPath(const QString& pdf_path)
 
 platform::Result CreateCertificate(const TCertificateOptions& options, const QDate& today)
 {
-    const QString folder = state::shared().LauncherDir + "certi\\";
-    const QString text = folder + "certi.txt";
+    const QString folder = CertificateFolder();
+    const QString text = CertificateTextFile();
     const QString pdf = folder + "certi.pdf";
     const QStringList page =
         CertificatePage(BuildCertiItems(), options.CertName, options.CertUpperCase == 1, today);

@@ -17,6 +17,11 @@ struct TCertificateOptions
     QString CertPdfPath;   // the PDF the user chose
 };
 
+// Whether the name, as the page prints it (options.CertName, options.CertUpperCase), can go to
+// the converter: the refusal CreateCertificate gives for it otherwise. The dialog asks this before
+// the file to save is chosen; CreateCertificate checks the whole page again.
+platform::Result CheckCertificateName(const TCertificateOptions& options);
+
 // The text copy of a certificate saved as pdf_path: the path less a final ".pdf" (any case), plus
 // ".txt" (my.pdf gives my.txt, cert.v2 gives cert.v2.txt).
 QString CertificateTextCopyPath(const QString& pdf_path);

@@ -123,20 +123,24 @@ void SortCertificateRowsB(std::vector<TCertiItem>& items)
     });
 }
 
-QStringList CertificatePage(std::vector<TCertiItem> items, const QString& name, bool upper_case,
-                            const QDate& date)
+QString CertificateNameLine(const QString& name, bool upper_case)
 {
     QString shown_name = platform::TrimBlanksAndControls(name);
     if (shown_name.isEmpty())
         shown_name = "Noname";
     if (upper_case)
         shown_name = shown_name.toUpper();
+    return Centred(shown_name);
+}
 
+QStringList CertificatePage(std::vector<TCertiItem> items, const QString& name, bool upper_case,
+                            const QDate& date)
+{
     QStringList page;
     for (const char* line : kBanner)
         page << Centred(line);
     page << "";
-    page << Centred("THIS IS TO CERTIFY THAT") << Centred(shown_name)
+    page << Centred("THIS IS TO CERTIFY THAT") << CertificateNameLine(name, upper_case)
          << Centred("HAS SUCCESSFULLY COMPLETED THE FOLLOWING")
          << Centred("PRINCE OF PERSIA 1 - LEVELS");
     page << "";

@@ -39,6 +39,10 @@ std::vector<TCertiItem> BuildCertiItems();
 void SortCertificateRowsA(std::vector<TCertiItem>& items);
 void SortCertificateRowsB(std::vector<TCertiItem>& items);
 
+// The page's line with the player's name: name trimmed ("Noname" when empty), upper-cased with
+// upper_case, centred.
+QString CertificateNameLine(const QString& name, bool upper_case);
+
 // The page's lines for name (trimmed; "Noname" when empty; upper-cased with upper_case) dated date.
 // Sorts items as the two tables need.
 QStringList CertificatePage(std::vector<TCertiItem> items, const QString& name, bool upper_case,

@@ -82,6 +82,10 @@ QString NotStarted(const QString& native, const QString& why)
     return Quoted(native) + " could not be started: " + why + ".";
 }
 
+// A program's last words (a loader's "error while loading shared libraries: ..." after a long
+// path) need more room than a quoted line of a file.
+constexpr qsizetype kOutputLineLength = 300;
+
 // The last line a program wrote into its output file, for a message; empty when there is none.
 QString LastOutputLine(const QString& file_name)
 {
@@ -96,7 +100,7 @@ QString LastOutputLine(const QString& file_name)
     {
         const QString text = TrimBlanksAndControls(*line);
         if (!text.isEmpty())
-            return text.left(300);
+            return ExcerptForMessage(text, kOutputLineLength);
     }
     return {};
 }
@@ -417,11 +421,11 @@ Result OpenWebAddress(const QString& url)
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
     {
-        return Result::Failure("The address " + Quoted(text) +
+        return Result::Failure("The address " + Quoted(ExcerptForMessage(text)) +
                                " is no web page (http or https); the launcher does not open it.");
     }
     return OpenWithDesktop(address.toString(QUrl::FullyEncoded), address,
-                           "The web address " + Quoted(text));
+                           "The web address " + Quoted(ExcerptForMessage(text)));
 }
 
 std::optional<QString> ReadWebShortcut(const QString& path)

@@ -16,6 +16,16 @@ QString TrimBlanksAndControls(const QString& text)
     return text.mid(start, end - start);
 }
 
+QString ExcerptForMessage(const QString& text, qsizetype max_length)
+{
+    if (text.size() <= max_length)
+        return text;
+    qsizetype kept = max_length;
+    if (kept > 0 && text[kept - 1].isHighSurrogate())
+        --kept;
+    return text.left(kept) + QLatin1String(" ...");
+}
+
 long long RoundHalfEven(double value)
 {
     if (std::isnan(value))

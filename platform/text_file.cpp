@@ -194,7 +194,7 @@ int TextFileReader::ReadInt()
     {
         throw EInOutError(QStringLiteral("Line %1 of \"%2\" must hold a number, not \"%3\".")
                               .arg(m_next)
-                              .arg(m_path, line));
+                              .arg(m_path, ExcerptForMessage(line)));
     }
     return *value;
 }

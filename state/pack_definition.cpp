@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "platform/text_file.h"
 #include "state/formatting.h"
 #include "state/messages.h"
@@ -94,7 +95,7 @@ platform::Result ReadPackDefinition()
         return Invalid(QString("Invalid pack definition %1, line %2: %3 \"%4\".")
                            .arg(file)
                            .arg(number)
-                           .arg(what, line_at(number)));
+                           .arg(what, platform::ExcerptForMessage(line_at(number))));
     };
 
     if (lines.size() < 3)

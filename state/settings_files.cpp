@@ -76,9 +76,10 @@ qint64 LoadStatValue(const QString& path, qint64 largest)
     bool ok = false;
     const qint64 value = line.toLongLong(&ok);
     if (!ok || value < 0 || value > largest)
-        throw platform::EInOutError(QString("Invalid number in %1, line 1: \"%2\" (0 to %3)")
-                                        .arg(platform::fs::DisplayPath(path), line)
-                                        .arg(largest));
+        throw platform::EInOutError(
+            QString("Invalid number in %1, line 1: \"%2\" (0 to %3)")
+                .arg(platform::fs::DisplayPath(path), platform::ExcerptForMessage(line))
+                .arg(largest));
     return value;
 }
 

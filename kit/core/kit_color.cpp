@@ -3,6 +3,7 @@
 #include "kit/core/kit_ansi.h"
 #include "kit/core/kit_exception.h"
 #include "platform/system_colors.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ KitColor StringToColor(const QString& text)
     if (!ok || value < INT32_MIN || value > UINT32_MAX ||
         (!text.startsWith(u'$') && !text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) &&
          value > INT32_MAX))
-        throw EConvertError("'" + KitQStringToAnsi(text) + "' is not a valid integer value");
+        throw EConvertError("'" + KitQStringToAnsi(platform::ExcerptForMessage(text)) +
+                            "' is not a valid integer value");
     return static_cast<KitColor>(static_cast<std::uint32_t>(value));
 }

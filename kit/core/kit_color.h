@@ -20,7 +20,8 @@ KitColor KitColorFromQColor(const QColor& color);
 // written "$00BBGGRR" (eight upper-case hex digits).
 QString ColorToString(KitColor color);
 // A colour name (letter case ignored) or a number ("$00FF0000", "255", "-16777201"); anything
-// else raises EConvertError ("'x' is not a valid integer value").
+// else raises EConvertError ("'x' is not a valid integer value", a long x cut as
+// platform::ExcerptForMessage cuts it).
 KitColor StringToColor(const QString& text);
 // The name of a named colour, or an empty text.
 QString ColorToIdent(KitColor color);

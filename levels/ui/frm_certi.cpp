@@ -62,6 +62,19 @@ void TfrmCerti::BuildControls()
 void TfrmCerti::btnCertiClick()
 {
     state::SharedState& st = state::shared();
+    TCertificateOptions options;
+    options.CertName = platform::TrimBlanksAndControls(edtName->text());
+    if (options.CertName.isEmpty())
+        options.CertName = "Noname";
+    options.CertOpenPdf = chkOpenPDF->isChecked() ? 1 : 0;
+    options.CertUpperCase = chkUpperCase->isChecked() ? 1 : 0;
+    options.CertWriteTxt = chkTxt->isChecked() ? 1 : 0;
+    // Told before a file is chosen, and the dialog stays for another name.
+    if (const platform::Result name = CheckCertificateName(options); !name.Ok)
+    {
+        platform::dialogs::ShowMessage(name.Message);
+        return;
+    }
     const std::optional<QString> chosen =
         platform::dialogs::SaveFileName("", QDir(platform::fs::CurrentDir()).filePath("noname.pdf"),
                                         "PDF Format (*.pdf)|*.pdf", "pdf");
@@ -75,13 +88,6 @@ void TfrmCerti::btnCertiClick()
         {
             return;
         }
-        TCertificateOptions options;
-        options.CertName = platform::TrimBlanksAndControls(edtName->text());
-        if (options.CertName.isEmpty())
-            options.CertName = "Noname";
-        options.CertOpenPdf = chkOpenPDF->isChecked() ? 1 : 0;
-        options.CertUpperCase = chkUpperCase->isChecked() ? 1 : 0;
-        options.CertWriteTxt = chkTxt->isChecked() ? 1 : 0;
         options.CertPdfPath = *chosen;
         platform::Result result;
         {

@@ -25,8 +25,9 @@ public:
     QPushButton* btnCerti;
     QPushButton* btnCancel;
 
-    // Asks for the PDF file (cancelling closes the dialog), asks before overwriting one, writes
-    // the certificate, shows what failed, and closes with the launcher folder current.
+    // Refuses a name the certificate cannot print (the dialog stays open), asks for the PDF file
+    // (cancelling closes the dialog), asks before overwriting one, writes the certificate, shows
+    // what failed, and closes with the launcher folder current.
     void btnCertiClick();
     void btnCancelClick();
 

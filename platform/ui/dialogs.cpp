@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/text.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -86,20 +88,48 @@ void FitCaption(QWidget* window, QSpacerItem*& spacer)
         layout->addItem(spacer);
 }
 
-// A message box as wide as its caption needs.
+// More text than any box shows on a screen; laying out a megabyte would take seconds.
+constexpr qsizetype kBoxTextLength = 5000;
+
+// A message box as wide as its caption needs, and never taller than its screen: a box grows with
+// its text, and one taller than the screen has its buttons out of reach. A text that does not fit
+// is cut (and marked so) until the box fits.
 class CaptionFittingBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CaptionFittingBox(Icon icon, const QString& caption, const QString& text,
+                      StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, caption, ExcerptForMessage(text, kBoxTextLength), buttons, parent),
+          m_text(text)
+    {
+        setTextFormat(Qt::PlainText);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         FitCaption(this, m_spacer);
-        QMessageBox::showEvent(event);
+        QMessageBox::showEvent(event); // sizes the box for its text
+        FitScreen();
     }
 
 private:
+    void FitScreen()
+    {
+        const QScreen* shown_on = screen();
+        if (!shown_on)
+            return;
+        const int room = shown_on->availableGeometry().height() * 9 / 10;
+        qsizetype length = qMin(m_text.size(), kBoxTextLength);
+        // The box sizes itself again with every new text while it is shown.
+        while (height() > room && length > kExcerptLength)
+        {
+            length = length * 3 / 4;
+            setText(ExcerptForMessage(m_text, length));
+        }
+    }
+
+    QString m_text;
     QSpacerItem* m_spacer = nullptr; // owned by the layout
 };
 
@@ -116,7 +146,6 @@ public:
     {
         CaptionFittingBox box(QMessageBox::NoIcon, caption, LineBreaks(text), QMessageBox::Ok,
                               Parent());
-        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
@@ -124,7 +153,6 @@ public:
     {
         CaptionFittingBox box(QMessageBox::Question, LineBreaks(caption), LineBreaks(text),
                               QMessageBox::Yes | QMessageBox::No, Parent());
-        box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
     }
 

@@ -28,6 +28,33 @@ TEST(TrimBlanksAndControls, TakesOnlyControlsAndBlanksAtBothEnds)
               platform::TrimBlanksAndControls(QString::fromUtf8("\u00A0x")));
 }
 
+// A message quotes at most a hundred characters of a line: a short line whole, a long one cut and
+// marked, never in the middle of a character made of two UTF-16 units.
+TEST(ExcerptForMessage, QuotesShortTextWholeAndMarksACut)
+{
+    const QString hundred(100, u'7');
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"short", "x", "x"},
+        {"exactly the length", hundred, hundred},
+        {"one over", hundred + "8", hundred + " ..."},
+        {"a megabyte", QString(1 << 20, u'7'), hundred + " ..."},
+        {"a pair across the cut", QString(99, u'7') + emoji + "x", QString(99, u'7') + " ..."},
+        {"a pair before the cut", QString(98, u'7') + emoji + "xy",
+         QString(98, u'7') + emoji + " ..."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::ExcerptForMessage(c.text), c.expected) << c.name;
+    EXPECT_EQ(platform::ExcerptForMessage("abcdef", 3), "abc ...");
+}
+
 TEST(RoundHalfEven, MatchesPythonsRound)
 {
     // Expected values generated once with python3: [(v, round(v)) for v in values]. Python's

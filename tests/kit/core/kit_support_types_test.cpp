@@ -311,6 +311,18 @@ TEST(KitColors, NamesAndSystemColoursComeFromFixedTables)
     {
         EXPECT_STREQ(e.what(), "'reddish' is not a valid integer value");
     }
+    // A damaged settings value a megabyte long is quoted by its first hundred characters.
+    const QString damaged = QString("reddish ").repeated(1 << 17);
+    try
+    {
+        StringToColor(damaged);
+        FAIL() << "no error";
+    }
+    catch (const EConvertError& e)
+    {
+        EXPECT_EQ(QString(e.what()),
+                  "'" + damaged.left(100) + " ...' is not a valid integer value");
+    }
     EXPECT_EQ(KitColorToQColor(kitClNone).alpha(), 0);
     EXPECT_FALSE(KitColorToQColor(kitClDefault).isValid());
     EXPECT_EQ(ColorToString(kitClNone), QStringLiteral("clNone"));

@@ -363,6 +363,55 @@ TEST_F(CertiDialog, AnExistingFileIsOverwrittenOnlyAfterYes)
     EXPECT_EQ(platform::fs::CurrentDir(), pack.Native("launcher"));
 }
 
+// A name the certificate's converter has no letters for (as the page prints it: upper-cased when
+// asked) is refused before a file is chosen, with the message the certificate itself gives, and
+// the dialog stays open for another name; a name the code page holds goes on to the file dialog.
+TEST_F(CertiDialog, ANameTheConverterCannotPrintIsRefusedBeforeTheSaveDialog)
+{
+    struct Case
+    {
+        const char* name;
+        QString typed;
+        bool upper_case;
+        QString quoted; // as the refusal quotes it; empty: taken
+    };
+    const Case cases[] = {
+        {"greek", QString::fromUtf8("  \u0394\u03B7\u03BC\u03AE\u03C4\u03C1\u03B7\u03C2 "), true,
+         QString::fromUtf8("\u0394\u0397\u039C\u0389\u03A4\u03A1\u0397\u03A3")},
+        {"czech as typed", QString::fromUtf8("Anton\u00EDn Dvo\u0159\u00E1k"), false,
+         QString::fromUtf8("Anton\u00EDn Dvo\u0159\u00E1k")},
+        // The micro sign is in the code page; its capital is the Greek Mu, which is not.
+        {"micro upper-cased", QString::fromUtf8("\u00B5-Man"), true,
+         QString::fromUtf8("\u039C-MAN")},
+        {"micro as typed", QString::fromUtf8("\u00B5-Man"), false, {}},
+        {"latin", QString::fromUtf8("Zo\u00EB \u0160imek"), true, {}},
+    };
+    for (const Case& c : cases)
+    {
+        dialogs->shown.clear();
+        certi->show();
+        certi->edtName->setText(c.typed);
+        certi->chkUpperCase->setChecked(c.upper_case);
+        certi->btnCerti->click();
+        if (c.quoted.isEmpty())
+        {
+            ASSERT_EQ(dialogs->shown.size(), 1u) << c.name;
+            EXPECT_EQ(dialogs->shown[0].kind, "save") << c.name;
+            EXPECT_FALSE(certi->isVisible()) << c.name << ": the file dialog was cancelled";
+            continue;
+        }
+        ASSERT_EQ(dialogs->shown.size(), 1u) << c.name << ": no file dialog after the refusal";
+        EXPECT_EQ(dialogs->shown[0].kind, "message") << c.name;
+        EXPECT_TRUE(dialogs->shown[0].text.startsWith(
+            "\"" + c.quoted + "\" cannot be written into the certificate's text page \"" +
+            pack.Native("launcher/certi/certi.txt") + "\""))
+            << c.name << ": " << dialogs->shown[0].text.toStdString();
+        EXPECT_TRUE(certi->isVisible()) << c.name;
+        EXPECT_EQ(certi->edtName->text(), c.typed) << c.name;
+        EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt")) << c.name;
+    }
+}
+
 TEST_F(CertiDialog, TheNameAsTypedAndAFailureShown)
 {
     certi->edtName->setText("ada");

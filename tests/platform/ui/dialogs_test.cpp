@@ -195,6 +195,64 @@ TEST(QtDialogs, BoxesAreWideEnoughForTheirCaption)
     dialogs::ApplicationTitle().clear();
 }
 
+// A box grows with its text; whatever text comes (a megabyte of words, thousands of lines), the
+// box stays within the screen with its buttons, and what it leaves out is marked. A text that
+// fits is shown whole.
+TEST(QtDialogs, BoxesStayOnTheScreenWhateverTheirText)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString words = QString("damaged ").repeated(1 << 17);
+    QStringList many_lines;
+    for (int i = 0; i < 3000; ++i)
+        many_lines << "Line " + QString::number(i);
+    const QString fits = "Line 2 of \"launcher_p.dat\" must hold a number, not \"x\".\rThe "
+                         "damaged file was kept aside.";
+    struct Case
+    {
+        const char* name;
+        QString text;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"a megabyte of words", "Line 2 must hold a number, not \"" + words + "\".", true},
+        {"thousands of lines", many_lines.join(u'\r'), true},
+        {"a text that fits", fits, false},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool question : {false, true})
+        {
+            QRect box_rect;
+            QRect button_rect;
+            QString shown;
+            OnNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                box_rect = box->geometry();
+                QAbstractButton* button = box->buttons().first();
+                button_rect = QRect(button->mapTo(box, QPoint(0, 0)), button->size());
+                shown = box->text();
+                box->button(question ? QMessageBox::No : QMessageBox::Ok)->click();
+            });
+            if (question)
+                dialogs::AskYesNo("Caption", c.text);
+            else
+                dialogs::ShowMessage(c.text);
+            EXPECT_TRUE(screen.contains(box_rect)) << c.name << " " << question;
+            EXPECT_TRUE(QRect(QPoint(0, 0), box_rect.size()).contains(button_rect))
+                << c.name << " " << question;
+            if (c.cut)
+            {
+                EXPECT_TRUE(shown.endsWith(" ...")) << c.name << " " << question;
+                EXPECT_TRUE(QString(c.text).replace(u'\r', u'\n').startsWith(shown.chopped(4)))
+                    << c.name << " " << question;
+            }
+            else
+                EXPECT_EQ(shown, QString(c.text).replace(u'\r', u'\n')) << c.name;
+        }
+    }
+}
+
 TEST(QtDialogs, InputBoxGivesTheTextOrNothing)
 {
     OnNextModal([](QWidget* modal) {
