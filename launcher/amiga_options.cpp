@@ -5,7 +5,6 @@
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
-#include "state/file_routines.h"
 #include "state/formatting.h"
 #include "state/set_folders.h"
 #include "state/settings_files.h"
@@ -148,14 +147,24 @@ QString AmigaGfxSet(const TAmigaOptions& options, const QString& winuae_dir)
     return winuae_dir + "CUSTOM\\GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
 }
 
+QString AmigaTeamSetName(const TAmigaOptions& options)
+{
+    return "team database set " + state::TwoDigits(options.TeamSet + 1);
+}
+
+QString AmigaGfxSetName(const TAmigaOptions& options)
+{
+    return "graphics set " + state::TwoDigits(options.GfxSet + 1);
+}
+
 } // namespace
 
 platform::Result CheckAmigaSets(const TAmigaOptions& options, const QString& winuae_dir)
 {
     const QString team = AmigaTeamSet(options, winuae_dir);
     const QString gfx = AmigaGfxSet(options, winuae_dir);
-    const QString team_name = "team database set " + state::TwoDigits(options.TeamSet + 1);
-    const QString gfx_name = "graphics set " + state::TwoDigits(options.GfxSet + 1);
+    const QString team_name = AmigaTeamSetName(options);
+    const QString gfx_name = AmigaGfxSetName(options);
     for (const platform::Result& present :
          {state::CheckSetFolder(team_name, team, team), state::CheckSetFolder(gfx_name, gfx, gfx)})
     {
@@ -165,14 +174,30 @@ platform::Result CheckAmigaSets(const TAmigaOptions& options, const QString& win
     return {};
 }
 
-void SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir)
+platform::Result SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir)
 {
     const QString team = AmigaTeamSet(options, winuae_dir);
     const QString gfx = AmigaGfxSet(options, winuae_dir);
     const QString image = winuae_dir + "CUSTOM\\#GAME_IMAGE\\";
-    state::SyncFolder(team, image + "data\\");
-    state::SyncFolder(team + "exe\\", image);
-    state::SyncFolder(gfx, image + "grafs\\");
+    const struct
+    {
+        QString set;
+        QString source;
+        QString target;
+    } copies[] = {
+        {AmigaTeamSetName(options), team, image + "data\\"},
+        {AmigaTeamSetName(options), team + "exe\\", image},
+        {AmigaGfxSetName(options), gfx, image + "grafs\\"},
+    };
+    for (const auto& copy : copies)
+    {
+        if (platform::Result copied = state::CopySetFolder(copy.set, copy.source, copy.target);
+            !copied.Ok)
+        {
+            return copied;
+        }
+    }
+    return {};
 }
 
 } // namespace launcher

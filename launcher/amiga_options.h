@@ -57,8 +57,9 @@ bool InstallAmigaTactics(const TAmigaOptions& options, const QString& launcher_d
 QString AmigaArgumentText(const TAmigaOptions& options);
 QStringList AmigaArguments(const TAmigaOptions& options);
 
-// The three set copies into the game image (single play).
-void SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir);
+// The three set copies into the game image (single play). A copy that fails ends them: the message
+// names the set, the file and why, and the emulator must not start.
+platform::Result SyncAmigaSets(const TAmigaOptions& options, const QString& winuae_dir);
 // Ok when the folders those copies read are there (or the pack has no sets of a kind); otherwise
 // the message names the set and the missing folder.
 platform::Result CheckAmigaSets(const TAmigaOptions& options, const QString& winuae_dir);

@@ -1,7 +1,7 @@
 #include "launcher/omf_xcom_preparation.h"
 
 #include "platform/fs.h"
-#include "state/file_routines.h"
+#include "state/set_folders.h"
 #include "state/shared_state.h"
 
 #include <algorithm>
@@ -49,12 +49,12 @@ bool RemoveKeepingCopy(const QString& live, const QString& kept)
     return platform::fs::DeleteFile(live);
 }
 
-void PrepareOmfFiles()
+platform::Result PrepareOmfFiles()
 {
     const state::SharedState& state = state::shared();
     const int index = state.GameIndex;
     if (index < 0 || index >= int(state.LIni.GameFolder.size()))
-        return;
+        return {};
     const QString game = state.PackDir + "run\\" + state.LIni.GameFolder[index] + "\\";
     const QString turn_off = state.LauncherDir + "turn_off\\";
     if (state.OmfOptions.TurnOffIntro == 1)
@@ -62,14 +62,16 @@ void PrepareOmfFiles()
         RemoveKeepingCopy(game + "intro.bk", turn_off + "intro.bk");
         RemoveKeepingCopy(game + "credits.bk", turn_off + "credits.bk");
     }
-    else
+    else if (platform::Result restored =
+                 state::CopySetFolder("intro and credit screens", turn_off, game);
+             !restored.Ok)
     {
-        state::SyncFolder(turn_off, game);
+        return restored;
     }
     if (state.OmfOptions.NewMusic == 1)
-        state::SyncFolder(state.LauncherDir + "music\\new\\", game);
-    else
-        state::SyncFolder(state.LauncherDir + "music\\original\\", game);
+        return state::CopySetFolder("new music set", state.LauncherDir + "music\\new\\", game);
+    return state::CopySetFolder("original music set", state.LauncherDir + "music\\original\\",
+                                game);
 }
 
 void PrepareXcomMenuSound()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 namespace launcher {
@@ -9,8 +11,10 @@ namespace launcher {
 // saved as the kept copy.
 
 // One Must Fall (shared().OmfOptions): intro and credit screens off, or restored from
-// LauncherDir + "turn_off\"; then the new or the original music set.
-void PrepareOmfFiles();
+// LauncherDir + "turn_off\"; then the new or the original music set. A copy that fails ends the
+// preparation, like a set copy of the other packs: the message names the file and why, and the
+// game must not start (a screen that was turned off and not restored would be missing).
+platform::Result PrepareOmfFiles();
 
 // XCOM (only for GameIndex 0): the Setup page's "Disable Menu Sound" (Settings.DSound) and
 // "Disable Intro Movie" (Settings.DIntro) remove the live file or restore it from its kept copy

@@ -153,8 +153,11 @@ bool TPlay::PrepareVeze()
         m_dialogs.ShowMessage(sets.Message);
         return false;
     }
-    m_dialogs.CopyVezeCustomSets();
-    return true;
+    // The game does not start with half a set (a full disk, a file that may not be written).
+    const platform::Result copied = m_dialogs.CopyVezeCustomSets();
+    if (!copied.Ok)
+        m_dialogs.ShowMessage(copied.Message);
+    return copied.Ok;
 }
 
 bool TPlay::PreparePrinceOfPersia()
@@ -351,8 +354,15 @@ bool TPlay::RefreshCapturePages()
 
 bool TPlay::CopyBackTeamSet()
 {
-    if (TitleHas("VEZE"))
-        m_dialogs.CopyBackTeamSet();
+    if (!TitleHas("VEZE"))
+        return true;
+    // The game has run: what could not be saved is told with the launcher back.
+    const platform::Result saved = m_dialogs.CopyBackTeamSet();
+    if (!saved.Ok)
+    {
+        BringLauncherBack();
+        m_dialogs.ShowMessage(saved.Message);
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 namespace launcher {
@@ -51,9 +53,10 @@ public:
     // A new VEZE dialog, shown modally; true when it answered "OK".
     virtual bool ShowVezeOptions() = 0;
     // The VEZE sets into the game folder under their progress window, and the game folder back
-    // into its team set under the wait window (launcher/ui/veze_play_steps.h).
-    virtual void CopyVezeCustomSets() = 0;
-    virtual void CopyBackTeamSet() = 0;
+    // into its team set under the wait window (launcher/ui/veze_play_steps.h). A copy that failed
+    // comes back with its message, for Play to show.
+    virtual platform::Result CopyVezeCustomSets() = 0;
+    virtual platform::Result CopyBackTeamSet() = 0;
     // The Prince of Persia preparation (levels/ui/pop_preparation.h): its dialogs, the random
     // level set, the game folder and the tweak; false when Play must end.
     virtual bool PreparePrinceOfPersiaRun() = 0;

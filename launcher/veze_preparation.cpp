@@ -27,6 +27,9 @@ namespace {
 struct TVezeSetFolders
 {
     int TeamSet = 0;
+    QString TeamName; // as messages name the sets: "team database set 05"
+    QString GfxName;
+    QString SoundName;
     QString Team;
     QString TeamExe; // "exe\" or "exe++\" inside Team
     QString Gfx;
@@ -39,6 +42,9 @@ TVezeSetFolders SetFoldersFor(const QString& launcher_dir, const state::TVezeOpt
     TVezeSetFolders sets;
     // A Light Edition lists only "Original": its team program files come from the first set.
     sets.TeamSet = light_edition ? 0 : options.TeamSet;
+    sets.TeamName = "team database set " + state::TwoDigits(sets.TeamSet + 1);
+    sets.GfxName = "graphics set " + state::TwoDigits(options.GfxSet + 1);
+    sets.SoundName = "sound set " + state::TwoDigits(options.SoundSet + 1);
     sets.Team = launcher_dir + "TEAM_SETS\\" + state::TwoDigits(sets.TeamSet + 1) + "\\";
     sets.TeamExe = sets.Team + (options.PlusPlus != 0 ? "exe++\\" : "exe\\");
     sets.Gfx = launcher_dir + "GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";
@@ -58,16 +64,17 @@ TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_
     plan.CopyBack = {game_dir, sets.TeamExe};
     if (light_edition)
     {
-        plan.Steps.push_back({team_info, sets.TeamExe, game_dir, -1});
+        plan.Steps.push_back({team_info, sets.TeamExe, game_dir, -1, sets.TeamName});
         return plan;
     }
+    const QString sound_info = "Copying custom SOUND files...";
     plan.Steps = {
-        {team_info, sets.Team + "data\\", game_dir + "data\\", -1},
-        {{}, sets.TeamExe, game_dir, 20},
-        {"Copying custom GRAPHICS files...", sets.Gfx, game_dir, 40},
-        {"Copying custom SOUND files...", sets.Sound + "hard\\", game_dir + "hard\\", 60},
-        {{}, sets.Sound + "sfx\\fx\\", game_dir + "sfx\\fx\\", 80},
-        {{}, sets.Sound + "sfx\\merrow\\", game_dir + "sfx\\merrow\\", 100},
+        {team_info, sets.Team + "data\\", game_dir + "data\\", -1, sets.TeamName},
+        {{}, sets.TeamExe, game_dir, 20, sets.TeamName},
+        {"Copying custom GRAPHICS files...", sets.Gfx, game_dir, 40, sets.GfxName},
+        {sound_info, sets.Sound + "hard\\", game_dir + "hard\\", 60, sets.SoundName},
+        {{}, sets.Sound + "sfx\\fx\\", game_dir + "sfx\\fx\\", 80, sets.SoundName},
+        {{}, sets.Sound + "sfx\\merrow\\", game_dir + "sfx\\merrow\\", 100, sets.SoundName},
     };
     return plan;
 }
@@ -76,9 +83,9 @@ platform::Result CheckVezeSets(const QString& launcher_dir, const state::TVezeOp
                                bool light_edition)
 {
     const TVezeSetFolders sets = SetFoldersFor(launcher_dir, options, light_edition);
-    const QString team = "team database set " + state::TwoDigits(sets.TeamSet + 1);
-    const QString gfx = "graphics set " + state::TwoDigits(options.GfxSet + 1);
-    const QString sound = "sound set " + state::TwoDigits(options.SoundSet + 1);
+    const QString& team = sets.TeamName;
+    const QString& gfx = sets.GfxName;
+    const QString& sound = sets.SoundName;
     struct Folder
     {
         const QString& set;
@@ -106,17 +113,35 @@ platform::Result CheckVezeSets(const QString& launcher_dir, const state::TVezeOp
     return {};
 }
 
-void RunVezeCopyPlan(const TVezeCopyPlan& plan, const std::function<void(const QString&)>& on_info,
-                     const std::function<void(int)>& on_bar)
+platform::Result RunVezeCopyPlan(const TVezeCopyPlan& plan,
+                                 const std::function<void(const QString&)>& on_info,
+                                 const std::function<void(int)>& on_bar)
 {
     for (const TVezeSyncStep& step : plan.Steps)
     {
         if (!step.Info.isEmpty() && on_info)
             on_info(step.Info);
-        state::SyncFolder(step.Source, step.Target);
+        if (platform::Result copied = state::CopySetFolder(step.Set, step.Source, step.Target);
+            !copied.Ok)
+        {
+            return copied;
+        }
         if (step.BarAfter >= 0 && on_bar)
             on_bar(step.BarAfter);
     }
+    return {};
+}
+
+platform::Result CopyChosenVezeSets(const state::SharedState& state,
+                                    const std::function<void(const QString&)>& on_info,
+                                    const std::function<void(int)>& on_bar)
+{
+    const bool light_edition = state.LIni.PackTitle.contains(u"Light Edition", Qt::CaseSensitive);
+    const TVezeCopyPlan plan =
+        MakeVezeCopyPlan(state.LauncherDir, VezeGameDir(state), state.VezeOptions, light_edition);
+    const platform::Result copied = RunVezeCopyPlan(plan, on_info, on_bar);
+    CopyBackPair() = plan.CopyBack;
+    return copied;
 }
 
 TCopyBackPair& CopyBackPair()
@@ -124,11 +149,19 @@ TCopyBackPair& CopyBackPair()
     return s_copy_back;
 }
 
-void SyncCopyBackPair(const TCopyBackPair& pair)
+platform::Result SyncCopyBackPair(const TCopyBackPair& pair)
 {
     if (pair.CopyBackSource.isEmpty() || pair.CopyBackTarget.isEmpty())
-        return;
-    state::SyncFolder(pair.CopyBackSource, pair.CopyBackTarget);
+        return {};
+    const platform::Result copied = state::SyncFolder(pair.CopyBackSource, pair.CopyBackTarget);
+    if (copied.Ok)
+        return copied;
+    // The game folder keeps what the game wrote only until the next copy of the team set.
+    return platform::Result::Failure(
+        "The gameplay data could not all be saved into the team set's folder \"" +
+        platform::fs::DisplayPath(pair.CopyBackTarget) + "\". " + copied.Message +
+        "\rThe game folder \"" + platform::fs::DisplayPath(pair.CopyBackSource) +
+        "\" still holds it until the team set is next copied into it.");
 }
 
 QString TacticsBlockPath(const QString& launcher_dir, int tactics)

@@ -21,6 +21,7 @@ struct TVezeSyncStep
     QString Source;
     QString Target;
     int BarAfter = -1; // progress bar position after the step; -1 leaves it
+    QString Set;       // the set the folder belongs to, as messages name it ("graphics set 02")
 };
 
 // The folder pair of the copy back after the game.
@@ -49,17 +50,27 @@ TVezeCopyPlan MakeVezeCopyPlan(const QString& launcher_dir, const QString& game_
 platform::Result CheckVezeSets(const QString& launcher_dir, const state::TVezeOptions& options,
                                bool light_edition);
 
-// Runs the steps in order through SyncFolder, telling on_info about each progress text and on_bar
-// about each bar position, so the caller can paint its progress form.
-void RunVezeCopyPlan(const TVezeCopyPlan& plan, const std::function<void(const QString&)>& on_info,
-                     const std::function<void(int)>& on_bar);
+// Runs the steps in order through state::CopySetFolder, telling on_info about each progress text
+// and on_bar about each bar position, so the caller can paint its progress form. A step whose copy
+// fails ends the run: the message names the set, the file and why, and the game must not start.
+platform::Result RunVezeCopyPlan(const TVezeCopyPlan& plan,
+                                 const std::function<void(const QString&)>& on_info,
+                                 const std::function<void(int)>& on_bar);
+
+// The copies of the sets chosen in state.VezeOptions into the current game's folder
+// (MakeVezeCopyPlan, RunVezeCopyPlan), a Light Edition's as its title says; remembers the folder
+// pair for the copy back.
+platform::Result CopyChosenVezeSets(const state::SharedState& state,
+                                    const std::function<void(const QString&)>& on_info,
+                                    const std::function<void(int)>& on_bar);
 
 // The folder pair of the last copy; CopyBackTeamSet syncs the game folder back into the team set.
 TCopyBackPair& CopyBackPair();
 
 // Copies game-made and changed files of the game folder back into the team set (nothing when no
-// copy ran in this session).
-void SyncCopyBackPair(const TCopyBackPair& pair);
+// copy ran in this session). A copy that fails leaves the team set's file as it was, and the
+// others go on; the message then names the team set's folder, the file and why.
+platform::Result SyncCopyBackPair(const TCopyBackPair& pair);
 
 inline constexpr qint64 TacticsBlockSize = 4512;
 inline constexpr qint64 TacticsOffset = 1710696; // $1A1A68 in "sws.exe"

@@ -5,7 +5,6 @@
 #include "levels/tweak_options.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
-#include "state/file_routines.h"
 #include "state/formatting.h"
 #include "state/list_index.h"
 #include "state/messages.h"
@@ -35,27 +34,39 @@ QString SetFolder(const char* kind, int index)
            "\\";
 }
 
-// The three sets the options window chose, each there or told as missing, before any is copied.
-platform::Result CheckGraphicsSets(const state::SharedState& state)
+// A graphics set the options window chose.
+struct GraphicsSet
 {
-    const struct
+    QString name; // as messages name it: "palace graphics set 05 (MOD: The Revolution)"
+    QString folder;
+};
+
+GraphicsSet ChosenSet(const char* kind, GfxList list, int index)
+{
+    const QString title = GraphicsListTexts(list).value(index);
+    return {QString(kind) + " graphics set " + state::TwoDigits(index + 1) +
+                (title.isEmpty() ? QString() : " (" + title + ")"),
+            SetFolder(kind, index)};
+}
+
+struct ChosenSets
+{
+    GraphicsSet dungeon, palace, character;
+};
+
+ChosenSets ChosenGraphicsSets(const state::SharedState& state)
+{
+    return {ChosenSet("dungeon", GfxList::Dungeon, state.DialogValue1),
+            ChosenSet("palace", GfxList::Palace, state.DialogValue2),
+            ChosenSet("character", GfxList::Character, state.DialogValue3)};
+}
+
+// The three sets, each there or told as missing, before any is copied.
+platform::Result CheckGraphicsSets(const ChosenSets& sets)
+{
+    for (const GraphicsSet* set : {&sets.dungeon, &sets.palace, &sets.character})
     {
-        const char* kind;
-        GfxList list;
-        int index;
-    } sets[] = {
-        {"dungeon", GfxList::Dungeon, state.DialogValue1},
-        {"palace", GfxList::Palace, state.DialogValue2},
-        {"character", GfxList::Character, state.DialogValue3},
-    };
-    for (const auto& set : sets)
-    {
-        const QString title = GraphicsListTexts(set.list).value(set.index);
-        const QString name = QString(set.kind) + " graphics set " +
-                             state::TwoDigits(set.index + 1) +
-                             (title.isEmpty() ? QString() : " (" + title + ")");
-        const QString folder = SetFolder(set.kind, set.index);
-        const platform::Result present = state::CheckSetFolder(name, folder, folder);
+        const platform::Result present = state::CheckSetFolder(set->name, set->folder, set->folder);
         if (!present.Ok)
             return present;
     }
@@ -112,9 +123,16 @@ platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const 
     const bool jora = game_folder.contains("_jora");
     const bool prison = game_folder.contains("_prison");
 
-    if (const platform::Result sets = CheckGraphicsSets(state); !sets.Ok)
-        return sets;
-    state::SyncFolder(SetFolder("dungeon", state.DialogValue1), run_dir);
+    const ChosenSets sets = ChosenGraphicsSets(state);
+    if (const platform::Result present = CheckGraphicsSets(sets); !present.Ok)
+        return present;
+    // A set that is not copied whole ends the preparation: the game must not run with half of it.
+    if (platform::Result copied =
+            state::CopySetFolder(sets.dungeon.name, sets.dungeon.folder, run_dir);
+        !copied.Ok)
+    {
+        return copied;
+    }
     if (tourna)
         SwapFiles(run_dir, {{"vdungeon.dat", "vgraphic.dat"}});
     if (jora)
@@ -122,14 +140,24 @@ platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const 
     if (prison)
         SwapFiles(run_dir, {{"levels.dat", "prison.dat"}});
 
-    state::SyncFolder(SetFolder("palace", state.DialogValue2), run_dir);
+    if (platform::Result copied =
+            state::CopySetFolder(sets.palace.name, sets.palace.folder, run_dir);
+        !copied.Ok)
+    {
+        return copied;
+    }
     const int palace = state.DialogValue2;
     const bool wda = palace == 1 || palace == 2 || palace == 8;
     SwapFiles(run_dir, {{wda ? "prince_wda.exe" : "prince_no_wda.exe", "prince.exe"}});
     if (tourna)
         SwapFiles(run_dir, {{"vpalace.dat", "vlookin.dat"}});
 
-    state::SyncFolder(SetFolder("character", state.DialogValue3), run_dir);
+    if (platform::Result copied =
+            state::CopySetFolder(sets.character.name, sets.character.folder, run_dir);
+        !copied.Ok)
+    {
+        return copied;
+    }
     if (tourna)
     {
         SwapFiles(run_dir, {{"fat.dat", "bon.uso"},

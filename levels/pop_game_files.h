@@ -24,7 +24,8 @@ TTweakSetup TweakSetupForGame(const QString& game_folder,
 // The preparation in the current game's folder (GameIndex): the dungeon, palace and character
 // sets of the options window's DialogValue1..3 synced in with the set's file swaps, the program
 // build for the palace set, then the level tweak. A chosen set the pack lacks ends the
-// preparation before anything is copied, and a tweak that fails ends it, each with its message.
+// preparation before anything is copied, a set that cannot be copied whole (a full disk) ends it
+// before the next set, and a tweak that fails ends it, each with its message.
 platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const QString&)>& notify);
 
 } // namespace levels

@@ -14,9 +14,11 @@ namespace platform::fs {
 
 namespace {
 
-// Copies the rest of from into to: in the kernel where it can, else through a buffer.
-bool CopyData(int from, int to)
+// Copies the rest of from into to: in the kernel where it can, else through a buffer. On a failure
+// errno tells why, and reading whether it was the source that could not be read.
+bool CopyData(int from, int to, bool* reading)
 {
+    *reading = false;
     for (;;)
     {
         const ssize_t got = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
@@ -37,6 +39,7 @@ bool CopyData(int from, int to)
         {
             if (errno == EINTR)
                 continue;
+            *reading = true;
             return false;
         }
         for (ssize_t done = 0; done < got;)
@@ -44,6 +47,8 @@ bool CopyData(int from, int to)
             const ssize_t put = ::write(to, buffer.data() + done, static_cast<size_t>(got - done));
             if (put < 0 && errno == EINTR)
                 continue;
+            if (put == 0)
+                errno = ENOSPC; // a write that takes nothing: the file system has no room left
             if (put <= 0)
                 return false;
             done += put;
@@ -61,20 +66,32 @@ BatchCopy::~BatchCopy()
         ::unlinkat(m_dir, item.temp.constData(), 0);
 }
 
-bool BatchCopy::Write(int source_fd, const struct stat& st, const QString& target)
+bool BatchCopy::Write(int source_fd, const struct stat& st, const QString& target, Failure* failure)
 {
+    const auto failed = [&](int error, bool reading) {
+        if (failure)
+            *failure = {target, error, reading};
+        return false;
+    };
     QByteArray temp_name;
     UniqueFd temp(CreateTemp(target, &temp_name));
     if (temp.get() < 0)
-        return false;
+        return failed(errno, false);
     // The mode is set as far as the file system keeps it.
     ::fchmod(temp.get(), st.st_mode & 07777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    const bool written = CopyData(source_fd, temp.get()) && ::futimens(temp.get(), times) == 0;
-    if (!written || ::close(temp.release()) != 0)
+    bool reading = false;
+    bool written = CopyData(source_fd, temp.get(), &reading);
+    if (written)
+        written = ::futimens(temp.get(), times) == 0;
+    // Some file systems only find out at close that the data did not fit.
+    if (written)
+        written = ::close(temp.release()) == 0;
+    if (!written)
     {
+        const int error = errno;
         ::unlinkat(m_dir, temp_name.constData(), 0);
-        return false;
+        return failed(error, reading);
     }
     if (const auto it = m_items.find(target); it != m_items.end())
         ::unlinkat(m_dir, it->temp.constData(), 0);
@@ -102,6 +119,7 @@ BatchCopy::Outcome BatchCopy::Commit()
     if (m_items.isEmpty())
         return outcome;
     const bool flushed = ::syncfs(m_dir) == 0;
+    const int flush_error = flushed ? 0 : errno;
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
     {
         if (flushed && ::renameat(m_dir, it->temp.constData(), m_dir,
@@ -110,8 +128,10 @@ BatchCopy::Outcome BatchCopy::Commit()
             ++outcome.copied;
             continue;
         }
+        const int error = flushed ? errno : flush_error;
         ::unlinkat(m_dir, it->temp.constData(), 0);
         ++outcome.failed;
+        outcome.failures.push_back({it.key(), error, false});
     }
     if (outcome.copied > 0)
         ::fsync(m_dir); // the new names, durable before anything runs on them

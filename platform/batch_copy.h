@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace platform::fs {
 
@@ -17,10 +18,20 @@ namespace platform::fs {
 class BatchCopy
 {
 public:
+    // A copy that did not take its name, and the system's error number (errno) of the step that
+    // failed. reading: the source could not be read; otherwise the target could not be written.
+    struct Failure
+    {
+        QString target;
+        int error = 0;
+        bool reading = false;
+    };
+
     struct Outcome
     {
         int copied = 0;
         int failed = 0;
+        std::vector<Failure> failures; // one for each failed copy
     };
 
     explicit BatchCopy(int dir_fd); // the target folder, open; it stays the caller's
@@ -30,8 +41,10 @@ public:
 
     // Copies the open source (described by st) into a temporary file for the entry target, with
     // the source's mode and dates. A copy to a target that already waits replaces it. False when
-    // the copy fails; nothing is then left behind.
-    bool Write(int source_fd, const struct stat& st, const QString& target);
+    // the copy fails (a full disk, a file too large, a folder that may not be written): nothing is
+    // then left behind, and failure, when given, tells why.
+    bool Write(int source_fd, const struct stat& st, const QString& target,
+               Failure* failure = nullptr);
 
     // The date a waiting copy will give its target.
     std::optional<struct timespec> Date(const QString& target) const;
@@ -39,7 +52,8 @@ public:
     qint64 Bytes() const { return m_bytes; }
 
     // One flush of the file system for every waiting copy, then each takes its name. When the
-    // flush fails no copy takes its name: the targets stay as they were.
+    // flush fails (a write the disk could not take after all) no copy takes its name: the targets
+    // stay as they were.
     Outcome Commit();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/batch_copy.h"
 #include "platform/dir_index.h"
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "platform/unique_fd.h"
 
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -73,11 +76,29 @@ std::vector<SourceFile> ListSourceFiles(int dir_fd)
     return files;
 }
 
-void Commit(BatchCopy& pending, SyncSummary& summary)
+// Counts a failed copy; the first one is told: the file and the system's reason. The name is
+// shown as it stands (it may hold a "\\").
+void Failed(SyncSummary& summary, const QString& folder, const QString& name, bool reading,
+            int error)
+{
+    ++summary.failed;
+    if (summary.failure.isEmpty())
+        summary.failure = "\"" + DisplayPath(folder) + u'/' + name + "\" could not be " +
+                          (reading ? "read" : "written") + ": " +
+                          QString::fromLocal8Bit(std::strerror(error));
+}
+
+void Failed(SyncSummary& summary, const QFileInfo& file, bool reading, int error)
+{
+    Failed(summary, file.absolutePath(), file.fileName(), reading, error);
+}
+
+void Commit(BatchCopy& pending, const QString& target_dir, SyncSummary& summary)
 {
     const BatchCopy::Outcome outcome = pending.Commit();
     summary.copied += outcome.copied;
-    summary.failed += outcome.failed;
+    for (const BatchCopy::Failure& failure : outcome.failures)
+        Failed(summary, target_dir, failure.target, false, failure.error);
 }
 
 QString WithSeparator(const QString& folder)
@@ -85,6 +106,50 @@ QString WithSeparator(const QString& folder)
     if (folder.endsWith(u'\\') || folder.endsWith(u'/'))
         return folder;
     return folder + u'\\';
+}
+
+// One copy between pack paths, written whole through a batch of its own like every other copy.
+bool CopyResolved(const QString& from, const QString& to, SyncSummary& summary)
+{
+    const QFileInfo source(Resolve(from));
+    const QFileInfo target(Resolve(to));
+    const UniqueFd in(
+        ::open(QFile::encodeName(source.filePath()).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat st;
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0)
+    {
+        const int error = errno;
+        Failed(summary, source, true, error);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode))
+    {
+        Failed(summary, source, true, EINVAL);
+        return false;
+    }
+    if (target.isDir())
+    {
+        Failed(summary, target, false, EISDIR); // a folder is never replaced by a file
+        return false;
+    }
+    const UniqueFd folder(OpenDir(target.absolutePath()));
+    if (folder.get() < 0)
+    {
+        const int error = errno;
+        Failed(summary, target, false, error);
+        return false;
+    }
+    BatchCopy one(folder.get());
+    BatchCopy::Failure failure;
+    if (!one.Write(in.get(), st, target.fileName(), &failure))
+    {
+        Failed(summary, failure.reading ? source : target, failure.reading, failure.error);
+        return false;
+    }
+    const BatchCopy::Outcome outcome = one.Commit();
+    for (const BatchCopy::Failure& failed : outcome.failures)
+        Failed(summary, target, false, failed.error);
+    return outcome.copied == 1;
 }
 
 // A name the resolver would take apart ("a\b"), shorten ("name."), or that does not survive the
@@ -108,11 +173,19 @@ std::optional<QString> SyncThroughTheResolver(const QString& src, const QString&
         listed ? ListedChild(dst, name) : WithSeparator(dst) + name;
     if (!source || !target)
     {
-        ++summary.failed; // a name that cannot be a file of both folders is never copied
+        // A name that cannot be a file of both folders is never copied.
+        ++summary.failed;
+        if (summary.failure.isEmpty())
+            summary.failure = "\"" + DisplayPath(src) + u'/' + name +
+                              "\" was not copied: its name leads out of the folder";
         return std::nullopt;
     }
     const QString& from = *source;
     const QString& to = *target;
+    // A name Windows could not hold ("name.") may name no file as Windows takes it: nothing to
+    // copy.
+    if (!FileExists(from))
+        return std::nullopt;
     bool copy = !FileExists(to);
     if (!copy)
     {
@@ -123,10 +196,8 @@ std::optional<QString> SyncThroughTheResolver(const QString& src, const QString&
     }
     if (!copy)
         ++summary.unchanged;
-    else if (CopyFile(from, to, false))
+    else if (CopyResolved(from, to, summary))
         ++summary.copied;
-    else
-        ++summary.failed;
     return to;
 }
 
@@ -216,8 +287,9 @@ private:
 SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
 {
     SyncSummary summary;
+    const QString source_dir = Resolve(src);
     const QString target_dir = Resolve(dst);
-    const UniqueFd from(OpenDir(Resolve(src)));
+    const UniqueFd from(OpenDir(source_dir));
     const UniqueFd to(OpenDir(target_dir));
     if (from.get() < 0 || to.get() < 0)
         return summary;
@@ -228,7 +300,8 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
     {
         if (NeedsTheResolver(file))
         {
-            Commit(pending, summary); // the resolver sees the folder as the copies before left it
+            // The resolver sees the folder as the copies before left it.
+            Commit(pending, target_dir, summary);
             const std::optional<QString> to = SyncThroughTheResolver(src, dst, file.name, summary);
             const QFileInfo landed(to ? Resolve(*to) : QString());
             if (to && landed.absolutePath() == target_dir && landed.exists())
@@ -245,23 +318,38 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
         }
         if (target.is_dir)
         {
-            ++summary.failed; // a folder is never replaced by a file
+            // A folder is never replaced by a file.
+            Failed(summary, target_dir, target.name, false, EISDIR);
             continue;
         }
         const UniqueFd source(::openat(from.get(), file.local.constData(), O_RDONLY | O_CLOEXEC));
         struct stat source_st;
-        if (source.get() < 0 || ::fstat(source.get(), &source_st) != 0 ||
-            !S_ISREG(source_st.st_mode) || !pending.Write(source.get(), source_st, target.name))
+        if (source.get() < 0 || ::fstat(source.get(), &source_st) != 0)
         {
-            ++summary.failed;
+            const int error = errno;
+            Failed(summary, source_dir, file.name, true, error);
+            continue;
+        }
+        if (!S_ISREG(source_st.st_mode))
+        {
+            Failed(summary, source_dir, file.name, true, EINVAL);
+            continue;
+        }
+        BatchCopy::Failure failure;
+        if (!pending.Write(source.get(), source_st, target.name, &failure))
+        {
+            if (failure.reading)
+                Failed(summary, source_dir, file.name, true, failure.error);
+            else
+                Failed(summary, target_dir, target.name, false, failure.error);
             continue;
         }
         if (!target.listed)
             folder.Added(target.name);
         if (pending.Bytes() >= kBatchBytes)
-            Commit(pending, summary);
+            Commit(pending, target_dir, summary);
     }
-    Commit(pending, summary);
+    Commit(pending, target_dir, summary);
     ResolverCache().Forget(target_dir);
     return summary;
 }

@@ -107,9 +107,12 @@ void CloseWindowByTitle(const QString& title)
     platform::process::CloseWindowByTitle(title);
 }
 
-void SyncFolder(const QString& src, const QString& dst)
+platform::Result SyncFolder(const QString& src, const QString& dst)
 {
-    platform::fs::SyncFolderFiles(src, dst); // failures are ignored
+    const platform::fs::SyncSummary summary = platform::fs::SyncFolderFiles(src, dst);
+    if (summary.failed == 0)
+        return {};
+    return platform::Result::Failure(summary.failure + ".");
 }
 
 bool DeleteFolderFiles(const QString& folder)

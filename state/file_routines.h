@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/process.h"
+#include "platform/result.h"
 
 #include <QString>
 
@@ -32,8 +33,10 @@ platform::process::StartResult OpenMinimized(const QString& file, const QString&
 void CloseWindowByTitle(const QString& title);
 
 // Copies every ordinary file of src (ending in "\") into dst that is missing there or has another
-// modification time (platform::fs::SyncFolderFiles). Failed copies are ignored.
-void SyncFolder(const QString& src, const QString& dst);
+// modification time (platform::fs::SyncFolderFiles). A copy that fails leaves its target as it was
+// and the others go on; the message then names the first file that failed and why
+// ("... could not be written: No space left on device."). Missing folders copy nothing and pass.
+platform::Result SyncFolder(const QString& src, const QString& dst);
 // Deletes the files of folder (sub-folders stay). Refuses an empty or relative folder and any
 // folder outside the pack root (false).
 bool DeleteFolderFiles(const QString& folder);

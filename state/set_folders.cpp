@@ -2,6 +2,7 @@
 
 #include "platform/display_path.h"
 #include "platform/fs.h"
+#include "state/file_routines.h"
 
 namespace state {
 
@@ -30,6 +31,15 @@ platform::Result CheckSetFolder(const QString& set, const QString& set_dir, cons
     return platform::Result::Failure(
         "The " + set + " is missing from this pack: there is no folder \"" +
         platform::fs::DisplayPath(missing) + "\". The game was not started.");
+}
+
+platform::Result CopySetFolder(const QString& set, const QString& src, const QString& dst)
+{
+    const platform::Result copied = SyncFolder(src, dst);
+    if (copied.Ok)
+        return copied;
+    return platform::Result::Failure("The " + set + " could not be copied into the game. " +
+                                     copied.Message + " The game was not started.");
 }
 
 } // namespace state

@@ -17,4 +17,10 @@ namespace state {
 // set_dir itself when the whole set is missing.
 platform::Result CheckSetFolder(const QString& set, const QString& set_dir, const QString& folder);
 
+// Copies a folder of a chosen set into the game (SyncFolder). When a copy fails (a full disk, a
+// file that may not be written) the game must not start with half a set: the message names the
+// set, the file and why, and says the game was not started. The files copied before stay; the
+// next copy finds them unchanged.
+platform::Result CopySetFolder(const QString& set, const QString& src, const QString& dst);
+
 } // namespace state

@@ -41,7 +41,11 @@ void RunAmigaEmulator()
             platform::dialogs::ShowMessage(sets.Message);
             return;
         }
-        SyncAmigaSets(AmigaOptions, winuae);
+        if (const platform::Result copied = SyncAmigaSets(AmigaOptions, winuae); !copied.Ok)
+        {
+            platform::dialogs::ShowMessage(copied.Message);
+            return;
+        }
         RewriteUaeConfig(winuae);
         if (!InstallAmigaTactics(AmigaOptions, state.LauncherDir, winuae))
         {

@@ -1,6 +1,7 @@
 #include "launcher/ui/frm_omf_option.h"
 
 #include "launcher/omf_xcom_preparation.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/pack_title.h"
 #include "state/settings_files.h"
@@ -83,8 +84,10 @@ bool RunOmfPreparation()
     state::windows().frmOMFOption->exec();
     if (state.DialogResult != "OK")
         return false;
-    PrepareOmfFiles();
-    return true;
+    const platform::Result prepared = PrepareOmfFiles();
+    if (!prepared.Ok)
+        platform::dialogs::ShowMessage(prepared.Message);
+    return prepared.Ok;
 }
 
 } // namespace launcher

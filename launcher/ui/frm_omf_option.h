@@ -32,7 +32,8 @@ public:
 
 // Play's One Must Fall step: for packs whose title holds "One Must Fall 2097", outside replay
 // mode, shows the dialog (DialogResult preset to "CANCEL", so a dialog closed by its frame never
-// reuses an older "OK") and prepares the game files on "OK". False when Play must end.
+// reuses an older "OK") and prepares the game files on "OK". False when Play must end: the dialog
+// was not answered "OK", or a file could not be copied (told here).
 bool RunOmfPreparation();
 
 } // namespace launcher

@@ -42,14 +42,14 @@ bool TPlayDialogs::ShowVezeOptions()
     return state::shared().DialogResult == "OK";
 }
 
-void TPlayDialogs::CopyVezeCustomSets()
+platform::Result TPlayDialogs::CopyVezeCustomSets()
 {
-    launcher::CopyVezeCustomSets(m_main_window);
+    return launcher::CopyVezeCustomSets(m_main_window);
 }
 
-void TPlayDialogs::CopyBackTeamSet()
+platform::Result TPlayDialogs::CopyBackTeamSet()
 {
-    launcher::CopyBackTeamSet();
+    return launcher::CopyBackTeamSet();
 }
 
 bool TPlayDialogs::PreparePrinceOfPersiaRun()

@@ -18,8 +18,8 @@ public:
     void RunAmigaRoad() override;
     bool RunOmfPreparation() override;
     bool ShowVezeOptions() override;
-    void CopyVezeCustomSets() override;
-    void CopyBackTeamSet() override;
+    platform::Result CopyVezeCustomSets() override;
+    platform::Result CopyBackTeamSet() override;
     bool PreparePrinceOfPersiaRun() override;
 
 private:

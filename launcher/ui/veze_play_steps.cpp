@@ -14,13 +14,10 @@
 
 namespace launcher {
 
-void CopyVezeCustomSets(QWidget* main_window)
+platform::Result CopyVezeCustomSets(QWidget* main_window)
 {
-    const state::SharedState& state = state::shared();
     const bool light_edition = state::TitleHas(u"Light Edition");
-    const TVezeCopyPlan plan =
-        MakeVezeCopyPlan(state.LauncherDir, VezeGameDir(state), state.VezeOptions, light_edition);
-
+    platform::Result copied;
     TfrmVEZEProcess* progress = state::windows().frmVEZEProcess;
     if (main_window)
         main_window->repaint();
@@ -28,8 +25,8 @@ void CopyVezeCustomSets(QWidget* main_window)
         platform::WaitCursor cursor;
         progress->barProcess->setValue(0);
         const state::ShownWhileInScope shown(light_edition ? nullptr : progress);
-        RunVezeCopyPlan(
-            plan,
+        copied = CopyChosenVezeSets(
+            state::shared(),
             [progress](const QString& info) {
                 progress->lblInfo->setText(info);
                 state::RepaintNow(progress);
@@ -38,19 +35,19 @@ void CopyVezeCustomSets(QWidget* main_window)
                 progress->barProcess->setValue(bar);
                 state::RepaintNow(progress);
             });
-        CopyBackPair() = plan.CopyBack;
     }
     if (main_window)
         main_window->repaint();
+    return copied;
 }
 
-void CopyBackTeamSet()
+platform::Result CopyBackTeamSet()
 {
     TfrmWait* wait = state::windows().frmWait;
     // The same kind of window serves the update check, which shows another text.
     wait->Label1->setText("Gameplay data is being saved...");
     const state::ShownWhileInScope shown(wait);
-    SyncCopyBackPair(CopyBackPair());
+    return SyncCopyBackPair(CopyBackPair());
 }
 
 } // namespace launcher

@@ -1,10 +1,12 @@
 #include "launcher/play_sequence.h"
 
 #include "launcher/play_windows.h"
+#include "launcher/veze_preparation.h"
 #include "levels/demo_levels.h"
 #include "levels/history_queue.h"
 #include "platform/errors.h"
 #include "state/shared_state.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixture_pack.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -79,8 +83,17 @@ public:
         m_log << "VezeOptions";
         return veze_ok;
     }
-    void CopyVezeCustomSets() override { m_log << "CopyVezeCustomSets"; }
-    void CopyBackTeamSet() override { m_log << "CopyBackTeamSet"; }
+    // The copies themselves, without their progress and wait windows.
+    platform::Result CopyVezeCustomSets() override
+    {
+        m_log << "CopyVezeCustomSets";
+        return launcher::CopyChosenVezeSets(state::shared(), {}, {});
+    }
+    platform::Result CopyBackTeamSet() override
+    {
+        m_log << "CopyBackTeamSet";
+        return launcher::SyncCopyBackPair(launcher::CopyBackPair());
+    }
     bool PreparePrinceOfPersiaRun() override
     {
         m_log << "PrinceOfPersia";
@@ -327,6 +340,102 @@ TEST_F(PlaySequence, SetsAPackDoesNotOfferAreNotAskedFor)
         EXPECT_TRUE(log.contains("CopyVezeCustomSets")) << sound_sets;
         EXPECT_TRUE(DosBoxRan()) << sound_sets;
     }
+}
+
+// A file of a chosen set that cannot be copied into the game (a full disk; here a file-size limit,
+// under which a write fails as on a full disk) ends Play before the launcher hides, whichever of
+// the sets' folders it is in: the message names the set, the file and why, the game's own copy
+// stays as it was, and DOSBox does not start with half a set.
+TEST_F(PlaySequence, ASetFileThatCannotBeCopiedEndsPlayWithTheFileAndTheReason)
+{
+    struct Case
+    {
+        const char* set_file; // too large to be copied
+        const char* game_file;
+        const char* set;
+    };
+    const Case cases[] = {
+        {"launcher/TEAM_SETS/02/data/TEAMS.DAT", "run/alpha/data/TEAMS.DAT",
+         "team database set 02"},
+        {"launcher/TEAM_SETS/02/exe/LEAGUE.CFG", "run/alpha/LEAGUE.CFG", "team database set 02"},
+        {"launcher/GFX_SETS/03/GFXSET.TXT", "run/alpha/GFXSET.TXT", "graphics set 03"},
+        {"launcher/SOUND_SETS/01/hard/SOUNDSET.TXT", "run/alpha/hard/SOUNDSET.TXT", "sound set 01"},
+        {"launcher/SOUND_SETS/01/sfx/fx/KICK.RAW", "run/alpha/sfx/fx/KICK.RAW", "sound set 01"},
+        {"launcher/SOUND_SETS/01/sfx/merrow/GOAL.RAW", "run/alpha/sfx/merrow/GOAL.RAW",
+         "sound set 01"},
+    };
+    for (const Case& c : cases)
+    {
+        Enter();
+        const testsupport::TempDir& pack = m_pack->Dir();
+        for (const char* folder :
+             {"launcher/TEAM_SETS/02/data", "launcher/TEAM_SETS/02/exe", "launcher/GFX_SETS/03",
+              "launcher/SOUND_SETS/01/hard", "launcher/SOUND_SETS/01/sfx/fx",
+              "launcher/SOUND_SETS/01/sfx/merrow"})
+        {
+            pack.Write(QString(folder) + "/small.dat", "fits");
+        }
+        for (const char* folder :
+             {"run/alpha/data", "run/alpha/hard", "run/alpha/sfx/fx", "run/alpha/sfx/merrow"})
+            pack.MakeDir(folder);
+        pack.Write(c.set_file, QByteArray(64 * 1024, 'x'));
+        pack.Write(c.game_file, "the game's copy");
+        testsupport::Touch(m_pack->Native(c.game_file), "2001-01-01 00:00:00");
+        state::shared().VezeOptions = {1, 2, 0, 0, 0};
+
+        QString ended_at;
+        {
+            const testsupport::FileSizeLimit full(16 * 1024);
+            ended_at = Play({});
+        }
+
+        EXPECT_EQ(ended_at, "PrepareVeze") << c.set_file;
+        EXPECT_EQ(log,
+                  QStringList({"OmfPreparation", "VezeOptions", "CopyVezeCustomSets", "Message"}))
+            << c.set_file;
+        EXPECT_EQ(dialogs.messages,
+                  QStringList({"The " + QString(c.set) + " could not be copied into the game. \"" +
+                               m_pack->Native(c.game_file) + "\" could not be written: " +
+                               std::strerror(EFBIG) + ". The game was not started."}))
+            << c.set_file;
+        EXPECT_EQ(pack.Read(c.game_file), "the game's copy") << c.set_file;
+        EXPECT_FALSE(DosBoxRan()) << c.set_file;
+        EXPECT_FALSE(pack.Exists("launcher/run_game.conf")) << c.set_file;
+    }
+}
+
+// After the run the game folder goes back into the team set; what cannot be saved there is told
+// once the launcher is back (the game has run; Play ends as it would).
+TEST_F(PlaySequence, GameplayDataThatCannotBeSavedBackIsToldWithTheLauncherBack)
+{
+    Enter();
+    const testsupport::TempDir& pack = m_pack->Dir();
+    pack.Write("launcher/TEAM_SETS/01/data/TEAMS.DAT", "teams");
+    pack.Write("launcher/TEAM_SETS/01/exe/LEAGUE.CFG", "league");
+    pack.MakeDir("run/alpha/data");
+    pack.Write("run/alpha/CAREER.SAV", QByteArray(64 * 1024, 'c')); // as the game left it
+
+    QString ended_at;
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        ended_at = Play({});
+    }
+
+    EXPECT_EQ(ended_at, "");
+    EXPECT_TRUE(DosBoxRan());
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"The gameplay data could not all be saved into the team set's folder "
+                           "\"" +
+                           m_pack->Native("launcher/TEAM_SETS/01/exe") + "\". \"" +
+                           m_pack->Native("launcher/TEAM_SETS/01/exe/CAREER.SAV") +
+                           "\" could not be written: " + std::strerror(EFBIG) +
+                           ".\rThe game folder \"" + m_pack->Native("run/alpha") +
+                           "\" still holds it until the team set is next copied into it."}));
+    ASSERT_GE(log.size(), 4);
+    EXPECT_EQ(log.mid(log.size() - 4),
+              QStringList({"CopyBackTeamSet", "HintTimer on", "Restore:ran", "Message"}));
+    EXPECT_FALSE(pack.Exists("launcher/TEAM_SETS/01/exe/CAREER.SAV"));
+    EXPECT_EQ(pack.Read("run/alpha/CAREER.SAV").size(), 64 * 1024);
 }
 
 TEST_F(PlaySequence, TheConfigurationFollowsThePackAndTheEnvironment)

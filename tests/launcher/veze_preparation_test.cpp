@@ -26,7 +26,7 @@ struct PlanCase
 std::string Describe(const launcher::TVezeSyncStep& step)
 {
     return (step.Info + " | " + step.Source + " -> " + step.Target + " | " +
-            QString::number(step.BarAfter))
+            QString::number(step.BarAfter) + " | " + step.Set)
         .toStdString();
 }
 
@@ -38,32 +38,38 @@ TEST(VezeCopyPlan, NamesTheChosenSetFoldersAndTheBarPositions)
         {"third team, second graphics, fourth sound",
          {2, 1, 3, 0, 0},
          false,
-         {{"Copying custom TEAM files...", l + "TEAM_SETS\\03\\data\\", g + "data\\", -1},
-          {"", l + "TEAM_SETS\\03\\exe\\", g, 20},
-          {"Copying custom GRAPHICS files...", l + "GFX_SETS\\02\\", g, 40},
-          {"Copying custom SOUND files...", l + "SOUND_SETS\\04\\hard\\", g + "hard\\", 60},
-          {"", l + "SOUND_SETS\\04\\sfx\\fx\\", g + "sfx\\fx\\", 80},
-          {"", l + "SOUND_SETS\\04\\sfx\\merrow\\", g + "sfx\\merrow\\", 100}},
+         {{"Copying custom TEAM files...", l + "TEAM_SETS\\03\\data\\", g + "data\\", -1,
+           "team database set 03"},
+          {"", l + "TEAM_SETS\\03\\exe\\", g, 20, "team database set 03"},
+          {"Copying custom GRAPHICS files...", l + "GFX_SETS\\02\\", g, 40, "graphics set 02"},
+          {"Copying custom SOUND files...", l + "SOUND_SETS\\04\\hard\\", g + "hard\\", 60,
+           "sound set 04"},
+          {"", l + "SOUND_SETS\\04\\sfx\\fx\\", g + "sfx\\fx\\", 80, "sound set 04"},
+          {"", l + "SOUND_SETS\\04\\sfx\\merrow\\", g + "sfx\\merrow\\", 100, "sound set 04"}},
          l + "TEAM_SETS\\03\\exe\\"},
         {"VEZE++ takes the program files from exe++, set 10 and above without a zero",
          {9, 0, 0, 1, 1},
          false,
-         {{"Copying custom TEAM files...", l + "TEAM_SETS\\10\\data\\", g + "data\\", -1},
-          {"", l + "TEAM_SETS\\10\\exe++\\", g, 20},
-          {"Copying custom GRAPHICS files...", l + "GFX_SETS\\01\\", g, 40},
-          {"Copying custom SOUND files...", l + "SOUND_SETS\\01\\hard\\", g + "hard\\", 60},
-          {"", l + "SOUND_SETS\\01\\sfx\\fx\\", g + "sfx\\fx\\", 80},
-          {"", l + "SOUND_SETS\\01\\sfx\\merrow\\", g + "sfx\\merrow\\", 100}},
+         {{"Copying custom TEAM files...", l + "TEAM_SETS\\10\\data\\", g + "data\\", -1,
+           "team database set 10"},
+          {"", l + "TEAM_SETS\\10\\exe++\\", g, 20, "team database set 10"},
+          {"Copying custom GRAPHICS files...", l + "GFX_SETS\\01\\", g, 40, "graphics set 01"},
+          {"Copying custom SOUND files...", l + "SOUND_SETS\\01\\hard\\", g + "hard\\", 60,
+           "sound set 01"},
+          {"", l + "SOUND_SETS\\01\\sfx\\fx\\", g + "sfx\\fx\\", 80, "sound set 01"},
+          {"", l + "SOUND_SETS\\01\\sfx\\merrow\\", g + "sfx\\merrow\\", 100, "sound set 01"}},
          l + "TEAM_SETS\\10\\exe++\\"},
         {"Light Edition copies only the first team set's program files",
          {5, 3, 2, 0, 0},
          true,
-         {{"Copying custom TEAM files...", l + "TEAM_SETS\\01\\exe\\", g, -1}},
+         {{"Copying custom TEAM files...", l + "TEAM_SETS\\01\\exe\\", g, -1,
+           "team database set 01"}},
          l + "TEAM_SETS\\01\\exe\\"},
         {"Light Edition with VEZE++",
          {0, 0, 0, 1, 0},
          true,
-         {{"Copying custom TEAM files...", l + "TEAM_SETS\\01\\exe++\\", g, -1}},
+         {{"Copying custom TEAM files...", l + "TEAM_SETS\\01\\exe++\\", g, -1,
+           "team database set 01"}},
          l + "TEAM_SETS\\01\\exe++\\"},
     };
     for (const PlanCase& c : cases)

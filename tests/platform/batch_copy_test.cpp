@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -85,4 +86,31 @@ TEST(BatchCopy, ALaterCopyToTheSameTargetReplacesTheWaitingOneAndUncommittedCopi
     }
     EXPECT_EQ(Entries(dir, "dst"), QStringList{"X.DAT"})
         << "a batch never committed leaves nothing";
+}
+
+// A copy whose name is taken by a folder by the time the batch is committed cannot take it: that
+// copy fails with the system's reason and leaves nothing behind, and the others take their names.
+TEST(BatchCopy, ACopyThatCannotTakeItsNameIsToldWithTheReason)
+{
+    TempDir dir;
+    dir.Write("src/a.dat", "new a");
+    dir.MakeDir("dst");
+    const fs::UniqueFd target(
+        ::open(QFile::encodeName(dir.Native("dst")).constData(), O_RDONLY | O_DIRECTORY));
+    fs::BatchCopy batch(target.get());
+    ASSERT_TRUE(Write(batch, dir, "src/a.dat", "A.DAT"));
+    ASSERT_TRUE(Write(batch, dir, "src/a.dat", "B.DAT"));
+    dir.Write("dst/B.DAT/inside.dat", "a folder in the copy's place");
+
+    const fs::BatchCopy::Outcome outcome = batch.Commit();
+
+    EXPECT_EQ(outcome.copied, 1);
+    EXPECT_EQ(outcome.failed, 1);
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0].target, "B.DAT");
+    EXPECT_EQ(outcome.failures[0].error, EISDIR);
+    EXPECT_FALSE(outcome.failures[0].reading);
+    EXPECT_EQ(dir.Read("dst/A.DAT"), "new a");
+    EXPECT_EQ(Entries(dir, "dst"), (QStringList{"A.DAT"})) << "no temporary file stays";
+    EXPECT_EQ(dir.Read("dst/B.DAT/inside.dat"), "a folder in the copy's place");
 }

@@ -4,6 +4,7 @@
 #include "platform/fs.h"
 
 #include "tests/platform/qt_printers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -134,4 +137,46 @@ TEST(FolderSync, NamesWithBackslashesAreFilesOfTheFoldersNeverPaths)
     EXPECT_EQ(copied.readAll(), "one file");
     EXPECT_FALSE(dir.Exists("game/sub/inner.dat"));
     EXPECT_FALSE(dir.Exists("outside.dat"));
+}
+
+// On a full disk (here a file-size limit, under which a write past it fails as on a full disk) a
+// copy that does not fit leaves its target as it was and no temporary file behind; the copies that
+// fit go on, and the first that failed is told by its file, named as it stands, and the system's
+// reason. A name with "\\" is copied another way and is told the same.
+TEST(FolderSync, ACopyThatDoesNotFitLeavesItsTargetAndIsToldByNameAndReason)
+{
+    for (const QString name : {"GFXSET.TXT", "gfx\\GFXSET.TXT"})
+    {
+        TempDir dir;
+        dir.MakeDir("set");
+        dir.MakeDir("game");
+        WriteNamed(dir.Native("set"), name, QByteArray(64 * 1024, 'g'));
+        dir.Write("set/PITCH.GFX", "pitch");
+        dir.Write("set/SOUNDSET.TXT", QByteArray(64 * 1024, 's'));
+        const QString target = dir.Native("game") + u'/' + name;
+        WriteNamed(dir.Native("game"), name, "old graphics");
+        Touch(target, "2001-01-01 00:00:00");
+        const qint64 old_date = StatSeconds(target);
+
+        fs::SyncSummary summary;
+        {
+            const testsupport::FileSizeLimit full(16 * 1024);
+            summary = fs::SyncFolderFiles(dir.Native("set"), dir.Native("game"));
+        }
+
+        const std::string row = name.toStdString();
+        EXPECT_EQ(summary.copied, 1) << row;
+        EXPECT_EQ(summary.failed, 2) << row;
+        EXPECT_EQ(
+            summary.failure.toStdString(),
+            ("\"" + target + "\" could not be written: " + std::strerror(EFBIG)).toStdString());
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << row;
+        EXPECT_EQ(kept.readAll(), "old graphics") << row;
+        EXPECT_EQ(StatSeconds(target), old_date) << row;
+        EXPECT_EQ(dir.Read("game/PITCH.GFX"), "pitch") << row;
+        EXPECT_EQ(QDir(dir.Native("game")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{name, "PITCH.GFX"}))
+            << row;
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <sys/stat.h>
 #include <vector>
@@ -298,10 +300,38 @@ TEST(SyncFolder, AnUnreadableSourceFileIsSkippedAndTheOthersAreCopied)
     if (QFile(dir.Native("src/locked.txt")).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "this user reads every file";
 
-    state::SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
+    const platform::Result synced =
+        state::SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
 
     EXPECT_EQ(Listing(dir.Native("dst")),
               Expected({F("locked.txt", "old", D1), F("open.txt", "new", D2)}));
+    EXPECT_EQ(synced.Message.toStdString(), ("\"" + dir.Native("src/locked.txt") +
+                                             "\" could not be read: " + std::strerror(EACCES) + ".")
+                                                .toStdString());
+}
+
+// A game folder that may not be written is told by the file and the reason; nothing is left in it.
+TEST(SyncFolder, ATargetFolderThatMayNotBeWrittenIsTold)
+{
+    TempDir dir;
+    dir.Write("src/GFXSET.TXT", "new");
+    dir.Write("dst/GFXSET.TXT", "old");
+    Touch(dir.Native("src/GFXSET.TXT"), D2);
+    Touch(dir.Native("dst/GFXSET.TXT"), D1);
+    QFile::setPermissions(dir.Native("dst"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile(dir.Native("dst/probe")).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "this user writes every folder";
+
+    const platform::Result synced =
+        state::SyncFolder(dir.Native("src") + "\\", dir.Native("dst") + "\\");
+
+    QFile::setPermissions(dir.Native("dst"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Listing(dir.Native("dst")), Expected({F("GFXSET.TXT", "old", D1)}));
+    EXPECT_EQ(synced.Message.toStdString(),
+              ("\"" + dir.Native("dst/GFXSET.TXT") +
+               "\" could not be written: " + std::strerror(EACCES) + ".")
+                  .toStdString());
 }
 
 } // namespace

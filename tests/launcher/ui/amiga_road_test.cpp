@@ -10,6 +10,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "tests/launcher/ui/main_controls_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
@@ -30,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using platform::dialogs::ScriptedDialogsScope;
@@ -239,6 +242,54 @@ TEST_F(AmigaRoad, AChosenSetThePackLacksIsToldAndNothingRuns)
         EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "old tactics");
         EXPECT_EQ(dir.Read("winuae/Configurations/VEZE_HDF_file.uae"), uae);
         EXPECT_FALSE(dir.Exists("winuae/CUSTOM/#GAME_IMAGE/data/teams.dat"));
+    }
+}
+
+// A set file that cannot be copied into the game image (a full disk; here a file-size limit, under
+// which a write fails as on a full disk) is told by its set, file and reason, whichever of the
+// three copies it is in, and the emulator does not start with half a set.
+TEST_F(AmigaRoad, ASetFileThatCannotBeCopiedIsToldAndNothingRuns)
+{
+    InstallStub("winuae");
+    dir.Write("winuae/CUSTOM/#GAME_IMAGE/VEZE2", "old tactics");
+    dir.Write("winuae/CUSTOM/GFX_SETS/01/pitch.gfx", "pitch 1");
+    dir.Write("winuae/CUSTOM/TEAM_SETS/01/exe/veze.exe", "program 1");
+    const QByteArray uae = dir.Read("winuae/Configurations/VEZE_HDF_file.uae");
+    struct Case
+    {
+        QString set_file; // too large to be copied
+        QString image_file;
+        QString set;
+    };
+    const Case cases[] = {
+        {"winuae/CUSTOM/TEAM_SETS/01/league.cfg", "winuae/CUSTOM/#GAME_IMAGE/data/league.cfg",
+         "team database set 01"},
+        {"winuae/CUSTOM/TEAM_SETS/01/exe/veze.exe", "winuae/CUSTOM/#GAME_IMAGE/veze.exe",
+         "team database set 01"},
+        {"winuae/CUSTOM/GFX_SETS/01/pitch.gfx", "winuae/CUSTOM/#GAME_IMAGE/grafs/pitch.gfx",
+         "graphics set 01"},
+    };
+    for (const Case& c : cases)
+    {
+        dialogs->shown.clear();
+        main.calls.clear();
+        dir.Write(c.set_file, QByteArray(64 * 1024, 'x'));
+        dir.Write(c.image_file, "the image's copy");
+        testsupport::Touch(dir.Native(c.image_file), "2001-01-01 00:00:00");
+        {
+            const testsupport::FileSizeLimit full(16 * 1024);
+            launcher::RunAmigaEmulator();
+        }
+        EXPECT_EQ(dialogs->Messages(),
+                  QStringList({"The " + c.set + " could not be copied into the game. \"" +
+                               dir.Native(c.image_file) + "\" could not be written: " +
+                               std::strerror(EFBIG) + ". The game was not started."}));
+        EXPECT_EQ(dir.Read(c.image_file), "the image's copy") << c.set_file.toStdString();
+        EXPECT_FALSE(main.calls.contains("Hide")) << c.set_file.toStdString();
+        EXPECT_FALSE(dir.Exists("winuae/winuae.args")) << c.set_file.toStdString();
+        EXPECT_EQ(dir.Read("winuae/CUSTOM/#GAME_IMAGE/VEZE2"), "old tactics");
+        EXPECT_EQ(dir.Read("winuae/Configurations/VEZE_HDF_file.uae"), uae);
+        dir.Write(c.set_file, "fits");
     }
 }
 

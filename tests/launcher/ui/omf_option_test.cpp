@@ -5,6 +5,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/modal_answers.h"
 
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using testsupport::OnNextModal;
@@ -67,6 +70,48 @@ TEST_F(OmfDialog, OkStoresTheBoxesAndPreparesTheGame)
     EXPECT_FALSE(dir.Exists("run/omf/intro.bk"));
     EXPECT_EQ(dir.Read("launcher/turn_off/intro.bk"), "intro");
     EXPECT_EQ(dir.Read("launcher/turn_off/credits.bk"), "credits");
+}
+
+// A file of the screens to restore or of the chosen music that cannot be copied into the game (a
+// full disk; here a file-size limit, under which a write fails as on a full disk) ends Play with
+// its set, file and reason told; the game's copy stays as it was.
+TEST_F(OmfDialog, AFileThatCannotBeCopiedEndsPlayWithTheFileAndTheReason)
+{
+    struct Case
+    {
+        bool new_music;
+        QString set_file; // too large to be copied
+        QString game_file;
+        QString set;
+    };
+    const Case cases[] = {
+        {true, "launcher/turn_off/intro.bk", "run/omf/intro.bk", "intro and credit screens"},
+        {true, "launcher/music/new/music.psm", "run/omf/music.psm", "new music set"},
+        {false, "launcher/music/original/music.psm", "run/omf/music.psm", "original music set"},
+    };
+    for (const Case& c : cases)
+    {
+        dialogs->shown.clear();
+        dir.Write(c.set_file, QByteArray(64 * 1024, 'x'));
+        dir.Write(c.game_file, "the game's copy");
+        testsupport::Touch(dir.Native(c.game_file), "2001-01-01 00:00:00");
+        OnNextModal<launcher::TfrmOMFOption>([&c](launcher::TfrmOMFOption* dialog) {
+            dialog->chkNewMusic->setChecked(c.new_music);
+            dialog->btnRun->click();
+        });
+        bool goes_on = true;
+        {
+            const testsupport::FileSizeLimit full(16 * 1024);
+            goes_on = launcher::RunOmfPreparation();
+        }
+        EXPECT_FALSE(goes_on) << c.set.toStdString();
+        EXPECT_EQ(dialogs->Messages(),
+                  QStringList({"The " + c.set + " could not be copied into the game. \"" +
+                               dir.Native(c.game_file) + "\" could not be written: " +
+                               std::strerror(EFBIG) + ". The game was not started."}));
+        EXPECT_EQ(dir.Read(c.game_file), "the game's copy") << c.set.toStdString();
+        dir.Write(c.set_file, "fits");
+    }
 }
 
 TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)

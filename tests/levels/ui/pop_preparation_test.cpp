@@ -11,6 +11,7 @@
 #include "state/shared_state.h"
 #include "tests/levels/level_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QCheckBox>
@@ -20,6 +21,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -134,6 +138,55 @@ TEST_F(PopRoad, AChosenSetThePackLacksEndsThePreparationBeforeAnyCopy)
         EXPECT_FALSE(pack.Exists("run\\p01_first\\vdungeon.dat")) << c.set.toStdString();
         EXPECT_FALSE(pack.Exists("run\\p01_first\\vpalace.dat")) << c.set.toStdString();
         EXPECT_EQ(pack.Read("run\\p01_first\\levels.dat"), levels) << c.set.toStdString();
+    }
+    levels::TweakOptions() = levels::TTweakOptions{};
+}
+
+// A graphics set file that cannot be copied into the game (a full disk; here a file-size limit,
+// under which a write fails as on a full disk) ends the preparation at that set, whichever of the
+// three it is: the message names the set, the file and why, the game's copy stays as it was, and
+// the levels are not tweaked for a game that will not start.
+TEST_F(PopRoad, AGraphicsSetFileThatCannotBeCopiedEndsThePreparation)
+{
+    struct Case
+    {
+        int dungeon, palace, character;
+        QString set_file; // too large to be copied
+        QString game_file;
+        QString set;
+    };
+    const Case cases[] = {
+        {1, 0, 0, "launcher/graphics/dungeon/02/vdungeon.dat", "run/p01_first/vdungeon.dat",
+         "dungeon graphics set 02 (Blue)"},
+        {0, 2, 0, "launcher/graphics/palace/03/vpalace.dat", "run/p01_first/vpalace.dat",
+         "palace graphics set 03 (Wooden)"},
+        {0, 0, 4, "launcher/graphics/character/05/kid.dat", "run/p01_first/kid.dat",
+         "character graphics set 05 (MOD: Tournament)"},
+    };
+    const QByteArray levels = pack.Read("run\\p01_first\\levels.dat");
+    levels::TweakOptions() = levels::TTweakOptions{1, 1, 1, 1, 1, 1, 1};
+    for (const Case& c : cases)
+    {
+        pack.Write(c.set_file, QByteArray(64 * 1024, 'x'));
+        pack.Write(c.game_file, "the game's copy");
+        testsupport::Touch(pack.Native(c.game_file), "2001-01-01 00:00:00");
+        Choose(0, c.dungeon, c.palace, c.character);
+
+        platform::Result result;
+        {
+            const testsupport::FileSizeLimit full(16 * 1024);
+            result = levels::PrepareGameFiles(tweak, notify);
+        }
+
+        EXPECT_FALSE(result.Ok) << c.set.toStdString();
+        EXPECT_EQ(result.Message.toStdString(),
+                  ("The " + c.set + " could not be copied into the game. \"" +
+                   pack.Native(c.game_file) + "\" could not be written: " + std::strerror(EFBIG) +
+                   ". The game was not started.")
+                      .toStdString());
+        EXPECT_EQ(pack.Read(c.game_file), "the game's copy") << c.set.toStdString();
+        EXPECT_EQ(pack.Read("run\\p01_first\\levels.dat"), levels) << c.set.toStdString();
+        pack.Write(c.set_file, "fits");
     }
     levels::TweakOptions() = levels::TTweakOptions{};
 }
