@@ -7,11 +7,11 @@
 #include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/save_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace captures {
@@ -159,7 +159,8 @@ void AlbumGenerator::WriteLines(const QString& file, const QStringList& lines) c
                                     ".");
     const QString path = platform::fs::Resolve(*page);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
+        !platform::fs::CommitWhole(out))
         throw platform::EInOutError("The album page " + path + " cannot be written.");
 }
 

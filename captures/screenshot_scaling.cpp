@@ -5,11 +5,11 @@
 #include "captures/resampler.h"
 #include "platform/display_path.h"
 #include "platform/fs.h"
+#include "platform/save_file.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace captures {
 
@@ -73,7 +73,8 @@ platform::Result ScaleScreenshot(const QString& src_path, const QString& dst_pat
         return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
                                          " cannot be encoded.");
     QSaveFile file(platform::fs::Resolve(dst_path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() ||
+        !platform::fs::CommitWhole(file))
         return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
                                          " cannot be written.");
     return {};

@@ -1,6 +1,7 @@
 #include "levels/text_page_pdf.h"
 
 #include "platform/fs.h"
+#include "platform/save_file.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace levels {
 
@@ -60,7 +60,7 @@ bool WriteTextPagePdf(const QStringList& lines, const QString& pdf_path)
         if (!painter.end())
             return false;
     }
-    return file.commit();
+    return platform::fs::CommitWhole(file);
 }
 
 } // namespace levels

@@ -1,12 +1,12 @@
 #include "platform/ini_file.h"
 
 #include "platform/display_path.h"
+#include "platform/save_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 #include <vector>
@@ -89,7 +89,8 @@ void SaveLines(const QString& path, const QStringList& lines)
     for (const QString& line : lines)
         bytes += EncodeCp1252(line) + "\r\n";
     QSaveFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !fs::CommitWhole(file))
         throw EInOutError(QStringLiteral("Unable to write to %1").arg(fs::DisplayPath(path)));
 }
 

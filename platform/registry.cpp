@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/save_file.h"
 #include "platform/user_dirs.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <memory>
 #include <vector>
@@ -129,7 +129,7 @@ struct RegStore
         const QByteArray bytes = QJsonDocument(roots).toJson(QJsonDocument::Indented);
         QSaveFile file(path);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-            file.write(bytes) != bytes.size() || !file.commit())
+            file.write(bytes) != bytes.size() || !fs::CommitWhole(file))
             throw EInOutError(QStringLiteral("Unable to write to %1").arg(path));
     }
 };

@@ -1,9 +1,10 @@
 #include "platform/single_instance.h"
 
+#include "platform/save_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -73,7 +74,8 @@ void SingleInstance::SetWindow(std::uint64_t window_id)
     if (file.open(QIODevice::WriteOnly))
     {
         file.write(QByteArray::number(static_cast<qulonglong>(window_id)));
-        file.commit();
+        // Without room the file keeps the id it had: a second start raises no window or an old one.
+        fs::CommitWhole(file);
     }
 }
 

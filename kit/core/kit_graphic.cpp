@@ -1,7 +1,8 @@
 #include "kit/core/kit_graphic.h"
 
+#include "platform/save_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,7 +36,7 @@ void KitGraphic::SaveToFile(const QString& path)
         throw EWriteError();
     KitStream stream(file);
     SaveToStream(stream);
-    if (!file.commit())
+    if (!platform::fs::CommitWhole(file))
         throw EWriteError();
 }
 

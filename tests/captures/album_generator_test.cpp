@@ -1,8 +1,10 @@
 #include "captures/album_generator.h"
 
 #include "platform/dir_index.h"
+#include "platform/errors.h"
 
 #include "tests/captures/album_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <QCryptographicHash>
@@ -212,6 +214,33 @@ TEST_F(AlbumGeneratorTest, ManyThreadsMakeTheSameFilesAsOne)
     }
     EXPECT_EQ(sites[0].keys(), sites[1].keys());
     EXPECT_TRUE(sites[0] == sites[1]);
+}
+
+// On a full disk every picture and page that does not fit is reported (a page ends the
+// generation); none is left in the site cut short or empty as if it were whole.
+TEST_F(AlbumGeneratorTest, WhatDoesNotFitOnTheDiskIsReportedNeverLeftCutShort)
+{
+    captures::AlbumGenerator generator(Run({"Shot_0.PNG", "Shot_1.PNG"}));
+    ASSERT_TRUE(generator.ClearTemp().isEmpty());
+    // Room for the style sheet, not for a picture or a page.
+    const testsupport::FileSizeLimit full_disk(100);
+
+    const QStringList problems = generator.MakeThumbnails();
+    ASSERT_EQ(problems.size(), 2) << problems.join("|").toStdString();
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_TRUE(problems[i].contains(QString("shot_%1_small.gif").arg(i)) &&
+                    problems[i].endsWith("cannot be written."))
+            << problems[i].toStdString();
+    }
+    EXPECT_THROW(generator.WriteIndexPages(), platform::EInOutError);
+    EXPECT_THROW(generator.WritePhotoPages(), platform::EInOutError);
+
+    const QMap<QString, QByteArray> site = Files(generator.TempDir());
+    EXPECT_EQ(site.keys(), QStringList{"main.css"});
+    EXPECT_EQ(QDir(generator.TempDir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"main.css"})
+        << "no temporary file is left behind";
 }
 
 // Looking up each new file of the site for another spelling would list the growing folder once

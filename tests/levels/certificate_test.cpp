@@ -1,13 +1,17 @@
 #include "levels/certificate.h"
 #include "levels/certificate_page.h"
+#include "levels/text_page_pdf.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
 #include "state/shared_state.h"
 #include "tests/levels/certificate_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/opened_urls.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/temp_dir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -78,6 +82,19 @@ TEST_F(Certificate, WithoutAConverterThePageIsRenderedHere)
 
     EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt"));
     EXPECT_EQ(pack.Read("launcher\\certi\\certi.pdf"), pack.Read("out\\my.pdf"));
+}
+
+// A page that does not fit on the disk is refused and the PDF that was there stays as it was.
+TEST(TextPagePdf, APageThatDoesNotFitOnTheDiskKeepsTheOldFile)
+{
+    testsupport::TempDir dir;
+    dir.Write("certi.pdf", "the certificate before");
+    {
+        const testsupport::FileSizeLimit full_disk(1000);
+        EXPECT_FALSE(levels::WriteTextPagePdf({"Certificate", "for Ada"}, dir.Native("certi.pdf")));
+    }
+    EXPECT_EQ(dir.Read("certi.pdf"), "the certificate before");
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"certi.pdf"});
 }
 
 // The pack's converter gets the text page and the PDF to write, then the six options, in the

@@ -1,8 +1,10 @@
 #include "platform/batch_copy.h"
 
+#include "platform/fs.h"
 #include "platform/unique_fd.h"
 
 #include "tests/platform/qt_printers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 #include <QDir>
@@ -113,4 +115,35 @@ TEST(BatchCopy, ACopyThatCannotTakeItsNameIsToldWithTheReason)
     EXPECT_EQ(dir.Read("dst/A.DAT"), "new a");
     EXPECT_EQ(Entries(dir, "dst"), (QStringList{"A.DAT"})) << "no temporary file stays";
     EXPECT_EQ(dir.Read("dst/B.DAT/inside.dat"), "a folder in the copy's place");
+}
+
+// On a full disk a copy fails and leaves nothing behind, whether its data passes through a buffer
+// (a small file) or is written in large blocks; the target keeps its old content. CopyFile and a
+// batch alike.
+TEST(BatchCopy, ACopyThatDoesNotFitOnTheDiskFailsAndKeepsTheOldTarget)
+{
+    struct Case
+    {
+        const char* name;
+        qsizetype size_bytes;
+    };
+    const Case cases[] = {{"small file", 300}, {"large file", 512 * 1024}};
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        dir.Write("src/game.sav", QByteArray(c.size_bytes, 's'));
+        dir.Write("dst/game.sav", "old save");
+        const fs::UniqueFd target(
+            ::open(QFile::encodeName(dir.Native("dst")).constData(), O_RDONLY | O_DIRECTORY));
+        {
+            const testsupport::FileSizeLimit full_disk(200);
+            EXPECT_FALSE(fs::CopyFile(dir.Native("src/game.sav"), dir.Native("dst/game.sav")))
+                << c.name;
+            fs::BatchCopy batch(target.get());
+            EXPECT_FALSE(Write(batch, dir, "src/game.sav", "game.sav")) << c.name;
+            EXPECT_EQ(batch.Commit().copied, 0) << c.name;
+        }
+        EXPECT_EQ(dir.Read("dst/game.sav"), "old save") << c.name;
+        EXPECT_EQ(Entries(dir, "dst"), QStringList{"game.sav"}) << c.name;
+    }
 }

@@ -4,12 +4,17 @@
 #include "platform/ini_file.h"
 #include "platform/registry.h"
 #include "tests/kit/core/kit_core_fixture.h"
+#include "tests/support/file_size_limit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -164,6 +169,58 @@ print(json.dumps({s: {k: v.encode('cp1252', 'surrogateescape').hex() for k, v in
         EXPECT_EQ(QByteArray::fromHex(read.value(key).toString().toLatin1()),
                   QByteArray::fromStdString(KitQStringToAnsi(value)))
             << key.toStdString();
+    }
+}
+
+// On a full disk a change is reported and its file stays as it was, every writer alike: the
+// profile file, the memory ini on UpdateFile and the registry's store.
+TEST(PlatformIniFile, AChangeThatDoesNotFitOnTheDiskThrowsAndKeepsTheOldFile)
+{
+    struct Case
+    {
+        const char* name;
+        bool registry; // the change goes to the registry's store, else to "t.ini"
+        std::function<void(const QString& ini_path, const QString& value)> write;
+    };
+    const Case cases[] = {
+        {"profile file", false,
+         [](const QString& ini_path, const QString& value) {
+             platform::IniFile(ini_path).WriteString(QStringLiteral("Main"), QStringLiteral("Key"),
+                                                     value);
+         }},
+        {"memory ini", false,
+         [](const QString& ini_path, const QString& value) {
+             platform::MemIniFile memory(ini_path);
+             memory.WriteString(QStringLiteral("Main"), QStringLiteral("Key"), value);
+             memory.UpdateFile();
+         }},
+        {"registry", true,
+         [](const QString&, const QString& value) {
+             platform::RegistryIniFile(kCurrentUser, QStringLiteral("Software\\Quorvid"), false)
+                 .WriteString(QStringLiteral("Main"), QStringLiteral("Key"), value);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        kittest::ConfigDirScope config;
+        const QString ini_path = config.Dir().Native(QStringLiteral("t.ini"));
+        const QString path = c.registry ? platform::RegistryFilePath() : ini_path;
+        c.write(ini_path, QStringLiteral("old"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray before = file.readAll();
+        file.close();
+        ASSERT_LT(before.size(), 1000) << c.name;
+        {
+            const testsupport::FileSizeLimit full_disk(1000);
+            EXPECT_THROW(c.write(ini_path, QString(2000, u'x')), platform::EInOutError) << c.name;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(file.readAll(), before) << c.name;
+        file.close();
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(path).fileName()})
+            << c.name << ": no temporary file is left behind";
     }
 }
 

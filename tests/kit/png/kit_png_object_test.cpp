@@ -4,8 +4,11 @@
 
 #include "kit/png/kit_png_chunk_ihdr.h"
 #include "kit/png/kit_png_chunk_trns.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -367,6 +370,27 @@ TEST(KitPNGObject, FilesAreWrittenWhole)
     EXPECT_EQ(again.ReadPixel(3, 3), png.ReadPixel(3, 3));
     EXPECT_THROW(again.LoadFromFile(dir.filePath("missing.png")), EReadError);
     EXPECT_THROW(png.SaveToFile(dir.filePath("no/such/folder/x.png")), EWriteError);
+}
+
+TEST(KitPNGObject, ASaveThatDoesNotFitOnTheDiskThrowsAndKeepsTheOldFile)
+{
+    TKitPNGObject png;
+    png.LoadFromFile(FixturePath("pngsuite/primary/basn0g08.png"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.png");
+    png.SaveToFile(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        // Room for the signature and the header, not for the picture.
+        const testsupport::FileSizeLimit full_disk(64);
+        EXPECT_THROW(png.SaveToFile(path), EWriteError);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.png"});
 }
 
 } // namespace

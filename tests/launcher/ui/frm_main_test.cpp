@@ -8,12 +8,15 @@
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
 #include "tests/launcher/ui/main_controls_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/ui/widgets.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -214,6 +217,40 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileAsksWhetherToQuitWithoutSaving)
         EXPECT_TRUE(box.text.endsWith("\r\rQuit without saving the settings?"))
             << box.text.toStdString();
     }
+}
+
+// On a full disk Quit finds the settings unwritten and asks; the old file stays byte for byte
+// (never an empty file that the next start would keep aside as damaged). With room again, Quit
+// saves the change.
+TEST_F(MainWindowTest, QuitOnAFullDiskAsksAndKeepsTheOldSettingsFile)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    m_window->show();
+    const QByteArray before = Settings();
+    ASSERT_EQ(before, "0\r\n2\r\n1\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    C().chkWideScreen->click();
+    ASSERT_FALSE(C().chkWideScreen->isChecked());
+    m_dialogs->yes_no_answers = {platform::dialogs::Answer::No};
+    {
+        const testsupport::FileSizeLimit full_disk(4);
+        C().btnQuit->click();
+    }
+    EXPECT_FALSE(m_window->Ended());
+    ASSERT_EQ(m_dialogs->shown.size(), 1u);
+    EXPECT_EQ(m_dialogs->shown[0].kind, "yesno");
+    EXPECT_TRUE(m_dialogs->shown[0].text.startsWith("Cannot write"))
+        << m_dialogs->shown[0].text.toStdString();
+    EXPECT_TRUE(m_dialogs->shown[0].text.contains("launcher_p.dat"))
+        << m_dialogs->shown[0].text.toStdString();
+    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(QDir(m_pack->Native("launcher")).entryList({"launcher_p.dat*"}, QDir::Files),
+              QStringList{"launcher_p.dat"})
+        << "no temporary file is left behind";
+
+    C().btnQuit->click();
+    EXPECT_TRUE(m_window->Ended());
+    EXPECT_EQ(Settings(), "0\r\n2\r\n0\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
