@@ -215,11 +215,16 @@ bool TPlay::CopyRunConfiguration()
         return true;
     const QString source =
         RunConfigSource(m_state.LauncherDir, m_state.Settings.EnvironmentIndex, GameFolder());
-    if (platform::fs::CopyFile(source, m_state.LauncherDir + "run_game.conf"))
+    const QString target = m_state.LauncherDir + "run_game.conf";
+    if (platform::fs::CopyFile(source, target))
         return true;
     // Without it DOSBox would start with the configuration of an earlier run.
     BringLauncherBack();
-    m_dialogs.ShowMessage(platform::fs::DisplayPath(source) + " " + m_state.Msg[state::kNotFound]);
+    if (platform::fs::FileExists(source))
+        m_dialogs.ShowMessage("Cannot write \"" + platform::fs::DisplayPath(target) + "\".");
+    else
+        m_dialogs.ShowMessage(platform::fs::DisplayPath(source) + " " +
+                              m_state.Msg[state::kNotFound]);
     return false;
 }
 

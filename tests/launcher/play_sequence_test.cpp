@@ -503,6 +503,10 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         {"no run configuration",
          [](PlaySequence& t) { QFile::remove(t.m_pack->Native("launcher/alpha.conf")); },
          "CopyRunConfiguration", "launcher/alpha.conf not found.", ""},
+        // The configuration is there but cannot be copied (a full disk, a folder in its place).
+        {"run configuration that cannot be written",
+         [](PlaySequence& t) { t.m_pack->Dir().MakeDir("launcher/run_game.conf/in_the_way"); },
+         "CopyRunConfiguration", "launcher/run_game.conf\".", ""},
         // A DOSBox that cannot be started, with or without wine: its interpreter does not exist.
         {"DOSBox cannot start",
          [](PlaySequence& t) {
