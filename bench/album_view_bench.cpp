@@ -231,8 +231,12 @@ void StartRemoval(benchmark::State& state, bool new_code)
         state.PauseTiming();
         std::unique_ptr<QTemporaryDir> none;
         PrepareView(launcher, ViewPlace::BesideTheSite, none);
+        QDir().mkpath(launcher + "album_view");
         for (const QString& file : QDir(launcher + "temp").entryList(QDir::Files))
-            QFile::copy(launcher + "temp/" + file, launcher + "album_view/" + file);
+        {
+            if (!QFile::copy(launcher + "temp/" + file, launcher + "album_view/" + file))
+                state.SkipWithError("the view to remove cannot be made");
+        }
         state.ResumeTiming();
         if (new_code)
             captures::SetAlbumViewAside(launcher);

@@ -78,13 +78,16 @@ platform::Result MakeAlbumView(const QString& work_dir, const ProgressReport& pr
 
     DeleteFiles(view, old_files, step_done);
     // The site's files are named after the screenshots ("a\b_small.gif"): names, never paths. The
-    // view was emptied above, so each keeps its name as it stands.
+    // view was emptied above, so each keeps its name as it stands. Where one link cannot be made
+    // (another filesystem, one without links) the others cannot either.
+    bool links = true;
     for (const QString& name : site_files)
     {
         const std::optional<QString> from = platform::fs::ListedChild(site, name);
         const std::optional<QString> to = platform::fs::ListedChildAsNamed(view, name);
-        if (!from || !to ||
-            !(platform::fs::LinkFile(*from, *to) || platform::fs::CopyFile(*from, *to)))
+        if (from && to && links)
+            links = platform::fs::LinkFile(*from, *to);
+        if (!from || !to || (!links && !platform::fs::CopyFile(*from, *to)))
         {
             return platform::Result::Failure(ShownPath(site, name) + " cannot be copied to " +
                                              platform::fs::DisplayPath(view) + ".");
