@@ -4,17 +4,49 @@
 #include "platform/display_path.h"
 #include "platform/fs.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace captures {
 
 namespace {
 
-void DeleteFiles(const QString& folder)
+// A view set aside: "album_view.old" and a number, so that a view set aside while an earlier one
+// is still there never meets it.
+const QRegularExpression& SetAsideName()
 {
-    for (const QString& name : platform::fs::ListFiles(folder, "*.*"))
+    static const QRegularExpression name("^album_view\\.old(\\d+)$",
+                                         QRegularExpression::CaseInsensitiveOption);
+    return name;
+}
+
+QStringList SetAsideViews(const QString& work_dir)
+{
+    QStringList views;
+    for (const QString& name : platform::fs::ListDirs(work_dir))
     {
+        if (SetAsideName().match(name).hasMatch())
+            views << name;
+    }
+    return views;
+}
+
+// Deletes the listed files of folder, each as the file it is named ("a\b.html" is one file);
+// false when stop was set before the last.
+bool DeleteFiles(const QString& folder, const QStringList& names,
+                 const std::function<void()>& after_each, const std::atomic<bool>* stop = nullptr)
+{
+    for (const QString& name : names)
+    {
+        if (stop && stop->load())
+            return false;
         if (const std::optional<QString> file = platform::fs::ListedChild(folder, name))
             platform::fs::DeleteFile(*file);
+        if (after_each)
+            after_each();
     }
+    return true;
 }
 
 } // namespace
@@ -24,34 +56,93 @@ QString AlbumViewDir(const QString& work_dir)
     return work_dir + "album_view\\";
 }
 
-platform::Result CopyAlbumForViewing(const QString& work_dir)
+platform::Result MakeAlbumView(const QString& work_dir, const ProgressReport& progress)
 {
     const QString site = work_dir + "temp\\";
     const QString view = AlbumViewDir(work_dir);
     if (!platform::fs::MakePath(view))
         return platform::Result::Failure("The folder " + platform::fs::Resolve(view) +
                                          " cannot be made.");
-    DeleteFiles(view);
+    const QStringList old_files = platform::fs::ListFiles(view, "*.*");
+    const QStringList site_files = platform::fs::ListFiles(site, "*.*");
+    const int steps = static_cast<int>(old_files.size() + site_files.size());
+    int done = 0;
+    int shown = -1;
+    const auto step_done = [&] {
+        const int percent = steps > 0 ? ++done * 100 / steps : 100;
+        if (progress && percent != shown)
+            progress(shown = percent);
+    };
+    if (progress)
+        progress(shown = 0);
+
+    DeleteFiles(view, old_files, step_done);
     // The site's files are named after the screenshots ("a\b_small.gif"): names, never paths. The
-    // view was emptied above, so each copy keeps its name as it stands.
-    for (const QString& name : platform::fs::ListFiles(site, "*.*"))
+    // view was emptied above, so each keeps its name as it stands. Where one link cannot be made
+    // (another filesystem, one without links) the others cannot either.
+    bool links = true;
+    for (const QString& name : site_files)
     {
         const std::optional<QString> from = platform::fs::ListedChild(site, name);
         const std::optional<QString> to = platform::fs::ListedChildAsNamed(view, name);
-        if (!from || !to || !platform::fs::CopyFile(*from, *to))
+        if (from && to && links)
+            links = platform::fs::LinkFile(*from, *to);
+        if (!from || !to || (!links && !platform::fs::CopyFile(*from, *to)))
+        {
             return platform::Result::Failure(ShownPath(site, name) + " cannot be copied to " +
                                              platform::fs::DisplayPath(view) + ".");
+        }
+        step_done();
     }
     return {};
 }
 
-void ClearAlbumView(const QString& work_dir)
+bool SetAlbumViewAside(const QString& work_dir)
 {
+    if (work_dir.isEmpty())
+        return false;
     const QString view = AlbumViewDir(work_dir);
-    if (work_dir.isEmpty() || !platform::fs::DirExists(view))
+    if (platform::fs::DirExists(view))
+    {
+        int number = 0;
+        for (const QString& name : SetAsideViews(work_dir))
+            number = std::max(number, SetAsideName().match(name).captured(1).toInt());
+        platform::fs::RenameFile(view, work_dir + "album_view.old" + QString::number(number + 1));
+    }
+    return !SetAsideViews(work_dir).isEmpty();
+}
+
+void RemoveSetAsideAlbumViews(const QString& work_dir, const std::atomic<bool>& stop)
+{
+    if (work_dir.isEmpty())
         return;
-    DeleteFiles(view);
-    platform::fs::RemoveDir(view);
+    for (const QString& name : SetAsideViews(work_dir))
+    {
+        const QString folder = work_dir + name + "\\";
+        if (!DeleteFiles(folder, platform::fs::ListFiles(folder, "*.*"), {}, &stop))
+            return;
+        platform::fs::RemoveDir(folder);
+    }
+}
+
+AlbumViewRemoval::~AlbumViewRemoval()
+{
+    m_stop = true;
+    Wait();
+}
+
+void AlbumViewRemoval::Start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_thread = std::thread([this] { RemoveSetAsideAlbumViews(m_work_dir, m_stop); });
+}
+
+void AlbumViewRemoval::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 } // namespace captures

@@ -330,6 +330,19 @@ bool RenameFile(const QString& from, const QString& to)
     return renamed;
 }
 
+bool LinkFile(const QString& src, const QString& dst)
+{
+    const QByteArray from = QFile::encodeName(Resolve(src));
+    const QString to = Resolve(dst);
+    struct stat st;
+    if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (::link(from.constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    Changed(to);
+    return true;
+}
+
 bool MakePath(const QString& dir)
 {
     const QString native = Resolve(dir);

@@ -54,6 +54,10 @@ bool CopyFile(const QString& src, const QString& dst, bool fail_if_exists = fals
 
 bool DeleteFile(const QString& path);
 bool RenameFile(const QString& from, const QString& to);
+// Gives src's file the second name dst (a hard link): both names show the same bytes until one
+// is deleted or a writer renames a new file over it. False where the filesystem has no such names
+// or dst lies on another one, when src is no ordinary file, or dst exists.
+bool LinkFile(const QString& src, const QString& dst);
 bool MakePath(const QString& dir);  // creates the folder and its parents
 bool RemoveDir(const QString& dir); // an empty folder
 

@@ -1,6 +1,7 @@
 #include "captures/album_export.h"
 #include "captures/album_generator.h"
 #include "captures/album_view.h"
+#include "captures/off_window_thread.h"
 #include "captures/resample_kernels.h"
 #include "captures/ui/frm_album_color.h"
 #include "captures/ui/frm_gag.h"
@@ -112,12 +113,23 @@ void TfrmGag::ViewAlbum()
         shown = platform::process::RunAndWait(viewer, {}, platform::fs::Resolve(temp)).started;
     if (!shown)
     {
-        // The opener does not wait: the browser shows a copy that closing the editor leaves.
+        // The opener does not wait: the browser shows a view that closing the editor leaves. A big
+        // album's view may have to copy thousands of files: the window answers meanwhile, its bar
+        // showing how far the view is.
         QString page = AlbumViewDir(AlbumWorkDir) + "index.html";
-        const platform::Result copied = CopyAlbumForViewing(AlbumWorkDir);
-        if (!copied.Ok)
+        platform::Result made;
         {
-            platform::dialogs::ShowMessage(copied.Message);
+            const platform::WaitCursor hourglass;
+            const QString work_dir = AlbumWorkDir;
+            made = RunOffWindowThread(
+                [work_dir](const ProgressReport& progress) {
+                    return MakeAlbumView(work_dir, progress);
+                },
+                [this](int percent) { SetProgress(percent); });
+        }
+        if (!made.Ok)
+        {
+            platform::dialogs::ShowMessage(made.Message);
             page = temp + "index.html";
         }
         const platform::Result opened = platform::process::OpenDocument(page);

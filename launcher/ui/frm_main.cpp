@@ -163,8 +163,10 @@ bool TfrmMain::FormCreate()
             go_on = false;
             return;
         }
-        // An album the desktop opener showed in an earlier run is no longer shown.
-        captures::ClearAlbumView(state.LauncherDir);
+        // An album the desktop opener showed in an earlier run is no longer shown. Its files can
+        // be thousands: they go on a thread of their own once the window is up (event()).
+        if (captures::SetAlbumViewAside(state.LauncherDir))
+            m_old_album_views = std::make_unique<captures::AlbumViewRemoval>(state.LauncherDir);
         SetUpUserBar();
         LoadLauncherSettings();
         LoadAmigaOptions();
@@ -185,6 +187,12 @@ bool TfrmMain::FormCreate()
 
 bool TfrmMain::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint && m_old_album_views && !m_old_album_views->Started())
+    {
+        const bool painted = QWidget::event(event);
+        m_old_album_views->Start();
+        return painted;
+    }
     if (event->type() == QEvent::WindowActivate)
     {
         // The first activation (the window appearing) always counts.

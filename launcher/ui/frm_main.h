@@ -6,7 +6,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QTabWidget;
+
+namespace captures {
+class AlbumViewRemoval;
+}
 
 namespace launcher {
 
@@ -132,6 +138,10 @@ private:
     TAboutPage* m_about = nullptr;           // "About"
     TUserBar* m_user_bar = nullptr;          // below the pages
     TTrayIconComponent* TrayIcon1 = nullptr; // hides and restores the window around a run
+
+    // The album views of earlier runs, set aside at start-up and removed once the window has
+    // painted; null when there were none.
+    std::unique_ptr<captures::AlbumViewRemoval> m_old_album_views;
 
     bool m_ended = false;
     bool m_activated_once = false;

@@ -227,6 +227,35 @@ TEST(FsFiles, DeleteRenameAndFolders)
     EXPECT_FALSE(dir.Exists("Album/stats/deep"));
 }
 
+// A second name shares the file's bytes until a writer renames a new file over one of the names;
+// it never replaces an entry, nor names a folder.
+TEST(FsFiles, LinkGivesAFileASecondName)
+{
+    TempDir dir;
+    dir.Write("Album/Temp/Index.html", "first");
+    dir.Write("Album/View/taken.html", "kept");
+    dir.MakeDir("Album/Temp/folder");
+    ASSERT_TRUE(fs::LinkFile(dir.Path() + "\\album\\temp\\index.html",
+                             dir.Path() + "\\album\\view\\index.html"));
+    EXPECT_EQ(dir.Read("Album/View/index.html"), "first");
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(dir.Native("Album/View/index.html")).constData(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
+    ASSERT_TRUE(fs::WriteFileAtomically(dir.Path() + "\\album\\temp\\index.html", "second"));
+    EXPECT_EQ(dir.Read("Album/Temp/Index.html"), "second");
+    EXPECT_EQ(dir.Read("Album/View/index.html"), "first");
+
+    for (const char* from :
+         {"Album\\Temp\\Index.html", "Album\\Temp\\folder", "Album\\Temp\\gone.html"})
+        EXPECT_FALSE(
+            fs::LinkFile(dir.Path() + "\\" + from, dir.Path() + "\\Album\\View\\taken.html"))
+            << from;
+    EXPECT_FALSE(
+        fs::LinkFile(dir.Path() + "\\Album\\Temp\\folder", dir.Path() + "\\Album\\View\\new"));
+    EXPECT_EQ(dir.Read("Album/View/taken.html"), "kept");
+    EXPECT_FALSE(dir.Exists("Album/View/new"));
+}
+
 TEST(FsFiles, AWriteThatFailsOnAFullDiskKeepsTheOldFile)
 {
     TempDir dir;

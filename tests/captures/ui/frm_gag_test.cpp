@@ -6,6 +6,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "tests/captures/album_fixture.h"
+#include "tests/captures/other_filesystem_fixture.h"
 #include "tests/captures/ui/pages_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/fixture_pack.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -399,10 +401,14 @@ TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
     ASSERT_EQ(opened.urls().size(), 1);
     EXPECT_EQ(opened.urls()[0].toLocalFile(), view + "/index.html");
     EXPECT_EQ(QDir(view).entryList(QDir::Files), QDir(temp).entryList(QDir::Files));
+    EXPECT_TRUE(albumtest::SameFile(view + "/alpha_002_full.png", temp + "/alpha_002_full.png"))
+        << "the view shares the site's files on one filesystem";
+    const QByteArray index = Read("launcher/album_view/index.html");
     editor.close();
     EXPECT_TRUE(QDir(temp).entryList(QDir::Files).isEmpty()) << "closing empties temp";
     for (const char* file : {"index.html", "main.css", "alpha_002.html", "alpha_002_full.png"})
         EXPECT_TRUE(QFileInfo::exists(view + "/" + file)) << file;
+    EXPECT_EQ(Read("launcher/album_view/index.html"), index);
 
     editor.show();
     ASSERT_EQ(Rows(editor.lstAll), (QStringList{"alpha_002.png", "alpha_001.png"}));
@@ -518,6 +524,55 @@ TEST_F(AlbumEditorTest, ASaveThatCannotWriteKeepsTheProjectAndSaysSo)
     EXPECT_FALSE(QFileInfo::exists(pack.Native("launcher/other.album")));
     EXPECT_EQ(editor.ProjectName, "trip.album");
     EXPECT_EQ(editor.windowTitle(), "Album Generator - trip.album");
+}
+
+// Where the view cannot share the site's files (it lies on another filesystem), its files are
+// copied while the window goes on: once the site is written the bar starts again from 0 and
+// moves, repainted, as the view's files go.
+TEST_F(AlbumEditorTest, TheBarMovesWhileTheViewIsCopied)
+{
+    const std::unique_ptr<QTemporaryDir> elsewhere =
+        albumtest::FolderOnAnotherFilesystem(pack.Root());
+    if (!elsewhere)
+        GTEST_SKIP() << "no second filesystem (/dev/shm)";
+    ASSERT_TRUE(QFile::link(elsewhere->path(), pack.Native("launcher/album_view")));
+    const QString last_page = pack.Native("launcher/temp/alpha_001.html");
+    QList<int> after_site;
+    QObject::connect(editor.prgPercen, &QProgressBar::valueChanged, [&](int value) {
+        if (QFileInfo::exists(last_page))
+            after_site << value;
+    });
+    struct PaintCount : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    editor.prgPercen->installEventFilter(&paints);
+    int paints_before_view = -1;
+    QObject::connect(editor.prgPercen, &QProgressBar::valueChanged, [&](int value) {
+        if (value == 0 && QFileInfo::exists(last_page))
+            paints_before_view = paints.count;
+    });
+    capturetest::OpenedUrls opened;
+    GenerateWholeAlbum();
+
+    ASSERT_GE(after_site.size(), 4) << "the bar moved while the view was made";
+    EXPECT_EQ(after_site[after_site.size() - 1], 100);
+    EXPECT_TRUE(after_site.contains(0));
+    EXPECT_TRUE(std::any_of(after_site.begin(), after_site.end(),
+                            [](int value) { return value > 0 && value < 100; }));
+    EXPECT_GE(paints.count - paints_before_view, 3) << "the bar was repainted as it moved";
+    const QString view = pack.Native("launcher/album_view");
+    ASSERT_EQ(opened.urls().size(), 1);
+    EXPECT_EQ(opened.urls()[0].toLocalFile(), view + "/index.html");
+    const QStringList files = QDir(view).entryList(QDir::Files);
+    EXPECT_EQ(files, QDir(pack.Native("launcher/temp")).entryList(QDir::Files));
+    for (const QString& file : files)
+        EXPECT_EQ(albumtest::NameCount(view + "/" + file), 1) << file.toStdString();
 }
 
 TEST_F(AlbumEditorTest, ExportNeedsAGeneratedAlbumAndKeepsAnExistingTargetOnNo)

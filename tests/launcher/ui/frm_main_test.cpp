@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -359,15 +360,31 @@ TEST_F(MainWindowTest, MissingLanguageFileEndsStartUp)
         << m_dialogs->Messages()[0].toStdString();
 }
 
-// The album the desktop opener showed in an earlier run is removed when the program starts.
+// The album the desktop opener showed in an earlier run is removed when the program starts, with
+// one an earlier run left half removed; its files go once the window has painted, not before.
 TEST_F(MainWindowTest, AnAlbumShownInAnEarlierRunIsRemovedAtStart)
 {
     Start();
     ASSERT_TRUE(m_created);
     m_pack->Dir().Write("launcher/album_view/index.html", "an old album");
+    m_pack->Dir().Write("launcher/album_view.old1/a_full.gif", "left by a run that ended");
     m_pack->Dir().Write("launcher/temp/index.html", "the editor's site");
+    const QDir launcher(m_pack->Native("launcher"));
+    const auto old_views = [&launcher] {
+        return launcher.entryList({"album_view*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
     ASSERT_TRUE(Restart());
     EXPECT_FALSE(m_pack->Dir().Exists("launcher/album_view"));
+    const QStringList before_show = old_views();
+    int old_files = 0;
+    for (const QString& folder : before_show)
+        old_files += QDir(launcher.filePath(folder)).entryList(QDir::Files).size();
+    EXPECT_EQ(old_files, 2) << "nothing is removed before the window shows";
+
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    EXPECT_TRUE(QTest::qWaitFor([&old_views] { return old_views().isEmpty(); }, 20000))
+        << old_views().join(' ').toStdString();
     EXPECT_TRUE(m_pack->Dir().Exists("launcher/temp/index.html"));
 }
 
