@@ -5,6 +5,7 @@
 #include "captures/resample_kernels.h"
 #include "captures/ui/frm_album_color.h"
 #include "captures/ui/frm_gag.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/ui/cursor.h"
@@ -85,6 +86,7 @@ void TfrmGag::GenerateAndView()
     run.not_found = state.Msg[state::kNotFound];
 
     QStringList problems;
+    bool pages_written = true;
     {
         const platform::WaitCursor hourglass;
         ClearAlbumTemp();
@@ -92,11 +94,23 @@ void TfrmGag::GenerateAndView()
         generator.SetProgress([this](int percent) { SetProgress(percent); });
         problems << generator.ClearTemp();
         problems << generator.MakeThumbnails();
-        problems << generator.WriteIndexPages();
-        state.ResamplerIndex = run.settings.kernel;
-        problems << generator.WritePhotoPages();
+        try
+        {
+            problems << generator.WriteIndexPages();
+            state.ResamplerIndex = run.settings.kernel;
+            problems << generator.WritePhotoPages();
+        }
+        catch (const platform::EInOutError& error)
+        {
+            // A page that cannot be written (a full disk) ends the album; what went wrong before
+            // it is told with it, and an album without its pages is not shown.
+            problems << error.Message();
+            pages_written = false;
+        }
     }
     ShowProblems(problems);
+    if (!pages_written)
+        return;
     ViewAlbum();
     platform::fs::SetCurrentDir(AlbumWorkDir);
 }

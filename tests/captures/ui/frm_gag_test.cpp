@@ -425,6 +425,28 @@ TEST_F(AlbumEditorTest, GenerateAndViewWritesTheAlbumAndOpensItsFirstPage)
         << "the earlier album's files are gone";
 }
 
+// A page that cannot be written ends the album with everything that went wrong before it told in
+// the same box (a screenshot gone here), and an album without its pages is not opened.
+TEST_F(AlbumEditorTest, APageThatCannotBeWrittenIsToldWithTheProblemsBeforeIt)
+{
+    capturetest::OpenedUrls opened;
+    editor.btnSelectAllAll->click();
+    editor.btnAdd->click();
+    QFile::remove(pack.Native("launcher/capture/alpha/Alpha_000.PNG"));
+    pack.Dir().MakeDir("launcher/temp/index.html/in_the_way");
+    dialogs->input_answers = {QString("trip")};
+    AnswerSettings(0);
+    editor.btnGenerate->click();
+
+    EXPECT_EQ(dialogs->Messages(),
+              (QStringList{"trip " + Msg(state::kSaved),
+                           pack.Native("launcher/capture/alpha/Alpha_000.PNG") + " " +
+                               Msg(state::kNotFound) + "\rThe album page " +
+                               pack.Native("launcher/temp/index.html") + " cannot be written."}))
+        << dialogs->Messages().join('|').toStdString();
+    EXPECT_TRUE(opened.urls().isEmpty());
+}
+
 // Only an edit makes a description file: a shot shown without one keeps having none when the memo
 // is left or Generate & View stores the description, and an edited one is written as typed.
 TEST_F(AlbumEditorTest, AShotWithoutADescriptionGetsAFileOnlyWhenItIsEdited)
