@@ -3,6 +3,7 @@
 #include "levels/custom_levels.h"
 #include "levels/prince_options.h"
 #include "levels/tweak_options.h"
+#include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
 #include "state/formatting.h"
@@ -20,12 +21,25 @@ namespace {
 
 using Swaps = std::vector<std::pair<const char*, const char*>>;
 
-// The swaps replace a game file by a prepared one; like the design's copies they are not
-// checked: a missing source leaves the target as it was.
-void SwapFiles(const QString& run_dir, const Swaps& swaps)
+// What the level swaps belong to, as their message names it.
+const QString kLevels = QStringLiteral("levels");
+
+// The swaps replace a game file by a prepared one. A missing source leaves the target as it was:
+// not every game has every prepared file. A prepared file that is there but cannot be copied (a
+// full disk) ends the preparation like a set that cannot be copied, naming what it belongs to:
+// the game would run with half of its graphics or the wrong levels.
+platform::Result SwapFiles(const QString& run_dir, const Swaps& swaps, const QString& what)
 {
     for (const auto& [from, to] : swaps)
-        platform::fs::CopyFile(run_dir + from, run_dir + to, false);
+    {
+        if (!platform::fs::FileExists(run_dir + from) ||
+            platform::fs::CopyFile(run_dir + from, run_dir + to, false))
+            continue;
+        return platform::Result::Failure("The " + what + " could not be copied into the game. \"" +
+                                         platform::fs::DisplayPath(run_dir + to) +
+                                         "\" could not be written. The game was not started.");
+    }
+    return {};
 }
 
 QString SetFolder(const char* kind, int index)
@@ -71,6 +85,14 @@ platform::Result CheckGraphicsSets(const ChosenSets& sets)
             return present;
     }
     return {};
+}
+
+// Copies a chosen set into the game, then makes the swaps that belong to it.
+platform::Result CopySet(const GraphicsSet& set, const QString& run_dir, const Swaps& swaps)
+{
+    if (platform::Result copied = state::CopySetFolder(set.name, set.folder, run_dir); !copied.Ok)
+        return copied;
+    return SwapFiles(run_dir, swaps, set.name);
 }
 
 } // namespace
@@ -127,54 +149,43 @@ platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const 
     if (const platform::Result present = CheckGraphicsSets(sets); !present.Ok)
         return present;
     // A set that is not copied whole ends the preparation: the game must not run with half of it.
-    if (platform::Result copied =
-            state::CopySetFolder(sets.dungeon.name, sets.dungeon.folder, run_dir);
+    if (platform::Result copied = CopySet(
+            sets.dungeon, run_dir, tourna ? Swaps{{"vdungeon.dat", "vgraphic.dat"}} : Swaps{});
         !copied.Ok)
     {
         return copied;
     }
-    if (tourna)
-        SwapFiles(run_dir, {{"vdungeon.dat", "vgraphic.dat"}});
+    Swaps level_swaps;
     if (jora)
-        SwapFiles(run_dir, {{"levels.dat", "ilusion.dat"}});
+        level_swaps.push_back({"levels.dat", "ilusion.dat"});
     if (prison)
-        SwapFiles(run_dir, {{"levels.dat", "prison.dat"}});
+        level_swaps.push_back({"levels.dat", "prison.dat"});
+    if (platform::Result swapped = SwapFiles(run_dir, level_swaps, kLevels); !swapped.Ok)
+        return swapped;
 
-    if (platform::Result copied =
-            state::CopySetFolder(sets.palace.name, sets.palace.folder, run_dir);
-        !copied.Ok)
-    {
-        return copied;
-    }
     const int palace = state.DialogValue2;
     const bool wda = palace == 1 || palace == 2 || palace == 8;
-    SwapFiles(run_dir, {{wda ? "prince_wda.exe" : "prince_no_wda.exe", "prince.exe"}});
+    Swaps palace_swaps = {{wda ? "prince_wda.exe" : "prince_no_wda.exe", "prince.exe"}};
     if (tourna)
-        SwapFiles(run_dir, {{"vpalace.dat", "vlookin.dat"}});
-
-    if (platform::Result copied =
-            state::CopySetFolder(sets.character.name, sets.character.folder, run_dir);
-        !copied.Ok)
-    {
+        palace_swaps.push_back({"vpalace.dat", "vlookin.dat"});
+    if (platform::Result copied = CopySet(sets.palace, run_dir, palace_swaps); !copied.Ok)
         return copied;
-    }
+
+    Swaps character_swaps;
     if (tourna)
     {
-        SwapFiles(run_dir, {{"fat.dat", "bon.uso"},
-                            {"guard.dat", "tour1.eno"},
-                            {"guard1.dat", "badboy.pri"},
-                            {"guard2.dat", "badboy.nce"},
-                            {"kid.dat", "fre.trn"},
-                            {"prince.dat", "tourna.fak"},
-                            {"shadow.dat", "clones.piz"},
-                            {"skel.dat", "infi.bel"}});
+        character_swaps = {{"fat.dat", "bon.uso"},       {"guard.dat", "tour1.eno"},
+                           {"guard1.dat", "badboy.pri"}, {"guard2.dat", "badboy.nce"},
+                           {"kid.dat", "fre.trn"},       {"prince.dat", "tourna.fak"},
+                           {"shadow.dat", "clones.piz"}, {"skel.dat", "infi.bel"}};
     }
     else if (prison)
     {
-        SwapFiles(
-            run_dir,
-            {{"guard1.dat", "cgaurd.dat"}, {"guard2.dat", "eguard.dat"}, {"kid.dat", "prm.dat"}});
+        character_swaps = {
+            {"guard1.dat", "cgaurd.dat"}, {"guard2.dat", "eguard.dat"}, {"kid.dat", "prm.dat"}};
     }
+    if (platform::Result copied = CopySet(sets.character, run_dir, character_swaps); !copied.Ok)
+        return copied;
 
     try
     {
@@ -187,7 +198,7 @@ platform::Result PrepareGameFiles(TTweak& tweak, const std::function<void(const 
     }
 
     if (jora)
-        SwapFiles(run_dir, {{"levels.dat", "ilusion.dat"}});
+        return SwapFiles(run_dir, {{"levels.dat", "ilusion.dat"}}, kLevels);
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/ui/modal_answers.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -189,6 +190,44 @@ TEST_F(PopRoad, AGraphicsSetFileThatCannotBeCopiedEndsThePreparation)
         pack.Write(c.set_file, "fits");
     }
     levels::TweakOptions() = levels::TTweakOptions{};
+}
+
+// A prepared file of the game that is there but cannot take the name the game reads (a full disk,
+// here a folder in its place) ends the preparation too, naming the set it belongs to: the game
+// would otherwise run with the other program or half of a tournament's graphics. A prepared file
+// the game does not have is passed over, as before.
+TEST_F(PopRoad, APreparedFileThatCannotBeSwappedInEndsThePreparation)
+{
+    struct Case
+    {
+        int game, dungeon, palace, character;
+        QString blocked; // the name the swap cannot write
+        QString set;     // the start of the set's name
+    };
+    const Case cases[] = {
+        {1, 1, 1, 4, "run/p06_tourna/vgraphic.dat", "dungeon graphics set 02"},
+        {0, 0, 0, 0, "run/p01_first/prince.exe", "palace graphics set 01"},
+        {1, 1, 1, 4, "run/p06_tourna/vlookin.dat", "palace graphics set 02"},
+        {1, 1, 1, 4, "run/p06_tourna/fre.trn", "character graphics set 05"},
+    };
+    for (const char* game : {"p01_first", "p06_tourna"})
+    {
+        pack.Write(QString("run\\%1\\prince_wda.exe").arg(game), "wda");
+        pack.Write(QString("run\\%1\\prince_no_wda.exe").arg(game), "no wda");
+    }
+    for (const Case& c : cases)
+    {
+        pack.Write(c.blocked + "/in_the_way", "");
+        Choose(c.game, c.dungeon, c.palace, c.character);
+        const platform::Result result = levels::PrepareGameFiles(tweak, notify);
+        EXPECT_FALSE(result.Ok) << c.blocked.toStdString();
+        EXPECT_TRUE(result.Message.startsWith("The " + c.set)) << result.Message.toStdString();
+        EXPECT_TRUE(result.Message.endsWith(" could not be copied into the game. \"" +
+                                            pack.Native(c.blocked) +
+                                            "\" could not be written. The game was not started."))
+            << result.Message.toStdString();
+        QDir(pack.Native(c.blocked)).removeRecursively();
+    }
 }
 
 TEST_F(PopRoad, ACustomLevelOfTheLongerSizeIsTweakedAs4D)
