@@ -139,6 +139,16 @@ void TfrmGag::BuildControls()
             platform::GuardedSlot(this, &TfrmGag::lstAllClick));
     connect(lstSelected, &QListWidget::itemClicked, this,
             platform::GuardedSlot(this, &TfrmGag::lstSelectedClick));
+    // A press that takes the focus from an edited memo may raise the "Cannot write" box, which then
+    // takes the press's release, so no click follows. The press moves on by itself: the preview
+    // and the memo never show one shot under another shot's highlight.
+    for (QListWidget* list : {lstAll, lstSelected})
+    {
+        connect(list, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+            if (item->text() != CurrentShot)
+                platform::Guarded([this, item] { ShowShot(item->text()); });
+        });
+    }
 }
 
 QString TfrmGag::CaptureFolder() const

@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +343,35 @@ TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldForEveryEditAboutToBeLost)
     editor.reject();
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(dialogs->Messages().mid(told), QStringList{"trip " + Msg(state::kSaved)});
+}
+
+// In the real window the box comes while the mouse press that moves on takes the focus from the
+// memo, and the box takes the press's release, so no click follows. The press itself moves on to
+// the row it highlights: the preview and the memo never show one shot under another's highlight.
+TEST_F(AlbumEditorTest, ThePressThatRaisedTheBoxMovesOnToItsRow)
+{
+    pack.Dir().MakeDir("launcher/capture/alpha/alpha_002.txt"); // no write can replace a folder
+    pack.Dir().Write("launcher/capture/alpha/alpha_001.txt", "The lake\r\n");
+    testsupport::SelectRow(editor.lstAll, 0);
+    editor.lstAllClick();
+    ASSERT_EQ(editor.CurrentShot, "alpha_002.png");
+    QApplication::setActiveWindow(&editor);
+    editor.memDesc->setFocus();
+    ASSERT_TRUE(editor.memDesc->hasFocus());
+    editor.memDesc->setPlainText("Deep in the caverns");
+    editor.memDesc->document()->setModified(true);
+
+    QTest::mousePress(editor.lstAll->viewport(), Qt::LeftButton, {},
+                      editor.lstAll->visualItemRect(editor.lstAll->item(2)).center());
+
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_TRUE(dialogs->Messages()[0].contains("alpha_002.txt"));
+    EXPECT_EQ(editor.lstAll->currentItem()->text(), "alpha_001.png");
+    EXPECT_EQ(editor.CurrentShot, "alpha_001.png");
+    EXPECT_EQ(editor.memDesc->toPlainText(), "The lake");
+    QTest::mouseRelease(editor.lstAll->viewport(), Qt::LeftButton, {},
+                        editor.lstAll->visualItemRect(editor.lstAll->item(2)).center());
+    EXPECT_EQ(dialogs->Messages().size(), 1);
 }
 
 // The export's target can be neither one of the album's own files in the launcher folder, which
