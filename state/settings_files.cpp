@@ -3,6 +3,7 @@
 #include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
+#include "platform/notices.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
 #include "state/damaged_files.h"
@@ -30,6 +31,24 @@ QStringList ToLines(const std::vector<int>& values)
     for (int value : values)
         lines << QString::number(value);
     return lines;
+}
+
+// Writes the defaults in place of a missing or damaged file. A file that cannot be written (a full
+// disk) must not keep the launcher from starting or a window from opening: that is told, the
+// defaults are used all the same, and the next save tries again. False when it was not written.
+bool WriteDefaults(const QString& path, const QStringList& lines, const QString& instead)
+{
+    try
+    {
+        platform::WriteTextLines(path, lines);
+        return true;
+    }
+    catch (const platform::EInOutError& error)
+    {
+        platform::notices::Post(error.Message() + "\r" + instead +
+                                "; they are saved when the file can be written.");
+        return false;
+    }
 }
 
 // Reads count integers from the start of path; throws EInOutError for a short or garbled file.
@@ -92,7 +111,8 @@ std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& def
     {
         if (folder == OptionFolder::MadeWhenMissing)
             platform::fs::MakePath(path.left(path.lastIndexOf('\\')));
-        platform::WriteTextLines(path, ToLines(defaults));
+        if (!WriteDefaults(path, ToLines(defaults), "Its default values are used"))
+            return defaults;
     }
     try
     {
@@ -101,7 +121,7 @@ std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& def
     catch (const platform::EInOutError& error)
     {
         KeepDamagedFileAside(path, error, "its default values are used in its place");
-        platform::WriteTextLines(path, ToLines(defaults));
+        WriteDefaults(path, ToLines(defaults), "Its default values are used");
         return defaults;
     }
 }
@@ -141,15 +161,28 @@ bool ReadLauncherSettingsFile()
     return true;
 }
 
-void WriteLauncherSettingsFile()
+namespace {
+
+QStringList LauncherSettingsLines()
 {
     const SharedState& state = shared();
     const TLauncherSettings& s = state.Settings;
     // The file order differs from the record: Sound comes last.
-    platform::WriteTextLines(
-        LauncherFile("launcher_p.dat"),
-        ToLines({state.GameIndex, s.ScreenSize, s.WideScreen, s.Effect, s.Cycles, s.FrameSkip,
-                 s.DSound, s.DIntro, s.Status, s.EnvironmentIndex, s.GraphicsCard, s.Sound}));
+    return ToLines({state.GameIndex, s.ScreenSize, s.WideScreen, s.Effect, s.Cycles, s.FrameSkip,
+                    s.DSound, s.DIntro, s.Status, s.EnvironmentIndex, s.GraphicsCard, s.Sound});
+}
+
+} // namespace
+
+void WriteLauncherSettingsFile()
+{
+    platform::WriteTextLines(LauncherFile("launcher_p.dat"), LauncherSettingsLines());
+}
+
+bool WriteDefaultSettingsFile()
+{
+    return WriteDefaults(LauncherFile("launcher_p.dat"), LauncherSettingsLines(),
+                         "The launcher starts with the default settings");
 }
 
 void SetDefaultSettings()

@@ -15,6 +15,9 @@ namespace state {
 bool ReadLauncherSettingsFile();
 void WriteLauncherSettingsFile();
 void SetDefaultSettings();
+// Writes the settings just set to their defaults. A file that cannot be written (a full disk) is
+// told as a notice and the launcher goes on with the defaults; false then.
+bool WriteDefaultSettingsFile();
 
 // Whether writing an option file's defaults first makes the folders on its path.
 enum class OptionFolder
@@ -26,7 +29,8 @@ enum class OptionFolder
 // An option file of one value a line: a missing file gets defaults written first, then as many
 // values as defaults are read from it. The values come back only when the whole file read well; a
 // file that does not read well is kept aside (KeepDamagedFileAside) and the defaults are written
-// and returned in its place.
+// and returned in its place. Defaults that cannot be written (a full disk) are told as a notice
+// and returned all the same.
 std::vector<int> ReadOptionFile(const QString& path, const std::vector<int>& defaults,
                                 OptionFolder folder);
 

@@ -22,7 +22,9 @@ void TfrmMain::LoadLauncherSettings()
     if (!state::ReadLauncherSettingsFile())
     {
         state::SetDefaultSettings();
-        SaveLauncherSettings();
+        state::shared().Settings.EnvironmentIndex = qMax(0, m_setup->EnvironmentIndex());
+        // Start-up goes on when the file cannot be written (a full disk); Quit tries again.
+        state::WriteDefaultSettingsFile();
     }
     m_setup->SelectEnvironment(state::shared().Settings.EnvironmentIndex);
     LoadLanguageName();

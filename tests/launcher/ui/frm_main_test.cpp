@@ -254,6 +254,41 @@ TEST_F(MainWindowTest, QuitOnAFullDiskAsksAndKeepsTheOldSettingsFile)
     EXPECT_EQ(Settings(), "0\r\n2\r\n0\r\n3\r\n6\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
+// A first start on a full disk cannot write the default settings or option files: that is told,
+// and the launcher starts with the defaults all the same instead of ending. Quit writes them once
+// there is room.
+TEST_F(MainWindowTest, AFirstStartOnAFullDiskIsToldAndGoesOnWithTheDefaults)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    const QByteArray defaults = Settings();
+    const QByteArray amiga = m_pack->Dir().Read("launcher\\amiga_option.ini");
+    QFile::remove(m_pack->Native("launcher/launcher_p.dat"));
+    QFile::remove(m_pack->Native("launcher/amiga_option.ini"));
+    m_dialogs->shown.clear();
+    bool started = false;
+    {
+        const testsupport::FileSizeLimit full_disk(4);
+        started = Restart();
+    }
+    ASSERT_TRUE(started);
+    const QStringList told = m_dialogs->Messages();
+    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Cannot write") && told[0].contains("launcher_p.dat") &&
+                told[0].contains("The launcher starts with the default settings"))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith("Cannot write") && told[1].contains("amiga_option.ini") &&
+                told[1].contains("Its default values are used"))
+        << told[1].toStdString();
+    EXPECT_TRUE(C().chkWideScreen->isChecked());
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher/launcher_p.dat"));
+
+    C().btnQuit->click();
+    EXPECT_TRUE(m_window->Ended());
+    EXPECT_EQ(Settings(), defaults);
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini"), amiga);
+}
+
 TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)
 {
     Start();
