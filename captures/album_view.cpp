@@ -101,15 +101,17 @@ bool SetAlbumViewAside(const QString& work_dir)
 {
     if (work_dir.isEmpty())
         return false;
-    const QString view = AlbumViewDir(work_dir);
-    if (platform::fs::DirExists(view))
+    QStringList views = SetAsideViews(work_dir);
+    if (platform::fs::DirExists(AlbumViewDir(work_dir)))
     {
         int number = 0;
-        for (const QString& name : SetAsideViews(work_dir))
+        for (const QString& name : views)
             number = std::max(number, SetAsideName().match(name).captured(1).toInt());
-        platform::fs::RenameFile(view, work_dir + "album_view.old" + QString::number(number + 1));
+        const QString aside = "album_view.old" + QString::number(number + 1);
+        if (platform::fs::RenameFile(AlbumViewDir(work_dir), work_dir + aside))
+            views << aside;
     }
-    return !SetAsideViews(work_dir).isEmpty();
+    return !views.isEmpty();
 }
 
 void RemoveSetAsideAlbumViews(const QString& work_dir, const std::atomic<bool>& stop)

@@ -149,12 +149,12 @@ QString AmigaGfxSet(const TAmigaOptions& options, const QString& winuae_dir)
 
 QString AmigaTeamSetName(const TAmigaOptions& options)
 {
-    return "team database set " + state::TwoDigits(options.TeamSet + 1);
+    return state::SetName("team database", options.TeamSet);
 }
 
 QString AmigaGfxSetName(const TAmigaOptions& options)
 {
-    return "graphics set " + state::TwoDigits(options.GfxSet + 1);
+    return state::SetName("graphics", options.GfxSet);
 }
 
 } // namespace

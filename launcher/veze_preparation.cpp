@@ -42,9 +42,9 @@ TVezeSetFolders SetFoldersFor(const QString& launcher_dir, const state::TVezeOpt
     TVezeSetFolders sets;
     // A Light Edition lists only "Original": its team program files come from the first set.
     sets.TeamSet = light_edition ? 0 : options.TeamSet;
-    sets.TeamName = "team database set " + state::TwoDigits(sets.TeamSet + 1);
-    sets.GfxName = "graphics set " + state::TwoDigits(options.GfxSet + 1);
-    sets.SoundName = "sound set " + state::TwoDigits(options.SoundSet + 1);
+    sets.TeamName = state::SetName("team database", sets.TeamSet);
+    sets.GfxName = state::SetName("graphics", options.GfxSet);
+    sets.SoundName = state::SetName("sound", options.SoundSet);
     sets.Team = launcher_dir + "TEAM_SETS\\" + state::TwoDigits(sets.TeamSet + 1) + "\\";
     sets.TeamExe = sets.Team + (options.PlusPlus != 0 ? "exe++\\" : "exe\\");
     sets.Gfx = launcher_dir + "GFX_SETS\\" + state::TwoDigits(options.GfxSet + 1) + "\\";

@@ -58,7 +58,7 @@ struct GraphicsSet
 GraphicsSet ChosenSet(const char* kind, GfxList list, int index)
 {
     const QString title = GraphicsListTexts(list).value(index);
-    return {QString(kind) + " graphics set " + state::TwoDigits(index + 1) +
+    return {state::SetName(QString(kind) + " graphics", index) +
                 (title.isEmpty() ? QString() : " (" + title + ")"),
             SetFolder(kind, index)};
 }

@@ -108,6 +108,16 @@ QString WithSeparator(const QString& folder)
     return folder + u'\\';
 }
 
+// Why the source just opened as fd (-1 when the open failed, errno still telling why) cannot be
+// copied: the system's error number, EINVAL for what is no ordinary file, 0 when it can be; st then
+// describes it.
+int SourceError(int fd, struct stat* st)
+{
+    if (fd < 0 || ::fstat(fd, st) != 0)
+        return errno;
+    return S_ISREG(st->st_mode) ? 0 : EINVAL;
+}
+
 // One copy between pack paths, written whole through a batch of its own like every other copy.
 bool CopyResolved(const QString& from, const QString& to, SyncSummary& summary)
 {
@@ -116,15 +126,9 @@ bool CopyResolved(const QString& from, const QString& to, SyncSummary& summary)
     const UniqueFd in(
         ::open(QFile::encodeName(source.filePath()).constData(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (in.get() < 0 || ::fstat(in.get(), &st) != 0)
+    if (const int error = SourceError(in.get(), &st))
     {
-        const int error = errno;
         Failed(summary, source, true, error);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode))
-    {
-        Failed(summary, source, true, EINVAL);
         return false;
     }
     if (target.isDir())
@@ -324,15 +328,9 @@ SyncSummary SyncFolderFiles(const QString& src, const QString& dst)
         }
         const UniqueFd source(::openat(from.get(), file.local.constData(), O_RDONLY | O_CLOEXEC));
         struct stat source_st;
-        if (source.get() < 0 || ::fstat(source.get(), &source_st) != 0)
+        if (const int error = SourceError(source.get(), &source_st))
         {
-            const int error = errno;
             Failed(summary, source_dir, file.name, true, error);
-            continue;
-        }
-        if (!S_ISREG(source_st.st_mode))
-        {
-            Failed(summary, source_dir, file.name, true, EINVAL);
             continue;
         }
         BatchCopy::Failure failure;

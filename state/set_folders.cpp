@@ -3,6 +3,7 @@
 #include "platform/display_path.h"
 #include "platform/fs.h"
 #include "state/file_routines.h"
+#include "state/formatting.h"
 
 namespace state {
 
@@ -19,6 +20,11 @@ QString KindFolder(const QString& set_dir)
 }
 
 } // namespace
+
+QString SetName(const QString& kind, int row)
+{
+    return kind + " set " + TwoDigits(row + 1);
+}
 
 platform::Result CheckSetFolder(const QString& set, const QString& set_dir, const QString& folder)
 {

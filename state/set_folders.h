@@ -11,6 +11,10 @@ namespace state {
 // inside it. Play checks them before it copies anything, so a set the pack lacks is told instead
 // of the game running with what an earlier set left behind.
 
+// A set of a kind as messages name it, by its list row (0 is set 01): SetName("sound", 3) gives
+// "sound set 04".
+QString SetName(const QString& kind, int row);
+
 // Ok when folder (set_dir or a folder inside it, ending in "\") exists, or when the pack has no
 // sets of this kind at all (no folder above set_dir), which copies nothing as it always did.
 // Otherwise the message names the set ("team database set 05") and the folder that is missing:

@@ -33,6 +33,15 @@ QStringList ToLines(const std::vector<int>& values)
     return lines;
 }
 
+QStringList LauncherSettingsLines()
+{
+    const SharedState& state = shared();
+    const TLauncherSettings& s = state.Settings;
+    // The file order differs from the record: Sound comes last.
+    return ToLines({state.GameIndex, s.ScreenSize, s.WideScreen, s.Effect, s.Cycles, s.FrameSkip,
+                    s.DSound, s.DIntro, s.Status, s.EnvironmentIndex, s.GraphicsCard, s.Sound});
+}
+
 // Writes the defaults in place of a missing or damaged file. A file that cannot be written (a full
 // disk) must not keep the launcher from starting or a window from opening: that is told, the
 // defaults are used all the same, and the next save tries again. False when it was not written.
@@ -160,19 +169,6 @@ bool ReadLauncherSettingsFile()
     s.Sound = v[11];
     return true;
 }
-
-namespace {
-
-QStringList LauncherSettingsLines()
-{
-    const SharedState& state = shared();
-    const TLauncherSettings& s = state.Settings;
-    // The file order differs from the record: Sound comes last.
-    return ToLines({state.GameIndex, s.ScreenSize, s.WideScreen, s.Effect, s.Cycles, s.FrameSkip,
-                    s.DSound, s.DIntro, s.Status, s.EnvironmentIndex, s.GraphicsCard, s.Sound});
-}
-
-} // namespace
 
 void WriteLauncherSettingsFile()
 {
