@@ -317,13 +317,12 @@ TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldForEveryEditAboutToBeLost)
         EXPECT_EQ(dialogs->Messages().size(), told + 1) << edit.text;
     }
 
-    // An edit whose box comes from the click itself stays in the memo with its shot; the next
-    // click moves on without another box.
+    // An edit whose box comes from the row's change itself (the box then takes the click's
+    // release) stays in the memo with its shot; the next click moves on without another box.
     move_to(0);
     const qsizetype told = dialogs->Messages().size() + 1;
     type("Typed, then clicked away");
     testsupport::SelectRow(editor.lstAll, 1);
-    platform::Guarded([this] { editor.lstAllClick(); });
     ASSERT_EQ(dialogs->Messages().size(), told);
     EXPECT_EQ(editor.CurrentShot, "alpha_002.png");
     EXPECT_EQ(editor.memDesc->toPlainText(), "Typed, then clicked away");
