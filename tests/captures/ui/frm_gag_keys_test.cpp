@@ -1,9 +1,12 @@
 #include "app/program_windows.h"
 #include "captures/ui/album_editor.h"
+#include "captures/ui/frm_album_color.h"
 #include "captures/ui/frm_gag.h"
+#include "captures/ui/frm_open_project.h"
 #include "platform/ui/dialogs.h"
 #include "state/shared_state.h"
 #include "tests/captures/album_fixture.h"
+#include "tests/captures/ui/pages_fixture.h"
 #include "tests/platform/qt_printers.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/ui/modal_answers.h"
@@ -266,6 +269,50 @@ TEST_F(AlbumEditorKeysTest, ADescriptionEditedBackToWhatItWasIsNotWritten)
     EXPECT_FALSE(pack.Dir().Exists(TextOf(kWithoutDescription)));
     EXPECT_EQ(pack.Dir().Read(TextOf(1)), "About the door\r\n");
     EXPECT_EQ(QFileInfo(pack.Native(TextOf(1))).lastModified(), written);
+}
+
+// In the editor's dialogs Enter on a row does what the double click on it does (the project opens,
+// the style is taken), and no key leaves the row shown there without its choice.
+TEST_F(AlbumEditorKeysTest, EnterOnAProjectOrAStyleDoesWhatItsDoubleClickDoes)
+{
+    for (int i = 1; i <= 9; ++i)
+        pack.Dir().Write(QString("launcher/TEMP_main_%1.css").arg(i), QByteArray::number(i));
+    pack.Dir().WriteLines("launcher/trip.album", {"alpha", "1", "lake.png", "Trip", "0"});
+    capturetest::OpenedUrls opened;
+    WithEditor([&](TfrmGag* editor) {
+        testsupport::OnNextModal<captures::TfrmOpenProject>([](captures::TfrmOpenProject* open) {
+            QApplication::setActiveWindow(open);
+            open->fileAlbums->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(testsupport::Rows(open->fileAlbums),
+                      (QStringList{"new.album", "trip.album"}));
+            Press(open->fileAlbums, Qt::Key_Down);
+            Press(open->fileAlbums, Qt::Key_Space, Qt::ControlModifier);
+            EXPECT_TRUE(open->fileAlbums->currentItem()->isSelected());
+            Press(open->fileAlbums, Qt::Key_Return);
+            EXPECT_FALSE(open->isVisible()) << "Enter opened the project";
+            if (open->isVisible())
+                open->reject();
+        });
+        QTest::mouseClick(editor->btnOpen, Qt::LeftButton);
+        EXPECT_EQ(editor->ProjectName, "trip.album");
+        EXPECT_EQ(testsupport::Rows(editor->lstSelected), QStringList{"lake.png"});
+
+        testsupport::OnNextModal<captures::TfrmAlbumColor>([](captures::TfrmAlbumColor* settings) {
+            QApplication::setActiveWindow(settings);
+            settings->lstColor->setFocus(Qt::TabFocusReason);
+            Press(settings->lstColor, Qt::Key_Space, Qt::ControlModifier);
+            EXPECT_TRUE(settings->lstColor->currentItem()->isSelected());
+            Press(settings->lstColor, Qt::Key_Down);
+            Press(settings->lstColor, Qt::Key_Enter);
+            EXPECT_FALSE(settings->isVisible()) << "Enter took the style";
+            if (settings->isVisible())
+                settings->reject();
+        });
+        QTest::mouseClick(editor->btnGenerate, Qt::LeftButton);
+        EXPECT_EQ(state::shared().DialogIndex, 4);
+        EXPECT_EQ(pack.Dir().Read("launcher/temp/main.css"), "5") << "the Ocean style's sheet";
+        EXPECT_EQ(opened.urls().size(), 1);
+    });
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(ReplaysPageTest, DeleteAsksWithTheNameAndRemovesTheFile)
     EXPECT_EQ(Files().size(), 4);
     page.btnMovieDelete->click();
     ASSERT_EQ(dialogs->shown.size(), 2u);
-    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete MINE.REC?");
+    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete MINE.REC of Beta?");
     EXPECT_EQ(testsupport::Rows(page.fileMovie2), QStringList({"DUEL.REC"}));
     EXPECT_EQ(Files(), QStringList({"Duel.REC", "last.rec", "omf1.rec"}));
     EXPECT_TRUE(page.panCusSize->text().isEmpty());
@@ -257,7 +257,7 @@ TEST_F(ReplaysPageTest, DeleteKeepsTheChosenNameAcrossTheQuestion)
         page.ListReplays(); // the lists read anew, their rows made again
     };
     page.btnMovieDelete->click();
-    EXPECT_EQ(dialogs->shown.at(0).text, "Are you sure to delete A\\B.REC?");
+    EXPECT_EQ(dialogs->shown.at(0).text, "Are you sure to delete A\\B.REC of Beta?");
     EXPECT_EQ(selected_while_asked, QStringList({"A\\B.REC"}));
     EXPECT_FALSE(QFile::exists(Run("beta") + "/a\\b.rec"));
     EXPECT_EQ(pack.Dir().Read("run\\beta\\a\\b.rec"), "in a sub-folder");
