@@ -100,6 +100,9 @@ void ReplaysPage::ListReplays()
     fileMovie->addItems(lists.Automatic);
     fileMovie2->clear();
     fileMovie2->addItems(lists.Custom);
+    // No row is chosen in the lists read anew: no replay's size and date stay beside them.
+    for (QLabel* panel : {panAutoSize, panAutoDate, panCusSize, panCusDate})
+        panel->clear();
 }
 
 QString ReplaysPage::GameName() const

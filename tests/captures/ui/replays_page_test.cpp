@@ -49,6 +49,23 @@ TEST_F(ReplaysPageTest, ListsTheGameOfGameIndexInTwoLists)
     EXPECT_TRUE(page.panCusSize->text().isEmpty());
 }
 
+// The lists read anew (after a run) choose no row: no size or date of a replay stays beside them,
+// as none shows beside a list with nothing chosen.
+TEST_F(ReplaysPageTest, ListsReadAnewShowNoSizeOrDate)
+{
+    testsupport::SelectRow(page.fileMovie, 0);
+    testsupport::SelectRow(page.fileMovie2, 1);
+    ASSERT_FALSE(page.panAutoSize->text().isEmpty());
+    ASSERT_FALSE(page.panCusDate->text().isEmpty());
+    pack.Dir().Write("run\\beta\\last.rec", QByteArray(4096, 'r')); // a run wrote it anew
+    page.Reload();
+    for (const QLabel* panel :
+         {page.panAutoSize, page.panAutoDate, page.panCusSize, page.panCusDate})
+        EXPECT_EQ(panel->text(), "") << panel->objectName().toStdString();
+    EXPECT_EQ(page.fileMovie->currentRow(), -1);
+    EXPECT_EQ(page.fileMovie2->currentRow(), -1);
+}
+
 TEST_F(ReplaysPageTest, TheTabSetsReplayModeAndCopyFollowsTheSubPage)
 {
     state::shared().ReplayMode = 0;
