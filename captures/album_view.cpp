@@ -60,7 +60,10 @@ platform::Result MakeAlbumView(const QString& work_dir, const ProgressReport& pr
 {
     const QString site = work_dir + "temp\\";
     const QString view = AlbumViewDir(work_dir);
-    if (!platform::fs::MakePath(view))
+    // The view's folder is the launcher's own: a link in its place is removed as a link, and the
+    // view is made in a folder of its own, never in the folder the link points to.
+    if ((platform::fs::IsLink(view) && !platform::fs::RemoveLink(view)) ||
+        !platform::fs::MakePath(view))
         return platform::Result::Failure("The folder " + platform::fs::Resolve(view) +
                                          " cannot be made.");
     const QStringList old_files = platform::fs::ListFiles(view, "*.*");
@@ -102,7 +105,11 @@ bool SetAlbumViewAside(const QString& work_dir)
     if (work_dir.isEmpty())
         return false;
     QStringList views = SetAsideViews(work_dir);
-    if (platform::fs::DirExists(AlbumViewDir(work_dir)))
+    // A link in the view's place is no view of ours: it goes as a link, and what it points to
+    // stays as it is.
+    if (platform::fs::IsLink(AlbumViewDir(work_dir)))
+        platform::fs::RemoveLink(AlbumViewDir(work_dir));
+    else if (platform::fs::DirExists(AlbumViewDir(work_dir)))
     {
         int number = 0;
         for (const QString& name : views)
@@ -121,6 +128,12 @@ void RemoveSetAsideAlbumViews(const QString& work_dir, const std::atomic<bool>& 
     for (const QString& name : SetAsideViews(work_dir))
     {
         const QString folder = work_dir + name + "\\";
+        // A link named as a view set aside is removed as a link, never followed.
+        if (platform::fs::IsLink(folder))
+        {
+            platform::fs::RemoveLink(folder);
+            continue;
+        }
         if (!DeleteFiles(folder, platform::fs::ListFiles(folder, "*.*"), {}, &stop))
             return;
         platform::fs::RemoveDir(folder);

@@ -12,7 +12,9 @@ namespace captures {
 
 // The album shown through the desktop opener lives beside the album's temp folder: the opener does
 // not wait for the browser, and closing the album editor empties temp\ while the browser may still
-// show the album. Each Generate & View replaces the view; program start removes it.
+// show the album. Each Generate & View replaces the view; program start removes it. The view's
+// folders are the launcher's own: a symbolic link found in the place of one (or named as a view
+// set aside) is removed as a link, never followed into the folder it points to.
 
 // The view's folder: work_dir + "album_view\".
 QString AlbumViewDir(const QString& work_dir);

@@ -360,6 +360,24 @@ bool RemoveDir(const QString& dir)
     return removed;
 }
 
+bool IsLink(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(Resolve(path)).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool RemoveLink(const QString& path)
+{
+    const QString native = Resolve(path);
+    const QByteArray name = QFile::encodeName(native);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    const bool removed = ::unlink(name.constData()) == 0;
+    Changed(native);
+    return removed;
+}
+
 std::optional<QByteArray> ReadFile(const QString& path)
 {
     const QString native = Resolve(path);

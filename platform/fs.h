@@ -61,6 +61,14 @@ bool LinkFile(const QString& src, const QString& dst);
 bool MakePath(const QString& dir);  // creates the folder and its parents
 bool RemoveDir(const QString& dir); // an empty folder
 
+// Whether path names a symbolic link, whatever it points to (a folder, a file, nothing). The other
+// calls here follow a link as the thing it points to.
+bool IsLink(const QString& path);
+// Removes the symbolic link path itself, never what it points to; false when path is no link or
+// it cannot be removed. For folders that are the program's own, where a link the user put there
+// must never lead the program into a folder elsewhere.
+bool RemoveLink(const QString& path);
+
 std::optional<QByteArray> ReadFile(const QString& path);
 // Writes the whole file through a temporary file and a rename: whole or not at all.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -11,8 +11,14 @@ constexpr int kNamedFiles = 3;
 
 QString DeleteQuestion(const QString& are_you_sure, const QStringList& names)
 {
+    return DeleteQuestion(are_you_sure, names, QString());
+}
+
+QString DeleteQuestion(const QString& are_you_sure, const QStringList& names, const QString& game)
+{
+    const QString of_game = game.isEmpty() ? QString() : " of " + game;
     if (names.isEmpty())
-        return are_you_sure + "?";
+        return are_you_sure + of_game + "?";
     const QStringList named = names.mid(0, kNamedFiles);
     const qsizetype more = names.size() - named.size();
     QString listed;
@@ -22,7 +28,7 @@ QString DeleteQuestion(const QString& are_you_sure, const QStringList& names)
         listed = named.mid(0, named.size() - 1).join(", ") + " and " + named.last();
     else
         listed = named.value(0);
-    return are_you_sure + " " + listed + "?";
+    return are_you_sure + " " + listed + of_game + "?";
 }
 
 } // namespace state

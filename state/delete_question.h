@@ -10,5 +10,9 @@ namespace state {
 // so the question itself has to say which files the Yes acts on. Of many files it names the first
 // few and tells how many more ("a.png, b.png, c.png and 4 more"), so the box stays small.
 QString DeleteQuestion(const QString& are_you_sure, const QStringList& names);
+// The same for files of one game, named after them ("... sws_003.avi of Alpha Caverns?"): a page
+// that goes back to its first game on its own (after a box closes) may show another game's files
+// of the same names under the question. An empty game names none.
+QString DeleteQuestion(const QString& are_you_sure, const QStringList& names, const QString& game);
 
 } // namespace state

@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 
 #include <QComboBox>
@@ -95,6 +96,8 @@ TfrmAlbumColor::TfrmAlbumColor(QWidget* parent) : QDialog(parent)
             platform::GuardedSlot(this, &TfrmAlbumColor::lstColorClick));
     connect(lstColor, &QListWidget::itemDoubleClicked, this,
             platform::GuardedSlot(this, &TfrmAlbumColor::btnOkClick));
+    // The style previewed is the one OK takes: no key leaves the list without a chosen style.
+    state::KeepCurrentRowSelected(lstColor);
     connect(btnOk, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmAlbumColor::btnOkClick));
     connect(btnCancel, &QPushButton::clicked, this,

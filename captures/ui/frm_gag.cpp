@@ -16,6 +16,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
 
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -135,20 +137,18 @@ void TfrmGag::BuildControls()
             [this] { SetAllSelected(lstSelected, true); });
     connect(btnUnselectAllSelected, &QPushButton::clicked, this,
             [this] { SetAllSelected(lstSelected, false); });
+    // A list's click runs on every change of its shown row, by a key as by the mouse. A press that
+    // takes the focus from an edited memo may raise the "Cannot write" box, which then takes the
+    // press's release: the press itself has moved the row by then, so the preview and the memo
+    // never show one shot under another shot's highlight.
+    state::OnShownRowChange(lstAll, [this] { platform::Guarded([this] { lstAllClick(); }); });
+    state::OnShownRowChange(lstSelected,
+                            [this] { platform::Guarded([this] { lstSelectedClick(); }); });
+    // A click on the row already highlighted moves on to it when a box kept the shot before.
     connect(lstAll, &QListWidget::itemClicked, this,
             platform::GuardedSlot(this, &TfrmGag::lstAllClick));
     connect(lstSelected, &QListWidget::itemClicked, this,
             platform::GuardedSlot(this, &TfrmGag::lstSelectedClick));
-    // A press that takes the focus from an edited memo may raise the "Cannot write" box, which then
-    // takes the press's release, so no click follows. The press moves on by itself: the preview
-    // and the memo never show one shot under another shot's highlight.
-    for (QListWidget* list : {lstAll, lstSelected})
-    {
-        connect(list, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-            if (item->text() != CurrentShot)
-                platform::Guarded([this, item] { ShowShot(item->text()); });
-        });
-    }
 }
 
 QString TfrmGag::CaptureFolder() const
@@ -165,17 +165,20 @@ void TfrmGag::InitEditor()
                                ? state.LIni.GameFolder[m_game]
                                : QString();
     CurrentShot.clear();
+    m_shown_list = nullptr;
     m_lost_edit_told = false;
-    memDesc->clear();
     imgView->clear();
     prgPercen->setValue(0);
     NewProject();
     LoadScreenshotList();
     if (lstAll->count() > 0)
     {
+        const QSignalBlocker quiet(lstAll); // chosen here, shown by the click below
         lstAll->setCurrentRow(lstAll->count() - 1);
-        lstAllClick();
     }
+    lstAllClick();
+    if (!m_shown_list)
+        ShowShot({});
 }
 
 void TfrmGag::UpdateAlbumCaption()
@@ -393,40 +396,63 @@ void TfrmGag::btnClearClick()
 
 void TfrmGag::ShowShot(const QString& name)
 {
-    // An edit not yet stored (the memo kept the focus) is stored before another shot takes it.
+    // An edit not yet stored (the memo kept the focus) is stored for its own shot before another
+    // shot takes the memo.
     SaveScreenshotDesc();
-    const std::optional<QString> shot = platform::fs::ListedChild(CaptureFolder(), name);
+    const std::optional<QString> shot =
+        name.isEmpty() ? std::nullopt : platform::fs::ListedChild(CaptureFolder(), name);
     platform::picture::Show(imgView, shot ? platform::picture::Read(*shot) : QImage());
     CurrentShot = name;
     LoadScreenshotDesc();
 }
 
+void TfrmGag::FollowList(QListWidget* list)
+{
+    const int row = state::ShownRow(list);
+    if (row >= 0)
+    {
+        m_shown_list = list;
+        const QString name = list->item(row)->text();
+        if (name != CurrentShot)
+            ShowShot(name);
+    }
+    else if (m_shown_list == list)
+    {
+        // The row shown is no longer chosen (unselected, or gone): no shot is shown.
+        m_shown_list = nullptr;
+        ShowShot({});
+    }
+}
+
 void TfrmGag::lstAllClick()
 {
-    if (const QListWidgetItem* item = lstAll->currentItem())
-        ShowShot(item->text());
+    FollowList(lstAll);
 }
 
 void TfrmGag::lstSelectedClick()
 {
-    if (const QListWidgetItem* item = lstSelected->currentItem())
-        ShowShot(item->text());
+    FollowList(lstSelected);
 }
 
 void TfrmGag::LoadScreenshotDesc()
 {
     memDesc->clear();
+    m_loaded_desc.clear();
+    // Without a shot there is nothing to describe: nothing typed is lost for want of one.
+    memDesc->setEnabled(!CurrentShot.isEmpty());
     const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     if (path && platform::fs::FileExists(*path))
         memDesc->setPlainText(
             platform::ReadTextLines(*path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
+    m_loaded_desc = memDesc->toPlainText();
     memDesc->document()->setModified(false);
 }
 
 void TfrmGag::SaveScreenshotDesc()
 {
-    // Only an edit is written: a shot without a description keeps having no file.
-    if (CurrentShot.isEmpty() || !memDesc->document()->isModified())
+    // Only an edit is written: a shot without a description keeps having no file, also when text
+    // was typed and taken back.
+    if (CurrentShot.isEmpty() || memDesc->toPlainText() == m_loaded_desc)
         return;
     const std::optional<QString> path = ScreenshotDescriptionPath(CaptureFolder(), CurrentShot);
     try
@@ -446,6 +472,7 @@ void TfrmGag::SaveScreenshotDesc()
         m_lost_edit_told = true;
         throw;
     }
+    m_loaded_desc = memDesc->toPlainText();
     memDesc->document()->setModified(false);
 }
 

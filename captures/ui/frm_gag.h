@@ -59,7 +59,7 @@ public:
     QString ProjectName;
     TAlbum Album;
     int AlbumSaved = 0;
-    QString CurrentShot;
+    QString CurrentShot; // the shot whose preview shows and whose description the memo holds
 
     void FormActivate() override { InitEditor(); }
     void InitEditor();
@@ -107,8 +107,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Stores the memo's edit for the shot it was typed for, then shows name (none when empty) with
+    // its description.
     void ShowShot(const QString& name);
-    int m_game = -1;               // the game of this showing
+    // The click of a list: shows its shown row's shot; when the list whose row was shown shows
+    // none, no shot.
+    void FollowList(QListWidget* list);
+    int m_game = -1;                     // the game of this showing
+    QListWidget* m_shown_list = nullptr; // the list whose shown row the preview shows
+    // The description as it was read for CurrentShot, or last written: the memo is written only
+    // when its text differs.
+    QString m_loaded_desc;
     bool m_lost_edit_told = false; // the memo's edit could not be written, and that was told
     void SetProgress(int percent);
 };

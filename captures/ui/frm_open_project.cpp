@@ -9,6 +9,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
@@ -35,6 +36,9 @@ void TfrmOpenProject::BuildControls()
             platform::GuardedSlot(this, &TfrmOpenProject::btnOkClick));
     connect(fileAlbums, &QListWidget::itemDoubleClicked, this,
             platform::GuardedSlot(this, &TfrmOpenProject::btnOkClick));
+    // OK and Delete take the highlighted project, and Enter on it opens it as a double click does.
+    state::KeepCurrentRowSelected(fileAlbums);
+    state::OnEnterOnRow(fileAlbums, [this] { platform::Guarded([this] { btnOkClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmOpenProject::btnCancelClick));
     connect(btnDelete, &QPushButton::clicked, this,

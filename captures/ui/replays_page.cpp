@@ -12,6 +12,7 @@
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
@@ -60,6 +61,10 @@ ReplaysPage::ReplaysPage(state::SharedState& shared, state::MainWindow& main_win
     {
         connect(list, &QListWidget::itemDoubleClicked, this,
                 platform::GuardedSlot(this, &ReplaysPage::btnMovieViewClick));
+        // The row whose size and date show is the one Play, Delete and Copy take, and Enter on it
+        // plays as a double click does.
+        state::KeepCurrentRowSelected(list);
+        state::OnEnterOnRow(list, [this] { platform::Guarded([this] { btnMovieViewClick(); }); });
     }
     connect(pagMovie, &QTabWidget::currentChanged, this, [this](int index) {
         if (pagMovie->widget(index) == tabMovieAuto)
@@ -72,7 +77,7 @@ ReplaysPage::ReplaysPage(state::SharedState& shared, state::MainWindow& main_win
     ConnectClick(btnRename, &ReplaysPage::btnRenameClick);
 
     m_chosen = new state::ChoiceAtPress<ChosenReplay>(pagMovie, [this] {
-        return ChosenReplay{pagMovie->currentWidget(), m_folder,
+        return ChosenReplay{pagMovie->currentWidget(), m_folder, GameName(),
                             state::SelectedRowTexts(VisibleSubPage().list).value(0)};
     });
     m_chosen->Watch(btnMovieDelete);
@@ -86,7 +91,8 @@ void ReplaysPage::ConnectClick(QPushButton* button, void (ReplaysPage::*handler)
 
 void ReplaysPage::ListReplays()
 {
-    m_folder = captures::ReplayFolder(m_shared, m_shared.GameIndex);
+    m_game = m_shared.GameIndex;
+    m_folder = captures::ReplayFolder(m_shared, m_game);
     const TReplayLists lists = captures::ListReplays(m_folder);
     const QSignalBlocker quiet_automatic(fileMovie);
     const QSignalBlocker quiet_custom(fileMovie2);
@@ -94,6 +100,16 @@ void ReplaysPage::ListReplays()
     fileMovie->addItems(lists.Automatic);
     fileMovie2->clear();
     fileMovie2->addItems(lists.Custom);
+    // No row is chosen in the lists read anew: no replay's size and date stay beside them.
+    for (QLabel* panel : {panAutoSize, panAutoDate, panCusSize, panCusDate})
+        panel->clear();
+}
+
+QString ReplaysPage::GameName() const
+{
+    const std::vector<QString>& names = m_shared.LIni.GameName;
+    return m_game >= 0 && m_game < static_cast<int>(names.size()) ? names[std::size_t(m_game)]
+                                                                  : QString();
 }
 
 ReplaysPage::SubPage ReplaysPage::SubPageOf(const QWidget* sub_page) const
@@ -151,7 +167,7 @@ void ReplaysPage::fileMovie2Click()
 
 void ReplaysPage::btnMovieViewClick()
 {
-    if (!VisibleSubPage().list->currentItem())
+    if (state::ShownRow(VisibleSubPage().list) < 0)
         return;
     // The game's own menu plays the replay; Play only skips the start-up dialog.
     m_shared.ReplayMode = 1;
@@ -165,8 +181,9 @@ void ReplaysPage::btnMovieDeleteClick()
     if (!ShowChosen(chosen))
         return;
     const SubPage page = SubPageOf(chosen.sub_page);
+    // The page shows no game: the question names it beside the replay.
     const QString text =
-        state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete], {chosen.name});
+        state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete], {chosen.name}, chosen.game);
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(), text) !=
         platform::dialogs::Answer::Yes)
     {
@@ -175,7 +192,12 @@ void ReplaysPage::btnMovieDeleteClick()
     const std::optional<QString> path = platform::fs::ListedChild(chosen.folder, chosen.name);
     const bool gone = path && DeleteCaptureFile(*path);
     if (gone && m_folder == chosen.folder)
+    {
         state::RemoveRowTexts(page.list, {chosen.name});
+        // No row is chosen once the chosen one has gone, as the emptied panels show.
+        const QSignalBlocker quiet(page.list);
+        page.list->setCurrentRow(-1);
+    }
     page.size->clear();
     page.date->clear();
     if (!gone)

@@ -85,8 +85,11 @@ private:
     {
         QWidget* sub_page = nullptr;
         QString folder;
+        QString game; // the name of the folder's game
         QString name; // empty: none
     };
+    // The name of the game whose replays the lists show.
+    QString GameName() const;
     // Shows the chosen sub-page with the chosen replay selected, before a question about it;
     // false when it is listed no more.
     bool ShowChosen(const ChosenReplay& chosen);
@@ -95,6 +98,7 @@ private:
     state::SharedState& m_shared;
     state::MainWindow& m_main_window;
     QString m_folder;
+    int m_game = -1; // the game of m_folder
     // The replay as the user saw it when pressing Delete or Copy.
     state::ChoiceAtPress<ChosenReplay>* m_chosen = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "state/main_window.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
@@ -49,8 +50,9 @@ ScreenshotsPage::ScreenshotsPage(state::SharedState& shared, state::MainWindow& 
 
     connect(cmbName2, &QComboBox::activated, this,
             platform::GuardedSlot(this, &ScreenshotsPage::cmbName2Click));
-    connect(fileList, &QListWidget::currentRowChanged, this,
-            platform::GuardedSlot(this, &ScreenshotsPage::fileList_Click));
+    // The preview follows the row the list shows as chosen, by a key as by a click: Delete acts
+    // on the selected rows, so a current row the keyboard left unselected previews nothing.
+    state::OnShownRowChange(fileList, [this] { platform::Guarded([this] { fileList_Click(); }); });
     ConnectClick(btnSelect2, &ScreenshotsPage::btnSelect2Click);
     ConnectClick(btnDelete, &ScreenshotsPage::btnDeleteClick);
     ConnectClick(btbBlowser, &ScreenshotsPage::btbBlowserClick);
@@ -140,9 +142,14 @@ void ScreenshotsPage::LoadScreenshotList()
 
 bool ScreenshotsPage::ShowSelectedScreenshot()
 {
-    const int row = fileList->currentRow();
-    if (row < 0 || row >= fileList->count())
+    const int row = state::ShownRow(fileList);
+    if (row < 0)
+    {
+        ClearPreview();
+        const QString folder = ScreenshotFolder();
+        fileList->setToolTip(folder.isEmpty() ? QString() : platform::fs::Resolve(folder));
         return true;
+    }
     const QString name = fileList->item(row)->text();
     const std::optional<QString> path = platform::fs::ListedChild(ScreenshotFolder(), name);
     if (!path || !LoadPngIntoImage(*path, imgView))
@@ -189,10 +196,13 @@ void ScreenshotsPage::btnDeleteClick()
     const QStringList names = ShowChosen(chosen);
     if (names.isEmpty())
         return;
-    // The box covers the list: the question names the screenshots (their companions go with them).
+    // The box covers the list: the question names the screenshots (their companions go with them)
+    // and their game.
     if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
                                     state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete],
-                                                          names)) != platform::dialogs::Answer::Yes)
+                                                          names,
+                                                          cmbName2->itemText(chosen.game))) !=
+        platform::dialogs::Answer::Yes)
     {
         return;
     }
@@ -208,6 +218,10 @@ void ScreenshotsPage::btnDeleteClick()
             state::RemoveRowTexts(fileList, {name});
         ClearPreview();
     }
+    // The rows that went took the current row along: a row still selected there (its file could
+    // not go) is shown as chosen, else nothing.
+    if (listed)
+        ShowSelectedScreenshot();
     if (!left.isEmpty())
         platform::dialogs::ShowMessage(DeletionFailedText(left));
 }

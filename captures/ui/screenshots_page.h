@@ -21,7 +21,8 @@ namespace captures {
 
 // The main window's S'Shots page: the PNG screenshots DOSBox saved into a game's capture folder,
 // newest last, a preview of the selected one with its size and date in the list's hint, deletion
-// with the companion files, the screenshot browser, the album and the folder itself.
+// with the companion files, the screenshot browser, the album and the folder itself. Delete acts
+// on the selected rows; the preview shows the current row only while it is one of them.
 //
 // The main window drives it as a CapturePage: SetGames fills cmbName2 with the pack's games;
 // Reload (btnSelect2Click) shows the folder again at start-up and after a run, ResetSelection goes
@@ -60,8 +61,9 @@ public:
 
     // Fills fileList for the game of cmbName2, oldest first.
     void LoadScreenshotList();
-    // Previews the current row and puts its size and date in the list's hint. A file that is gone
-    // or does not decode leaves the preview blank and says so in the hint; false then.
+    // Previews the shown row (the current row while it is selected) and puts its size and date in
+    // the list's hint; without one the preview is blank and the hint names the folder. A file that
+    // is gone or does not decode leaves the preview blank and says so in the hint; false then.
     bool ShowSelectedScreenshot();
 
     QComboBox* cmbName2 = nullptr;

@@ -11,6 +11,7 @@
 #include "state/delete_question.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
 
@@ -60,6 +61,10 @@ VideosPage::VideosPage(state::SharedState& shared, QWidget* parent)
             platform::GuardedSlot(this, &VideosPage::fileVideoClick));
     connect(fileVideo, &QListWidget::itemDoubleClicked, this,
             platform::GuardedSlot(this, &VideosPage::btnVideoViewClick));
+    // The row whose size and date show is the one Play, Rename and Delete take, and Enter on it
+    // plays it as a double click does.
+    state::KeepCurrentRowSelected(fileVideo);
+    state::OnEnterOnRow(fileVideo, [this] { platform::Guarded([this] { btnVideoViewClick(); }); });
     connect(SpeedButton1, &QToolButton::clicked, this,
             platform::GuardedSlot(this, &VideosPage::SpeedButton1Click));
     ConnectClick(btnSelect4, &VideosPage::btnSelect4Click);
@@ -153,9 +158,10 @@ void VideosPage::fileVideoClick()
 
 void VideosPage::btnVideoViewClick()
 {
-    QListWidgetItem* row = fileVideo->currentItem();
-    if (!row)
+    const int shown = state::ShownRow(fileVideo);
+    if (shown < 0)
         return;
+    const QListWidgetItem* row = fileVideo->item(shown);
     // The desktop's video player, never as a program: a video file may carry execute bits.
     if (const std::optional<QString> path = platform::fs::ListedChild(VideoFolder(), row->text()))
         Open(*path);
@@ -206,10 +212,11 @@ void VideosPage::btnVideoDeleteClick()
     const QStringList names = ShowChosen(chosen);
     if (names.isEmpty())
         return;
-    // The box covers the list: the question names the video.
-    if (platform::dialogs::AskYesNo(
-            platform::dialogs::ApplicationTitle(),
-            state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete], {names.first()})) !=
+    // The box covers the list: the question names the video and its game.
+    if (platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),
+                                    state::DeleteQuestion(m_shared.Msg[state::kAreYouSureToDelete],
+                                                          {names.first()},
+                                                          cmbName4->itemText(chosen.game))) !=
         platform::dialogs::Answer::Yes)
     {
         return;
@@ -218,7 +225,12 @@ void VideosPage::btnVideoDeleteClick()
     const std::optional<QString> path = platform::fs::ListedChild(folder, names.first());
     const bool gone = path && DeleteCaptureFile(*path);
     if (gone && cmbName4->currentIndex() == chosen.game)
+    {
         state::RemoveRowTexts(fileVideo, names);
+        // No row is chosen once the chosen one has gone, as the emptied panels show.
+        const QSignalBlocker quiet(fileVideo);
+        fileVideo->setCurrentRow(-1);
+    }
     ClearSizeAndDate();
     if (!gone)
         platform::dialogs::ShowMessage(DeletionFailedText({ShownPath(folder, names.first())}));

@@ -179,12 +179,13 @@ TEST_F(AlbumViewOfASiteTest, TheViewSharesTheSiteFilesWhichNoLaterGenerationChan
 
 TEST_F(AlbumViewOfASiteTest, WhereNoLinkCanBeMadeTheViewIsACopy)
 {
+    // The site lies on another filesystem than the view.
     const std::unique_ptr<QTemporaryDir> elsewhere =
         albumtest::FolderOnAnotherFilesystem(dir.Path());
     if (!elsewhere)
         GTEST_SKIP() << "no second filesystem (/dev/shm)";
     dir.MakeDir("launcher");
-    ASSERT_TRUE(QFile::link(elsewhere->path(), dir.Native("launcher/album_view")));
+    ASSERT_TRUE(QFile::link(elsewhere->path(), dir.Native("launcher/temp")));
     Generate("An album");
 
     const platform::Result made = captures::MakeAlbumView(work);
@@ -197,6 +198,72 @@ TEST_F(AlbumViewOfASiteTest, WhereNoLinkCanBeMadeTheViewIsACopy)
             << file.toStdString();
         EXPECT_EQ(albumtest::NameCount(dir.Native("launcher/temp/" + file)), 1)
             << file.toStdString();
+    }
+}
+
+// A link in the view's place, or named as a view set aside, is removed as a link: the start never
+// deletes the files of the folder it points to, and Generate & View makes the view in a folder of
+// its own instead of writing into that folder.
+TEST(AlbumView, ALinkInAViewsPlaceIsRemovedAsALinkNeverFollowed)
+{
+    struct Case
+    {
+        const char* name;
+        const char* link;   // in the launcher folder
+        const char* target; // "": a link to nothing
+    };
+    const Case cases[] = {
+        {"the view, to a folder", "album_view", "photos"},
+        {"the view in another case, to a folder", "Album_View", "photos"},
+        {"the view, to a file", "album_view", "photos/holiday.png"},
+        {"the view, to nothing", "album_view", ""},
+        {"a view set aside, to a folder", "album_view.old1", "photos"},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool generate : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.name) + (generate ? ", Generate & View" : ", start"));
+            testsupport::TempDir dir;
+            const QString work = dir.Path() + "\\launcher\\";
+            dir.Write("photos/holiday.png", "the user's");
+            dir.Write("photos/trip/day_1.png", "the user's too");
+            dir.Write("launcher/temp/index.html", "the editor's site");
+            const QString target =
+                QString(c.target).isEmpty() ? dir.Native("gone") : dir.Native(c.target);
+            ASSERT_TRUE(QFile::link(target, dir.Native(QString("launcher/") + c.link)));
+
+            if (generate)
+            {
+                const platform::Result made = captures::MakeAlbumView(work);
+                ASSERT_TRUE(made.Ok) << made.Message.toStdString();
+            }
+            else
+            {
+                captures::SetAlbumViewAside(work);
+                captures::RemoveSetAsideAlbumViews(work, std::atomic<bool>(false));
+            }
+
+            EXPECT_EQ(dir.Read("photos/holiday.png"), "the user's");
+            EXPECT_EQ(dir.Read("photos/trip/day_1.png"), "the user's too");
+            EXPECT_EQ(QDir(dir.Native("photos")).entryList(QDir::Files), QStringList{"holiday.png"})
+                << "nothing written into the user's folder";
+            const QDir launcher(dir.Native("launcher"));
+            const QStringList views = launcher.entryList(
+                {"album_view*"}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            if (generate && QString(c.link).startsWith("album_view.old"))
+                continue; // not the view's place: Generate & View leaves it to the next start
+            if (generate)
+            {
+                ASSERT_EQ(views, QStringList{"album_view"});
+                EXPECT_FALSE(QFileInfo(dir.Native("launcher/album_view")).isSymLink());
+                EXPECT_EQ(dir.Read("launcher/album_view/index.html"), "the editor's site");
+            }
+            else
+            {
+                EXPECT_EQ(views, QStringList{}) << "the link is gone";
+            }
+        }
     }
 }
 

@@ -256,6 +256,35 @@ TEST(FsFiles, LinkGivesAFileASecondName)
     EXPECT_FALSE(dir.Exists("Album/View/new"));
 }
 
+// A symbolic link is removed as the link it is, whatever it points to, and what it points to
+// stays; anything that is no link is left alone.
+TEST(FsFiles, ALinkIsRemovedAsALink)
+{
+    TempDir dir;
+    dir.Write("elsewhere/keep.html", "the user's");
+    dir.Write("file.txt", "a file");
+    dir.MakeDir("Album/folder");
+    ASSERT_TRUE(QFile::link(dir.Native("elsewhere"), dir.Native("Album/View")));
+    ASSERT_TRUE(QFile::link(dir.Native("file.txt"), dir.Native("Album/to_file")));
+    ASSERT_TRUE(QFile::link(dir.Native("gone"), dir.Native("Album/to_nothing")));
+    for (const char* link : {"album\\view\\", "ALBUM\\TO_FILE", "album\\to_nothing"})
+    {
+        SCOPED_TRACE(link);
+        EXPECT_TRUE(fs::IsLink(dir.Path() + "\\" + link));
+        EXPECT_TRUE(fs::RemoveLink(dir.Path() + "\\" + link));
+        EXPECT_FALSE(fs::IsLink(dir.Path() + "\\" + link));
+        EXPECT_FALSE(fs::Exists(dir.Path() + "\\" + link));
+    }
+    EXPECT_EQ(dir.Read("elsewhere/keep.html"), "the user's");
+    EXPECT_EQ(dir.Read("file.txt"), "a file");
+    for (const char* other : {"album\\folder", "file.txt", "album\\missing"})
+    {
+        EXPECT_FALSE(fs::IsLink(dir.Path() + "\\" + other)) << other;
+        EXPECT_FALSE(fs::RemoveLink(dir.Path() + "\\" + other)) << other;
+    }
+    EXPECT_TRUE(QFileInfo(dir.Native("Album/folder")).isDir());
+}
+
 TEST(FsFiles, AWriteThatFailsOnAFullDiskKeepsTheOldFile)
 {
     TempDir dir;

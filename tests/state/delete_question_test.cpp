@@ -28,4 +28,15 @@ TEST(DeleteQuestion, NamesWhatGoes)
     }
 }
 
+TEST(DeleteQuestion, NamesTheGameAfterItsFiles)
+{
+    EXPECT_EQ(state::DeleteQuestion("Are you sure to delete", {"sws_003.avi"}, "Alpha Caverns"),
+              "Are you sure to delete sws_003.avi of Alpha Caverns?");
+    EXPECT_EQ(state::DeleteQuestion("Are you sure to delete", {"1.png", "2.png", "3.png", "4.png"},
+                                    "Beta Towers"),
+              "Are you sure to delete 1.png, 2.png, 3.png and 1 more of Beta Towers?");
+    EXPECT_EQ(state::DeleteQuestion("Are you sure to delete", {"a.rec"}, ""),
+              "Are you sure to delete a.rec?");
+}
+
 } // namespace

@@ -317,13 +317,12 @@ TEST_F(AlbumEditorTest, AnUnwritableDescriptionIsToldForEveryEditAboutToBeLost)
         EXPECT_EQ(dialogs->Messages().size(), told + 1) << edit.text;
     }
 
-    // An edit whose box comes from the click itself stays in the memo with its shot; the next
-    // click moves on without another box.
+    // An edit whose box comes from the row's change itself (the box then takes the click's
+    // release) stays in the memo with its shot; the next click moves on without another box.
     move_to(0);
     const qsizetype told = dialogs->Messages().size() + 1;
     type("Typed, then clicked away");
     testsupport::SelectRow(editor.lstAll, 1);
-    platform::Guarded([this] { editor.lstAllClick(); });
     ASSERT_EQ(dialogs->Messages().size(), told);
     EXPECT_EQ(editor.CurrentShot, "alpha_002.png");
     EXPECT_EQ(editor.memDesc->toPlainText(), "Typed, then clicked away");
@@ -579,8 +578,8 @@ TEST_F(AlbumEditorTest, ASaveThatCannotWriteKeepsTheProjectAndSaysSo)
     EXPECT_EQ(editor.windowTitle(), "Album Generator - trip.album");
 }
 
-// Where the view cannot share the site's files (it lies on another filesystem), its files are
-// copied while the window goes on: once the site is written the bar starts again from 0 and
+// Where the view cannot share the site's files (the site lies on another filesystem), its files
+// are copied while the window goes on: once the site is written the bar starts again from 0 and
 // moves, repainted, as the view's files go.
 TEST_F(AlbumEditorTest, TheBarMovesWhileTheViewIsCopied)
 {
@@ -588,7 +587,7 @@ TEST_F(AlbumEditorTest, TheBarMovesWhileTheViewIsCopied)
         albumtest::FolderOnAnotherFilesystem(pack.Root());
     if (!elsewhere)
         GTEST_SKIP() << "no second filesystem (/dev/shm)";
-    ASSERT_TRUE(QFile::link(elsewhere->path(), pack.Native("launcher/album_view")));
+    ASSERT_TRUE(QFile::link(elsewhere->path(), pack.Native("launcher/temp")));
     const QString last_page = pack.Native("launcher/temp/alpha_001.html");
     QList<int> after_site;
     QObject::connect(editor.prgPercen, &QProgressBar::valueChanged, [&](int value) {

@@ -49,6 +49,23 @@ TEST_F(ReplaysPageTest, ListsTheGameOfGameIndexInTwoLists)
     EXPECT_TRUE(page.panCusSize->text().isEmpty());
 }
 
+// The lists read anew (after a run) choose no row: no size or date of a replay stays beside them,
+// as none shows beside a list with nothing chosen.
+TEST_F(ReplaysPageTest, ListsReadAnewShowNoSizeOrDate)
+{
+    testsupport::SelectRow(page.fileMovie, 0);
+    testsupport::SelectRow(page.fileMovie2, 1);
+    ASSERT_FALSE(page.panAutoSize->text().isEmpty());
+    ASSERT_FALSE(page.panCusDate->text().isEmpty());
+    pack.Dir().Write("run\\beta\\last.rec", QByteArray(4096, 'r')); // a run wrote it anew
+    page.Reload();
+    for (const QLabel* panel :
+         {page.panAutoSize, page.panAutoDate, page.panCusSize, page.panCusDate})
+        EXPECT_EQ(panel->text(), "") << panel->objectName().toStdString();
+    EXPECT_EQ(page.fileMovie->currentRow(), -1);
+    EXPECT_EQ(page.fileMovie2->currentRow(), -1);
+}
+
 TEST_F(ReplaysPageTest, TheTabSetsReplayModeAndCopyFollowsTheSubPage)
 {
     state::shared().ReplayMode = 0;
@@ -92,7 +109,7 @@ TEST_F(ReplaysPageTest, DeleteAsksWithTheNameAndRemovesTheFile)
     EXPECT_EQ(Files().size(), 4);
     page.btnMovieDelete->click();
     ASSERT_EQ(dialogs->shown.size(), 2u);
-    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete MINE.REC?");
+    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete MINE.REC of Beta?");
     EXPECT_EQ(testsupport::Rows(page.fileMovie2), QStringList({"DUEL.REC"}));
     EXPECT_EQ(Files(), QStringList({"Duel.REC", "last.rec", "omf1.rec"}));
     EXPECT_TRUE(page.panCusSize->text().isEmpty());
@@ -257,7 +274,7 @@ TEST_F(ReplaysPageTest, DeleteKeepsTheChosenNameAcrossTheQuestion)
         page.ListReplays(); // the lists read anew, their rows made again
     };
     page.btnMovieDelete->click();
-    EXPECT_EQ(dialogs->shown.at(0).text, "Are you sure to delete A\\B.REC?");
+    EXPECT_EQ(dialogs->shown.at(0).text, "Are you sure to delete A\\B.REC of Beta?");
     EXPECT_EQ(selected_while_asked, QStringList({"A\\B.REC"}));
     EXPECT_FALSE(QFile::exists(Run("beta") + "/a\\b.rec"));
     EXPECT_EQ(pack.Dir().Read("run\\beta\\a\\b.rec"), "in a sub-folder");

@@ -178,7 +178,8 @@ TEST_F(ScreenshotsPageTest, DeleteRemovesTheChosenScreenshotsWithTheirCompanions
     page.btnDelete->click();
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_EQ(dialogs->shown[1].kind, "yesno");
-    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete alpha_000.png and alpha_002.png?");
+    EXPECT_EQ(dialogs->shown[1].text,
+              "Are you sure to delete alpha_000.png and alpha_002.png of Alpha?");
     EXPECT_EQ(testsupport::Rows(page.fileList), QStringList({"alpha_001.png"}));
     EXPECT_EQ(QDir(Capture("alpha")).entryList(QDir::Files), QStringList({"alpha_001.png"}));
     EXPECT_FALSE(PreviewShown());
@@ -200,10 +201,10 @@ TEST_F(ScreenshotsPageTest, DeleteNamesTheScreenshotsThatGo)
         QString question;
     };
     const Case cases[] = {
-        {"one row", {2}, "Are you sure to delete sws_003.png?"},
+        {"one row", {2}, "Are you sure to delete sws_003.png of Alpha?"},
         {"several rows",
          {0, 1, 3, 4, 6},
-         "Are you sure to delete sws_001.png, sws_002.png, sws_004.png and 2 more?"},
+         "Are you sure to delete sws_001.png, sws_002.png, sws_004.png and 2 more of Alpha?"},
     };
     for (const Case& c : cases)
     {

@@ -149,7 +149,7 @@ TEST_F(VideosPageTest, DeleteAsksAndReportsAFailure)
     page.btnVideoDelete->click();
     EXPECT_EQ(Files().size(), 2);
     page.btnVideoDelete->click();
-    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete alpha_001.avi?");
+    EXPECT_EQ(dialogs->shown[1].text, "Are you sure to delete alpha_001.avi of Alpha?");
     EXPECT_EQ(Files(), QStringList({"Alpha_000.AVI"}));
     EXPECT_EQ(testsupport::Rows(page.fileVideo), QStringList({"Alpha_000.AVI"}));
     EXPECT_TRUE(page.panFileSize->text().isEmpty());

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
@@ -151,7 +152,7 @@ TEST(DeleteWithActivation, TheVideoChosenWhenDeleteWasPressedGoes)
         pack.dialogs->while_shown = nullptr;
 
         ASSERT_EQ(pack.dialogs->shown.size(), 1u);
-        EXPECT_EQ(pack.dialogs->shown[0].text, "Are you sure to delete " + c.gone + "?");
+        EXPECT_EQ(pack.dialogs->shown[0].text, "Are you sure to delete " + c.gone + " of Alpha?");
         EXPECT_EQ(selected_while_asked, QStringList{c.gone}) << "the row that goes is selected";
         for (const QString& name : videos)
         {
@@ -179,17 +180,17 @@ TEST(DeleteWithActivation, TheQuestionNamesTheScreenshotsThatGo)
         {"one row, while the question is up",
          {5},
          When::WhileTheQuestionIsUp,
-         "Are you sure to delete sws_006.png?",
+         "Are you sure to delete sws_006.png of Alpha?",
          {"sws_006.png"}},
         {"several rows, between press and release",
          {1, 2, 4, 6, 8},
          When::BetweenPressAndRelease,
-         "Are you sure to delete sws_002.png, sws_003.png, sws_005.png and 2 more?",
+         "Are you sure to delete sws_002.png, sws_003.png, sws_005.png and 2 more of Alpha?",
          {"sws_002.png", "sws_003.png", "sws_005.png", "sws_007.png", "sws_009.png"}},
         {"a press after the reset was seen",
          {5},
          When::DrawnBeforeThePress,
-         "Are you sure to delete sws_010.png?",
+         "Are you sure to delete sws_010.png of Alpha?",
          {"sws_010.png"}},
     };
     for (const Case& c : cases)
@@ -297,6 +298,87 @@ TEST(DeleteWithActivation, TheScreenshotsChosenInTheirGameGoWithTheirCompanions)
     EXPECT_FALSE(QFile::exists(CaptureFile(pack, "beta", "shot_1_small.png")));
     EXPECT_TRUE(QFile::exists(CaptureFile(pack, "alpha", "shot_1_small.png")));
     EXPECT_EQ(testsupport::Rows(list), QStringList({kept}));
+}
+
+// A box on the S'Shots or Videos page closes, and the main window's activation takes the page back
+// to the first game and its newest file, which every game has under the same name. A Delete
+// pressed once that has been seen asks about the first game's file, and the question says so.
+TEST(DeleteWithActivation, TheQuestionNamesTheGameWhenABoxTookThePageToTheFirstGame)
+{
+    struct Case
+    {
+        const char* name;
+        const char* page;
+        const char* game_list;
+        const char* list;
+        const char* button;            // the button whose box comes first
+        QString extension;             // of the files every game has
+        std::optional<QString> answer; // of the box's input, when it asks
+        QString message;               // the box that closes
+        const char* delete_button;
+    };
+    const Case cases[] = {
+        {"Videos: a rename cancelled", "tabVideo", "cmbName4", "fileVideo", "btnVideoRename",
+         ".avi", std::nullopt, "Filename is invalid.", "btnVideoDelete"},
+        {"S'Shots: browsing a game without screenshots", "tabScreenshot", "cmbName2", "fileList",
+         "btbBlowser", ".png", std::nullopt, "Currently no screenshot.", "btnDelete"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayPack pack;
+        for (const QString game : {"alpha", "beta"})
+        {
+            pack.Dir().MakeDir("launcher\\capture\\" + game);
+            for (int n = 0; n < 4; ++n)
+            {
+                const QString path = CaptureFile(
+                    pack, game, QString("sws_%1").arg(n, 3, 10, QChar('0')) + c.extension);
+                QImage shot(32, 20, QImage::Format_RGB32);
+                shot.fill(Qt::darkCyan);
+                ASSERT_TRUE(shot.save(path, "PNG"));
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2021, 5, 1), QTime(10, n)),
+                                             QFileDevice::FileModificationTime));
+            }
+        }
+        ASSERT_TRUE(pack.Start()) << pack.dialogs->Messages().join('|').toStdString();
+        const mainwindowtest::Controls controls(pack.form);
+        controls.PageControl1->setCurrentWidget(testsupport::Named<QWidget>(pack.form, c.page));
+        QApplication::processEvents(); // the window's first activation, and the page drawn
+        auto* games = testsupport::Named<QComboBox>(pack.form, c.game_list);
+        auto* list = testsupport::Named<QListWidget>(pack.form, c.list);
+        // Beta's first file for the Videos page; a game without files for the browser.
+        const bool to_beta = QString(c.page) == "tabVideo";
+        const int game = to_beta ? 1 : 2;
+        games->setCurrentIndex(game);
+        emit games->activated(game);
+        if (to_beta)
+            testsupport::ClickRow(list, 0);
+
+        pack.dialogs->input_answers = {c.answer};
+        pack.dialogs->while_shown = [&pack, &c](const Shown& box) {
+            if (box.text == c.message)
+                FocusBackTo(pack.form, OwnWindowTakesTheFocus());
+        };
+        QTest::mouseClick(testsupport::Named<QPushButton>(pack.form, c.button), Qt::LeftButton);
+        pack.dialogs->while_shown = nullptr;
+        ASSERT_EQ(pack.dialogs->Messages(), QStringList{c.message});
+        ASSERT_EQ(games->currentIndex(), 0) << "the page went back to the first game";
+        ASSERT_EQ(testsupport::SelectedText(list), "sws_003" + c.extension);
+
+        // Seen, then Delete.
+        pack.form->repaint();
+        QTest::qWait(2 * state::ChoiceAtPress<int>::kNoticeMs);
+        pack.dialogs->shown.clear();
+        pack.dialogs->yes_no_answers = {Answer::No};
+        QTest::mouseClick(testsupport::Named<QPushButton>(pack.form, c.delete_button),
+                          Qt::LeftButton);
+        ASSERT_EQ(pack.dialogs->shown.size(), 1u);
+        EXPECT_EQ(pack.dialogs->shown[0].text,
+                  "Are you sure to delete sws_003" + c.extension + " of Alpha?");
+    }
 }
 
 } // namespace

@@ -423,6 +423,38 @@ TEST_F(MainWindowTest, AnAlbumShownInAnEarlierRunIsRemovedAtStart)
     EXPECT_TRUE(m_pack->Dir().Exists("launcher/temp/index.html"));
 }
 
+// The view folders are the launcher's own: a link in their place (to a folder of the user's) is
+// removed at start as a link, never followed, and the folder it points to keeps its files.
+TEST_F(MainWindowTest, ALinkInTheAlbumViewsPlaceIsRemovedAtStartAndNotFollowed)
+{
+    Start();
+    ASSERT_TRUE(m_created);
+    for (const char* folder : {"photos", "more_photos"})
+    {
+        m_pack->Dir().Write(QString(folder) + "/holiday.png", "the user's");
+        m_pack->Dir().Write(QString(folder) + "/trip/day_1.png", "the user's too");
+    }
+    ASSERT_TRUE(QFile::link(m_pack->Native("photos"), m_pack->Native("launcher/Album_View")));
+    ASSERT_TRUE(
+        QFile::link(m_pack->Native("more_photos"), m_pack->Native("launcher/album_view.old2")));
+    const QDir launcher(m_pack->Native("launcher"));
+    const auto views = [&launcher] {
+        return launcher.entryList({"album_view*"},
+                                  QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(Restart());
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    EXPECT_TRUE(QTest::qWaitFor([&views] { return views().isEmpty(); }, 20000))
+        << views().join(' ').toStdString();
+    for (const char* folder : {"photos", "more_photos"})
+    {
+        EXPECT_EQ(m_pack->Dir().Read(QString(folder) + "/holiday.png"), "the user's") << folder;
+        EXPECT_EQ(m_pack->Dir().Read(QString(folder) + "/trip/day_1.png"), "the user's too")
+            << folder;
+    }
+}
+
 TEST_F(MainWindowTest, ResamplerSwitchFromTheCommandLine)
 {
     Start({}, {"/resampler", "3"});
