@@ -31,6 +31,23 @@ void TfrmMain::btnRunClick()
                           .environment_text = m_setup->EnvironmentText(),
                           .full_screen = m_setup->FullScreenChosen()};
     TPlay(state::shared(), setup, *this, dialogs).Run();
+    FocusAfterPlay();
+}
+
+void TfrmMain::FocusAfterPlay()
+{
+    // The focus goes back where Play was pressed, drawn, and the window's activation leaves it
+    // there. From the game list, where Enter plays, it goes to Play: the next arrow key would
+    // change the game. A Space on Play plays again, which is what the button says it does, and a
+    // game that asks its questions first (the dialogs one can cancel) asks them again.
+    QWidget* focus = focusWidget();
+    if (!focus || focus == this || m_setup->GameListHasFocus())
+    {
+        m_setup->FocusPlay();
+        return;
+    }
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    focus->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TfrmMain::btnRun1Click()
