@@ -17,8 +17,6 @@ namespace state {
 
 namespace {
 
-KeyboardRules* s_program_rules = nullptr;
-
 // One notch of a common mouse wheel (QWheelEvent::angleDelta).
 constexpr int kWheelNotch = 120;
 
@@ -158,20 +156,12 @@ bool ChangesByWheel(QObject* object)
 
 KeyboardRules::KeyboardRules()
 {
-    if (s_program_rules || !QCoreApplication::instance())
-        return;
-    s_program_rules = this;
-    m_installed = true;
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 KeyboardRules::~KeyboardRules()
 {
-    if (!m_installed)
-        return;
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
-    s_program_rules = nullptr;
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool KeyboardRules::eventFilter(QObject* watched, QEvent* event)

@@ -21,10 +21,10 @@ namespace state {
 // - The wheel over a drop-down list or a spin box changes it only when it has the focus; over an
 //   unfocused one it changes nothing and goes on to the parents, so a scrollable one scrolls.
 //
-// While one lives it is the program's: a second one made meanwhile (a window test inside a
-// program's windows) does nothing. app::ProgramWindows makes one for its lifetime, so the program
-// and the tests that build its windows get the rules; a test that builds a window alone makes its
-// own beside the window.
+// The rules hold while one lives (make it after the application object): app::ProgramWindows
+// makes one for its lifetime, so the program and the tests that build its windows get them; a
+// test that builds a window alone makes its own beside the window. A second one adds nothing: the
+// first to take a key or a wheel turn stops it.
 class KeyboardRules : public QObject
 {
 public:
@@ -40,7 +40,6 @@ private:
     bool KeyPress(QObject* watched, QKeyEvent* key);
     bool Wheel(QObject* watched, QWheelEvent* wheel);
 
-    bool m_installed = false;
     // The wheel's turn over a tab bar not yet worth a page (a fine-grained wheel or a touchpad
     // sends parts of a notch).
     QPointer<QTabBar> m_wheel_bar;

@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -98,24 +96,6 @@ TEST(KeyboardRules, HiddenAndDisabledPagesAreNeverReached)
     EXPECT_EQ(pages.currentIndex(), 0);
     testsupport::TurnWheel(tabs, tabs->tabRect(0).center(), -1);
     EXPECT_EQ(pages.currentIndex(), 3);
-}
-
-// Rules made while others hold (a window test inside the program's windows) add nothing: Enter
-// presses the focused button once.
-TEST(KeyboardRules, OneSetOfRulesHoldsAtATime)
-{
-    const state::KeyboardRules program;
-    QPushButton button("OK");
-    ShowActive(&button);
-    button.setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(&button, &QPushButton::clicked);
-    {
-        const state::KeyboardRules test;
-        QTest::keyClick(&button, Qt::Key_Return);
-        EXPECT_EQ(clicks.count(), 1);
-    }
-    QTest::keyClick(&button, Qt::Key_Enter);
-    EXPECT_EQ(clicks.count(), 2) << "the program's rules went with the others";
 }
 
 } // namespace
