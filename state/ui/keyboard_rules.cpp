@@ -169,14 +169,7 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event)
     switch (event->type())
     {
     case QEvent::Polish:
-        // Qt gives a drop-down list or a spin box the focus when the wheel turns over it, and then
-        // lets the wheel change it: only a click or the keyboard gives them the focus here.
-        if (ChangesByWheel(watched))
-        {
-            auto* control = static_cast<QWidget*>(watched);
-            if (control->focusPolicy() == Qt::WheelFocus)
-                control->setFocusPolicy(Qt::StrongFocus);
-        }
+        Polish(watched);
         return false;
     case QEvent::KeyPress:
         return KeyPress(watched, static_cast<QKeyEvent*>(event));
@@ -185,6 +178,22 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void KeyboardRules::Polish(QObject* watched)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control)
+        return;
+    // Qt gives a drop-down list or a spin box the focus when the wheel turns over it, and then
+    // lets the wheel change it: only a click or the keyboard gives them the focus here.
+    if (ChangesByWheel(control) && control->focusPolicy() == Qt::WheelFocus)
+        control->setFocusPolicy(Qt::StrongFocus);
+    // A click on a tab gives the tab bar the focus, as a Windows page control takes it. Qt's tab
+    // bar takes none from the mouse, and the focus on the page going away went to the first
+    // control of the page coming up: the next arrow key changed the game on the Setup page.
+    if (qobject_cast<QTabBar*>(control) && control->focusPolicy() == Qt::TabFocus)
+        control->setFocusPolicy(Qt::StrongFocus);
 }
 
 bool KeyboardRules::KeyPress(QObject* watched, QKeyEvent* key)
@@ -242,8 +251,11 @@ bool KeyboardRules::Wheel(QObject* watched, QWheelEvent* wheel)
         const int step = m_wheel_rest > 0 ? -1 : 1;
         m_wheel_rest += step * kWheelNotch;
         const int index = NextReachable(bar, bar->currentIndex(), step, false);
-        if (index >= 0)
-            bar->setCurrentIndex(index);
+        if (index < 0)
+            continue;
+        // The tab bar takes the focus, as from a click on the tab.
+        bar->setFocus(Qt::MouseFocusReason);
+        bar->setCurrentIndex(index);
     }
     wheel->accept();
     return true;

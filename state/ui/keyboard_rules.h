@@ -18,6 +18,8 @@ namespace state {
 //   list would take Ctrl+PageDown as a change of its value).
 // - A page the window hides is never reached: the arrows, Home and End on a tab bar, the page
 //   keys and the wheel over a tab bar pass over hidden and disabled tabs.
+// - A page chosen from its tab, by a click or the wheel, leaves the focus on the tab bar (unless
+//   the page puts it somewhere as it shows), never on the first control of the page.
 // - The wheel over a drop-down list or a spin box changes it only when it has the focus; over an
 //   unfocused one it changes nothing and goes on to the parents, so a scrollable one scrolls.
 //
@@ -37,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Polish(QObject* watched);
     bool KeyPress(QObject* watched, QKeyEvent* key);
     bool Wheel(QObject* watched, QWheelEvent* wheel);
 

@@ -235,6 +235,46 @@ TEST_F(MainWindowKeys, TheKeyboardAndTheWheelPassOverTheHiddenReplaysPage)
     EXPECT_EQ(PageShown(), "S'Shots");
 }
 
+// A page chosen from its tab with the mouse leaves the focus on the tab bar, as a Windows page
+// control takes it: the focus on the page going away went to the first control of the page
+// coming up, and the next arrow key changed its game.
+TEST_F(MainWindowKeys, APageChosenWithTheMouseLeavesTheFocusOnTheTabBar)
+{
+    StartOnFixture();
+    QTabBar* tabs = Pages()->tabBar();
+    struct Case
+    {
+        QWidget* from;
+        const char* focus; // on the page shown first
+        const char* to;
+        bool wheel; // a turn towards the user, else a click on the tab
+    };
+    const Case cases[] = {
+        {C().tabVideo, "fileVideo", "Setup", false},
+        {C().TabSheet1, "btnRun", "Info", false},
+        {C().tabVideo, "fileVideo", "Info", true},
+        {C().TabSheet9, "fileManual", "About", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.focus) + " -> " + c.to + (c.wheel ? " by the wheel" : ""));
+        Pages()->setCurrentWidget(c.from);
+        Focus(Named<QWidget>(m_window, c.focus));
+        int tab = 0;
+        while (Pages()->tabText(tab) != c.to)
+            ++tab;
+        if (c.wheel)
+            testsupport::TurnWheel(tabs, tabs->tabRect(tab).center(), -1);
+        else
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        ASSERT_EQ(PageShown(), c.to);
+        EXPECT_EQ(QApplication::focusWidget(), tabs) << FocusName().toStdString();
+        Press(Qt::Key_Down);
+        for (const QComboBox* games : {C().cmbName, C().cmbName3})
+            EXPECT_EQ(games->currentIndex(), 0) << games->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowKeys, EnterPressesTheFocusedButtonOfEveryDialog)
 {
     StartOnFixture();
