@@ -53,7 +53,8 @@ bool HasAnotherPage(const QTabWidget* pages)
 // The page control a page key turns. Windows gives the key to the page control that holds the
 // focus, the innermost first; one without another page to show (the Videos page's own, of one
 // page) leaves it to the page control around it. With the focus in none (the OK button below a
-// dialog's pages), the window's outermost page control turns, when the window has one alone.
+// dialog's pages, or the window itself), the window's first outermost page control turns (the
+// upper one of the Prince of Persia options window).
 QTabWidget* PageControlAround(QWidget* focus)
 {
     for (QWidget* widget = focus; widget; widget = widget->parentWidget())
@@ -64,19 +65,15 @@ QTabWidget* PageControlAround(QWidget* focus)
         if (widget->isWindow())
             break;
     }
-    QTabWidget* outermost = nullptr;
     for (QTabWidget* pages : focus->window()->findChildren<QTabWidget*>())
     {
         const QWidget* around = pages->parentWidget();
         while (around && !around->isWindow() && !qobject_cast<const QTabWidget*>(around))
             around = around->parentWidget();
-        if (qobject_cast<const QTabWidget*>(around) || !pages->isVisible())
-            continue;
-        if (outermost)
-            return nullptr;
-        outermost = pages;
+        if (!qobject_cast<const QTabWidget*>(around) && HasAnotherPage(pages))
+            return pages;
     }
-    return outermost && HasAnotherPage(outermost) ? outermost : nullptr;
+    return nullptr;
 }
 
 // +1 for the keys of the next page, -1 for those of the previous one, 0 for any other key.

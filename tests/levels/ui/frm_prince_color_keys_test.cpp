@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -48,6 +50,41 @@ TEST(PrinceColorWheel, TheSpikesChangeByTheWheelOnlyWithTheFocus)
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(pack.Read("launcher\\tweak.ini").split('\n').value(2).trimmed(),
                   QByteArray::number(c.spikes));
+    }
+}
+
+// The page keys turn the page control around the focus; with the focus on the window itself, as
+// it opens, or on a button below the pages, the upper pages turn.
+TEST(PrinceColorKeys, PageKeysTurnThePagesAroundTheFocusElseTheUpperOnes)
+{
+    poptest::PopPack pack;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    poptest::WindowsOnPack windows;
+    levels::TfrmPrinceColor* window = windows.ShowOptionsWindow(0);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    struct Case
+    {
+        QWidget* focus;
+        QTabWidget* turned;
+    };
+    const Case cases[] = {
+        {window, window->tabGraphics},
+        {window->btnRun, window->tabGraphics},
+        {window->memCheatKeys, window->tabModes},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.focus->objectName().toStdString());
+        window->tabGraphics->setCurrentIndex(0);
+        window->tabModes->setCurrentIndex(0);
+        c.focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        QTest::keyClick(c.focus, Qt::Key_Tab, Qt::ControlModifier);
+        QTabWidget* other =
+            c.turned == window->tabGraphics ? window->tabModes : window->tabGraphics;
+        EXPECT_EQ(c.turned->currentIndex(), 1);
+        EXPECT_EQ(other->currentIndex(), 0);
     }
 }
 
