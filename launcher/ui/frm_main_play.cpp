@@ -13,6 +13,7 @@
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace launcher {
@@ -25,13 +26,14 @@ void TfrmMain::btnRunClick()
     if (PlayInProgress::Active())
         return;
     const PlayInProgress playing;
+    // However Play ends, a step that throws too.
+    const auto focus_when_over = qScopeGuard([this] { FocusAfterPlay(); });
     TPlayDialogs dialogs(this);
     const PlaySetup setup{.game = m_setup->GameListIndex(),
                           .environment = m_setup->EnvironmentIndex(),
                           .environment_text = m_setup->EnvironmentText(),
                           .full_screen = m_setup->FullScreenChosen()};
     TPlay(state::shared(), setup, *this, dialogs).Run();
-    FocusAfterPlay();
 }
 
 void TfrmMain::FocusAfterPlay()
