@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/ui/keyboard_rules.h"
 #include "state/ui/window_registry.h"
 
 #include <QStringList>
@@ -43,6 +44,7 @@ private:
     // Creates a window of the slot's type into the slot and keeps it.
     template <typename Form> void Create(Form*& slot);
 
+    state::KeyboardRules m_keyboard_rules; // first made, last gone
     state::WindowRegistry m_registry;
     std::vector<std::unique_ptr<QWidget>> m_created; // in creation order
     int m_exit_code = 0;

@@ -87,6 +87,7 @@ void TfrmGag::BuildControls()
     memDesc = new QPlainTextEdit(this);
     memDesc->setObjectName("memDesc");
     memDesc->setGeometry(512, 242, 308, 90);
+    memDesc->setTabChangesFocus(true); // a description holds no tabs: Tab moves on
     state::MakeLabel(this, nullptr, "Album title", QRect(512, 336, 308, 18));
     edtTitle = new QLineEdit(this);
     edtTitle->setObjectName("edtTitle");
@@ -95,6 +96,7 @@ void TfrmGag::BuildControls()
     memAlbumDesc = new QPlainTextEdit(this);
     memAlbumDesc->setObjectName("memAlbumDesc");
     memAlbumDesc->setGeometry(512, 404, 308, 73);
+    memAlbumDesc->setTabChangesFocus(true);
 
     btnNew = state::MakeButton(this, "btnNew", "New", QRect(8, 492, 90, 28));
     btnOpen = state::MakeButton(this, "btnOpen", "Open", QRect(104, 492, 90, 28));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/guard.h"
 #include "state/ui/kit_controls.h"
+#include "state/ui/widget_factory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,10 +77,7 @@ void TfrmDOSBoxHotkey::BuildControls()
     panHotkeys = state::MakeTitleBar(this, "panHotkeys", "DOSBox Hotkey List");
     panInformation = state::MakeTitleBar(this, "panInformation", "Additional Information");
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setPlainText(MemoLines().join('\n'));
+    Memo1 = state::MakeMemo(this, "Memo1", MemoLines());
 
     btnRun = new QPushButton("OK", this);
     btnRun->setObjectName("btnRun");

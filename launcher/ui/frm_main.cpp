@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -206,28 +205,30 @@ bool TfrmMain::event(QEvent* event)
 
 void TfrmMain::FormActivate()
 {
-    m_setup->FocusGameList();
+    // The game list takes the focus as the window first comes up. Later activations (the window
+    // back from one of the program's boxes or dialogs, or from a run) leave it where the user
+    // left it, as the window system gives it back: taken by the game list every time, it made
+    // the next arrow key change the game after a cancelled dialog, and on another page it sent
+    // the keys to a game list nobody saw.
+    if (!m_game_list_focused)
+    {
+        m_game_list_focused = true;
+        m_setup->FocusGameList();
+    }
     ResetTabSelections();
     state::LoadMessageTable();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
-    // Keys that no focused control took arrive here. Enter clicks a focused push button, as a
-    // focused Windows button takes Enter itself; the window's own Enter handler (Play) only runs
-    // when no control has the focus. The game list starts Play through its own key handler.
+    // Keys that no focused control took arrive here. The window's own Enter handler (Play) only
+    // runs when no control has the focus: a focused button takes Enter itself (state::
+    // KeyboardRules), the game list starts Play through its own key handler.
     if (state::IsEnterKeyPress(event))
     {
         QWidget* focused = focusWidget();
-        if (auto* button = qobject_cast<QPushButton*>(focused))
-        {
-            if (button->isEnabled())
-                button->click();
-        }
-        else if (!focused || focused == this)
-        {
+        if (!focused || focused == this)
             platform::Guarded([this] { btnRunClick(); });
-        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -58,8 +58,8 @@ public:
     void RestoreApplicationWindow() override;
     void btnRunClick() override; // Play (frm_main_play.cpp)
 
-    // Each activation: the game list takes the focus, the other pages go back to the first game,
-    // the message table is re-read.
+    // Each activation: the other pages go back to the first game, the message table is re-read;
+    // the first one gives the game list the focus.
     void FormActivate();
     // Handlers bound to no control, reachable by name: the XCOM batch run, the quit sequence
     // without the Amiga options, and the defaults.
@@ -122,6 +122,8 @@ private:
     void ShowStatistics() override;
     void SelectGame(int game) override;
     void Play() override;
+    // Where the focus lands once Play is over, whichever way it ended.
+    void FocusAfterPlay();
 
     // The quit sequence; false when saving failed and the user, shown the error, chose not to quit
     // without saving (the program goes on).
@@ -145,6 +147,7 @@ private:
 
     bool m_ended = false;
     bool m_activated_once = false;
+    bool m_game_list_focused = false;
     bool m_outside_activation = false;
 };
 

@@ -13,6 +13,7 @@
 #include "state/shared_state.h"
 #include "state/ui/window_registry.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace launcher {
@@ -25,12 +26,30 @@ void TfrmMain::btnRunClick()
     if (PlayInProgress::Active())
         return;
     const PlayInProgress playing;
+    // However Play ends, a step that throws too.
+    const auto focus_when_over = qScopeGuard([this] { FocusAfterPlay(); });
     TPlayDialogs dialogs(this);
     const PlaySetup setup{.game = m_setup->GameListIndex(),
                           .environment = m_setup->EnvironmentIndex(),
                           .environment_text = m_setup->EnvironmentText(),
                           .full_screen = m_setup->FullScreenChosen()};
     TPlay(state::shared(), setup, *this, dialogs).Run();
+}
+
+void TfrmMain::FocusAfterPlay()
+{
+    // The focus goes back where Play was pressed, drawn, and the window's activation leaves it
+    // there. From the game list, where Enter plays, it goes to Play: the next arrow key would
+    // change the game. A Space on Play plays again, which is what the button says it does, and a
+    // game that asks its questions first (the dialogs one can cancel) asks them again.
+    QWidget* focus = focusWidget();
+    if (!focus || focus == this || m_setup->GameListHasFocus())
+    {
+        m_setup->FocusPlay();
+        return;
+    }
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    focus->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TfrmMain::btnRun1Click()

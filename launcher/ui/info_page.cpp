@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
+#include "state/ui/enter_key.h"
 #include "state/ui/widget_factory.h"
 
 #include <QComboBox>
@@ -52,9 +53,11 @@ TInfoPage::TInfoPage(QWidget* parent) : QWidget(parent)
         PageControl2->addTab(tab, group.caption);
         group.list = state::MakeListBox(tab, group.list_name, {}, {6, 6, 335, 310});
         group.view = state::MakeButton(tab, group.view_name, "View", {6, 322, 90, 26});
-        // A double click on a row and the View button open the row (fileManualDblClick, ...).
+        // A double click on a row, Enter on it and the View button open the row
+        // (fileManualDblClick, ...).
         const auto open = [this, page] { platform::Guarded([this, page] { OpenInfoRow(page); }); };
         connect(group.list, &QListWidget::itemDoubleClicked, this, open);
+        state::OnEnterKey(group.list, open);
         connect(group.view, &QPushButton::clicked, this, open);
     }
 

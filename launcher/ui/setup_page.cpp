@@ -22,40 +22,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <functional>
-
 namespace launcher {
 
 namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kBlue = 0xFF0000; // $00BBGGRR: pure blue
-
-// Emits playRequested for Enter in the game list and stops the key there, so the window's own
-// Enter handler does not start Play a second time. With the popup open Qt's popup takes the key
-// first.
-class EnterStartsPlay : public QObject
-{
-public:
-    EnterStartsPlay(QObject* list, std::function<void()> play)
-        : QObject(list), m_play(std::move(play))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (state::IsEnterKeyPress(event))
-        {
-            m_play();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_play;
-};
 
 QStringList CycleItems()
 {
@@ -105,7 +77,9 @@ void TSetupPage::BuildControls()
     using state::MakeLabel;
 
     cmbName = MakeComboBox(this, "cmbName", {}, {8, 8, 355, 24});
-    cmbName->installEventFilter(new EnterStartsPlay(cmbName, [this] { emit playRequested(); }));
+    // Enter in the game list plays (cmbNameKeyDown), and only once: the window's own Enter
+    // handler does not see the key. With the popup open Qt's popup takes the key first.
+    state::OnEnterKey(cmbName, [this] { emit playRequested(); });
     connect(cmbName, &QComboBox::activated, this, &TSetupPage::gameChosen);
 
     grpScreen = MakeGroup(this, "grpScreen", " Screen ", {8, 38, 355, 80});
@@ -365,6 +339,18 @@ void TSetupPage::SetHintBlinking(bool blinking)
 void TSetupPage::FocusGameList()
 {
     cmbName->setFocus();
+}
+
+bool TSetupPage::GameListHasFocus() const
+{
+    // The window's focus, also while a dialog of the window is up.
+    return window()->focusWidget() == cmbName;
+}
+
+void TSetupPage::FocusPlay()
+{
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    btnRun->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TSetupPage::TabShow()

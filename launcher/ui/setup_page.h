@@ -61,6 +61,9 @@ public:
     // Timer2: the "Alt+F5" hint alternates blue and black once a second while it runs.
     void SetHintBlinking(bool blinking);
     void FocusGameList();
+    bool GameListHasFocus() const;
+    // Play takes the focus, drawn.
+    void FocusPlay();
     // The page's tab became the current one: Play is no replay any more (ReplayMode := 0).
     void TabShow();
 

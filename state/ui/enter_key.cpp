@@ -1,8 +1,36 @@
 #include "state/ui/enter_key.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace state {
+
+namespace {
+
+class EnterKeyAction : public QObject
+{
+public:
+    EnterKeyAction(QWidget* control, std::function<void()> action)
+        : QObject(control), m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!IsEnterKeyPress(event))
+            return QObject::eventFilter(watched, event);
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 bool IsEnterKeyPress(const QEvent* event)
 {
@@ -14,6 +42,11 @@ bool IsEnterKeyPress(const QEvent* event)
 bool IsEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void OnEnterKey(QWidget* control, std::function<void()> action)
+{
+    new EnterKeyAction(control, std::move(action));
 }
 
 } // namespace state

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
+class QWidget;
 
 namespace state {
 
@@ -9,5 +12,10 @@ namespace state {
 bool IsEnterKeyPress(const QEvent* event);
 // The same for a key code, as a kit list box's OnKeyDown hands it over.
 bool IsEnterKey(int key);
+
+// Runs action when Enter is pressed on control (a row of a list opened as its double click opens
+// it), and stops the key there, so the window's own Enter handler does not run as well. Held
+// down, Enter runs it once.
+void OnEnterKey(QWidget* control, std::function<void()> action);
 
 } // namespace state

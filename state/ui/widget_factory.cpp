@@ -126,6 +126,8 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QStringList& l
 {
     auto* memo = Placed(new QPlainTextEdit(parent), name, geometry);
     memo->setReadOnly(true);
+    // No memo of the program holds tabs: Tab and Shift+Tab move the focus on, as in a dialog.
+    memo->setTabChangesFocus(true);
     memo->setPlainText(lines.join('\n'));
     return memo;
 }

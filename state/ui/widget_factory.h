@@ -44,7 +44,7 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& it
 void SetComboItems(QComboBox* combo, const QStringList& items);
 QListWidget* MakeListBox(QWidget* parent, const char* name, const QStringList& rows,
                          const QRect& geometry = {});
-// A read-only text of lines.
+// A read-only text of lines, which Tab leaves.
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QStringList& lines,
                          const QRect& geometry = {});
 // A page added to pages under caption.

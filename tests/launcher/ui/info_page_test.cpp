@@ -11,6 +11,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,39 @@ TEST_F(InfoPage, ViewOpensTheSelectedDocument)
     EXPECT_EQ(opened.urls()[0],
               QUrl::fromLocalFile(pack.Native("info/alpha/manual/Alpha manual.txt")));
     EXPECT_EQ(opened.urls()[1], QUrl::fromLocalFile(pack.Native("info/alpha/manual/keys.html")));
+    EXPECT_TRUE(dialogs->Messages().isEmpty());
+}
+
+TEST_F(InfoPage, EnterOnADocumentOpensItAsTheDoubleClickDoes)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    C().PageControl1->setCurrentWidget(C().TabSheet9);
+    auto* groups = testsupport::Named<QTabWidget>(window, "PageControl2");
+    struct Case
+    {
+        QListWidget* list;
+        int downs; // from the first row, selected by the reload
+        int key;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {C().fileManual, 1, Qt::Key_Return, "info/alpha/manual/keys.html"},
+        {C().fileReview, 0, Qt::Key_Enter, "info/alpha/review/review.txt"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.opened);
+        opened.clear();
+        groups->setCurrentWidget(c.list->parentWidget());
+        c.list->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.list);
+        for (int i = 0; i < c.downs; ++i)
+            QTest::keyClick(c.list, Qt::Key_Down);
+        QTest::keyClick(c.list, static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(opened.urls(), QList<QUrl>{QUrl::fromLocalFile(pack.Native(c.opened))});
+    }
     EXPECT_TRUE(dialogs->Messages().isEmpty());
 }
 

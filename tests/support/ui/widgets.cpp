@@ -5,14 +5,18 @@
 #include "kit/core/kit_string_routines.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +180,20 @@ void DoubleClickAt(QWidget* target, QPoint pos)
     QTest::mouseClick(target, Qt::LeftButton, {}, pos);
     QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
     QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
+}
+
+void TurnWheel(QWidget* target, QPoint pos, int notches)
+{
+    QWidget* window = target->window();
+    ASSERT_TRUE(window->windowHandle()) << "the window is not shown";
+    const QPointF in_window = target->mapTo(window, QPointF(pos));
+    QWheelEvent wheel(in_window, target->mapToGlobal(QPointF(pos)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    // Sent as the platform sends it: only a turn from the platform goes to the parents and
+    // moves the focus.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(window->windowHandle(), &wheel);
 }
 
 QStringList ColumnTitles(const QWidget* list)

@@ -32,6 +32,11 @@ void DoubleClickRow(QWidget* list, int row);
 // Double-clicks target at pos with the left button as a user does: press, release, double click,
 // release. QTest's own double click leaves its button held for the mouse moves that follow.
 void DoubleClickAt(QWidget* target, QPoint pos);
+// Turns the mouse wheel by notches (positive: away from the user) with the pointer over target
+// at pos, as the platform delivers a turn: to the window, which hands it to the control under the
+// pointer, gives that control the focus when it takes the focus from the wheel, and lets the
+// parents have a turn the control leaves. The window must be shown.
+void TurnWheel(QWidget* target, QPoint pos, int notches);
 // The column titles of a list with a header, and a column's width in pixels.
 QStringList ColumnTitles(const QWidget* list);
 int ColumnWidth(const QWidget* list, int column);
