@@ -10,8 +10,8 @@ namespace {
 class EnterKeyAction : public QObject
 {
 public:
-    EnterKeyAction(QWidget* control, std::function<void()> action)
-        : QObject(control), m_action(std::move(action))
+    EnterKeyAction(QWidget* control, std::function<void()> action, std::function<bool()> condition)
+        : QObject(control), m_action(std::move(action)), m_condition(std::move(condition))
     {
         control->installEventFilter(this);
     }
@@ -19,7 +19,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!IsEnterKeyPress(event))
+        if (!IsEnterKeyPress(event) || (m_condition && !m_condition()))
             return QObject::eventFilter(watched, event);
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
             m_action();
@@ -28,6 +28,7 @@ protected:
 
 private:
     std::function<void()> m_action;
+    std::function<bool()> m_condition;
 };
 
 } // namespace
@@ -44,9 +45,9 @@ bool IsEnterKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-void OnEnterKey(QWidget* control, std::function<void()> action)
+void OnEnterKey(QWidget* control, std::function<void()> action, std::function<bool()> condition)
 {
-    new EnterKeyAction(control, std::move(action));
+    new EnterKeyAction(control, std::move(action), std::move(condition));
 }
 
 } // namespace state

@@ -15,7 +15,8 @@ bool IsEnterKey(int key);
 
 // Runs action when Enter is pressed on control (a row of a list opened as its double click opens
 // it), and stops the key there, so the window's own Enter handler does not run as well. Held
-// down, Enter runs it once.
-void OnEnterKey(QWidget* control, std::function<void()> action);
+// down, Enter runs it once. With a condition, a press while it is false goes on as before.
+void OnEnterKey(QWidget* control, std::function<void()> action,
+                std::function<bool()> condition = {});
 
 } // namespace state

@@ -83,31 +83,6 @@ private:
     QListWidget* m_list;
 };
 
-class EnterOnRow : public QObject
-{
-public:
-    EnterOnRow(QListWidget* list, std::function<void()> act)
-        : QObject(list), m_list(list), m_act(std::move(act))
-    {
-        list->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_list && IsEnterKeyPress(event) && ShownRow(m_list) >= 0)
-        {
-            m_act();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QListWidget* m_list;
-    std::function<void()> m_act;
-};
-
 } // namespace
 
 int ShownRow(const QListWidget* list)
@@ -128,7 +103,7 @@ void KeepCurrentRowSelected(QListWidget* list)
 
 void OnEnterOnRow(QListWidget* list, std::function<void()> act)
 {
-    new EnterOnRow(list, std::move(act));
+    OnEnterKey(list, std::move(act), [list] { return ShownRow(list) >= 0; });
 }
 
 } // namespace state
