@@ -312,6 +312,24 @@ TEST_F(AmigaRoad, NetplayCopiesTheModesLibraryAndRunsTheNetplayBuild)
     main.calls.clear();
     launcher::RunAmigaEmulator();
     EXPECT_FALSE(main.calls.contains("Hide"));
+
+    // A library that cannot take the active one's place (a full disk) is told, and the netplay
+    // build does not start with the other mode's library.
+    dir.Write("winuae/kailleraclient_server.dll", QByteArray(64 * 1024, 's'));
+    QFile::remove(dir.Native("winuae/WinUAEXP-Kaillera.args"));
+    launcher::AmigaOptions.NetplayMode = 1;
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        launcher::RunAmigaEmulator();
+    }
+    EXPECT_EQ(
+        dialogs->Messages(),
+        QStringList({"\"" + dir.Native("winuae/kailleraclient_server.dll") +
+                     "\" could not be copied to \"" + dir.Native("winuae/kailleraclient.dll") +
+                     "\": " + std::strerror(EFBIG) + ". The emulator was not started."}));
+    EXPECT_EQ(dir.Read("winuae/kailleraclient.dll"), "p2p library");
+    EXPECT_FALSE(dir.Exists("winuae/WinUAEXP-Kaillera.args"));
+    EXPECT_FALSE(main.calls.contains("Hide"));
 }
 
 TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
@@ -338,7 +356,9 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2"); // a folder in the file's place
     launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T0.PACKED\" could not be copied"))
+    EXPECT_TRUE(dialogs->Messages()[0].contains(
+        QString("VEZE2-S1-T0.PACKED\" could not be copied into the game image: ") +
+        std::strerror(EISDIR) + ".\r"))
         << dialogs->Messages()[0].toStdString();
     EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
     QDir(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2")).removeRecursively();

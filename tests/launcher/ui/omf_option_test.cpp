@@ -114,6 +114,32 @@ TEST_F(OmfDialog, AFileThatCannotBeCopiedEndsPlayWithTheFileAndTheReason)
     }
 }
 
+// Turning the screens off on a disk with room for the option file but not for the kept copy of
+// the intro: told, and Play ends, so the game does not start with the intro after all.
+TEST_F(OmfDialog, ScreensThatCannotBeSetAsideEndPlayWithTheFileAndTheReason)
+{
+    dir.Write("run/omf/intro.bk", QByteArray(64 * 1024, 'i'));
+    OnNextModal<launcher::TfrmOMFOption>([](launcher::TfrmOMFOption* dialog) {
+        dialog->chkTurnOff->setChecked(true);
+        dialog->btnRun->click();
+    });
+    bool goes_on = true;
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        goes_on = launcher::RunOmfPreparation();
+    }
+    EXPECT_FALSE(goes_on);
+    EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "1\r\n1\r\n1\r\n");
+    EXPECT_EQ(dialogs->Messages(),
+              QStringList({"The intro and credit screens could not be turned off. \"" +
+                           dir.Native("run/omf/intro.bk") + "\" could not be copied to \"" +
+                           dir.Native("launcher/turn_off/intro.bk") +
+                           "\": " + std::strerror(EFBIG) + ". The game was not started."}));
+    EXPECT_EQ(dir.Read("run/omf/intro.bk").size(), 64 * 1024);
+    EXPECT_EQ(dir.Read("run/omf/credits.bk"), "credits");
+    EXPECT_FALSE(dir.Exists("launcher/turn_off/intro.bk"));
+}
+
 TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)
 {
     struct Case
