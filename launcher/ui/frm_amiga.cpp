@@ -8,6 +8,7 @@
 #include "state/list_index.h"
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
 
@@ -113,6 +114,11 @@ void TfrmAmiga::FormActivate()
     SelectRow(lstTactics, AmigaOptions.Tactics);
     ApplyAmigaTabs();
     cmbGameTypeClick();
+    // On the shown page's list of choices; in multi play, where the lists are off, on the game
+    // type. Never on a button, where a key would start the emulator or end Play.
+    QWidget* page = PageControl1->currentWidget();
+    QListWidget* list = page ? page->findChild<QListWidget*>() : nullptr;
+    state::GiveKeyboardFocus(list && list->isEnabled() ? static_cast<QWidget*>(list) : cmbGameType);
 }
 
 void TfrmAmiga::ApplyAmigaTabs()

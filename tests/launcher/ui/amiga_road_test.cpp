@@ -15,6 +15,7 @@
 #include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/fake_main_window.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -130,6 +131,45 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
     dialog.hide();
     dialog.show();
     EXPECT_EQ(testsupport::SelectedRow(dialog.lstTeam), 2);
+}
+
+// Play's dialog opens with the focus drawn on the shown page's list of choices, or on the game
+// type when multi play turns the lists off: never on a button, where a key would start the
+// emulator, nor on a control that does not draw it.
+TEST_F(AmigaRoad, OpensWithTheFocusDrawnOnTheShownChoices)
+{
+    struct Case
+    {
+        int netplay_mode;
+        const char* page;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {0, "tabTeam", "lstTeam"},
+        {0, "tabTactics", "lstTactics"},
+        {2, "tabGfx", "cmbGameType"},
+    };
+    for (const Case& c : cases)
+    {
+        dir.WriteLines("launcher/amiga_option.ini",
+                       {QString::number(c.netplay_mode), "0", "0", "0", "0", "0", "0", "0", "0"});
+        launcher::TfrmAmiga& dialog = Dialog();
+        dialog.EnsureControls();
+        dialog.PageControl1->setCurrentWidget(testsupport::Named<QWidget>(&dialog, c.page));
+        QString focused;
+        bool drawn = false;
+        OnNextModal<launcher::TfrmAmiga>([&](launcher::TfrmAmiga* shown) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            focused =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            drawn = testsupport::DrawsKeyboardFocus(QApplication::focusWidget());
+            shown->btnDefault->click();
+        });
+        launcher::RunAmigaRoad();
+        EXPECT_EQ(focused, c.focused) << c.page;
+        EXPECT_TRUE(drawn) << c.page;
+        EXPECT_EQ(launcher::AmigaConfirmed, 0) << c.page;
+    }
 }
 
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)

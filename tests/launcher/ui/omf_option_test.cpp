@@ -7,6 +7,7 @@
 #include "state/ui/window_registry.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,25 @@ TEST_F(OmfDialog, ScreensThatCannotBeSetAsideEndPlayWithTheFileAndTheReason)
     EXPECT_EQ(dir.Read("run/omf/intro.bk").size(), 64 * 1024);
     EXPECT_EQ(dir.Read("run/omf/credits.bk"), "credits");
     EXPECT_FALSE(dir.Exists("launcher/turn_off/intro.bk"));
+}
+
+// The dialog opens with the focus drawn on its first box: the next key, Space, ticks a box the
+// user sees, which only OK stores.
+TEST_F(OmfDialog, OpensWithTheFocusDrawnOnTheFirstBox)
+{
+    bool shown = false;
+    OnNextModal<launcher::TfrmOMFOption>([&shown](launcher::TfrmOMFOption* dialog) {
+        shown = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_EQ(QApplication::focusWidget(), dialog->chkTurnOff);
+        EXPECT_TRUE(testsupport::DrawsKeyboardFocus(dialog->chkTurnOff));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(dialog->chkTurnOff->isChecked());
+        dialog->btnDefault->click();
+    });
+    EXPECT_FALSE(launcher::RunOmfPreparation());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "0\r\n1\r\n1\r\n");
 }
 
 TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)
