@@ -90,7 +90,7 @@ void TfrmAmiga::BuildControls()
                            {"Original Computer Tactics", NewTacticsTitle()}, {8, 8, 329, 80});
     btnViewTactics =
         state::MakeButton(tabTactics, "btnViewTactics", "View Tactics", {8, 96, 120, 26});
-    PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
+    HideSoundTab();
 
     btnRun = state::MakeButton(this, "btnRun", "Okay", {104, 250, 120, 28});
     btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {236, 250, 120, 28});
@@ -127,7 +127,16 @@ void TfrmAmiga::ApplyAmigaTabs()
         return;
     PageControl1->setTabVisible(PageControl1->indexOf(tabTeam), true);
     PageControl1->setTabVisible(PageControl1->indexOf(tabGfx), true);
-    PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
+    HideSoundTab();
+}
+
+void TfrmAmiga::HideSoundTab()
+{
+    // Hidden and off: Ctrl+Tab passes over the tabs that are off only, and would otherwise show
+    // the hidden page, with no tab marked.
+    const int sound = PageControl1->indexOf(tabSound);
+    PageControl1->setTabVisible(sound, false);
+    PageControl1->setTabEnabled(sound, false);
 }
 
 void TfrmAmiga::cmbGameTypeClick()

@@ -172,6 +172,35 @@ TEST_F(AmigaRoad, OpensWithTheFocusDrawnOnTheShownChoices)
     }
 }
 
+// The page keys go round the pages the dialog shows: never to the hidden "Sound" page, which
+// would show empty with no tab marked.
+TEST_F(AmigaRoad, ThePageKeysPassOverTheHiddenSoundPage)
+{
+    launcher::TfrmAmiga& dialog = Dialog();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        QStringList pages;
+    } ways[] = {
+        {Qt::ControlModifier, {"tabGfx", "tabTactics", "tabTeam"}},
+        {Qt::ControlModifier | Qt::ShiftModifier, {"tabTactics", "tabGfx", "tabTeam"}},
+    };
+    for (const auto& way : ways)
+    {
+        dialog.PageControl1->setCurrentWidget(dialog.tabTeam);
+        dialog.lstTeam->setFocus();
+        QStringList pages;
+        for (int i = 0; i < 3; ++i)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way.modifiers);
+            pages << dialog.PageControl1->currentWidget()->objectName();
+        }
+        EXPECT_EQ(pages, way.pages);
+    }
+}
+
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
 {
     launcher::AmigaOptions.TeamSet = 3;
