@@ -159,7 +159,7 @@ TEST_F(AmigaRoad, OpensWithTheFocusDrawnOnTheShownChoices)
         QString focused;
         bool drawn = false;
         OnNextModal<launcher::TfrmAmiga>([&](launcher::TfrmAmiga* shown) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+            ASSERT_TRUE(testsupport::WaitUntilActive(shown));
             focused =
                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             drawn = testsupport::DrawsKeyboardFocus(QApplication::focusWidget());
@@ -178,7 +178,7 @@ TEST_F(AmigaRoad, ThePageKeysPassOverTheHiddenSoundPage)
 {
     launcher::TfrmAmiga& dialog = Dialog();
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(testsupport::WaitUntilActive(&dialog));
     const struct
     {
         Qt::KeyboardModifiers modifiers;

@@ -149,7 +149,7 @@ TEST_F(OmfDialog, OpensWithTheFocusDrawnOnTheFirstBox)
     bool shown = false;
     OnNextModal<launcher::TfrmOMFOption>([&shown](launcher::TfrmOMFOption* dialog) {
         shown = true;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testsupport::WaitUntilActive(dialog));
         EXPECT_EQ(QApplication::focusWidget(), dialog->chkTurnOff);
         EXPECT_TRUE(testsupport::DrawsKeyboardFocus(dialog->chkTurnOff));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

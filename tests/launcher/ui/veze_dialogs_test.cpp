@@ -238,14 +238,14 @@ TEST_F(VezeDialogTest, OpensWithTheFocusDrawnOnTheTeamListAndTheViewerOnItsFirst
     bool shown = false;
     testsupport::OnNextModal<launcher::TfrmVEZEOption>([&shown](launcher::TfrmVEZEOption* dlg) {
         shown = true;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        ASSERT_TRUE(testsupport::WaitUntilActive(dlg));
         EXPECT_EQ(QApplication::focusWidget(), dlg->lstTeam);
         EXPECT_TRUE(testsupport::DrawsKeyboardFocus(dlg->lstTeam));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(testsupport::SelectedRow(dlg->lstTeam), 3);
 
         testsupport::OnNextModal<launcher::TfrmTactics>([](launcher::TfrmTactics* viewer) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+            ASSERT_TRUE(testsupport::WaitUntilActive(viewer));
             EXPECT_EQ(QApplication::focusWidget(), viewer->lstNormal);
             EXPECT_TRUE(testsupport::DrawsKeyboardFocus(viewer->lstNormal));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -1,6 +1,8 @@
 #include "tests/support/ui/keyboard_focus.h"
 
+#include <QApplication>
 #include <QStyleOption>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport {
@@ -13,6 +15,11 @@ bool DrawsKeyboardFocus(const QWidget* widget)
     option.initFrom(widget);
     return option.state.testFlag(QStyle::State_HasFocus) &&
            option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
+bool WaitUntilActive(const QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 } // namespace testsupport

@@ -9,4 +9,9 @@ namespace testsupport {
 // the frame only with both).
 bool DrawsKeyboardFocus(const QWidget* widget);
 
+// Waits until window is the application's active window, the one whose widgets take the keys.
+// QTest::qWaitForWindowActive does not do for a dialog over another: Qt counts a window whose
+// transient parent is active as active itself.
+bool WaitUntilActive(const QWidget* window);
+
 } // namespace testsupport
