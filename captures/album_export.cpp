@@ -132,10 +132,11 @@ platform::Result BuildSelfExtractingAlbum(const AlbumExport& job)
         bytes += *content;
     }
     if (!platform::fs::WriteFileAtomically(joined, bytes))
-        return platform::Result::Failure(platform::fs::DisplayPath(joined) + " cannot be written.");
+        return platform::Result::Failure(
+            platform::fs::WithReason(platform::fs::DisplayPath(joined) + " cannot be written."));
     if (!platform::fs::CopyFile(joined, job.target))
-        return platform::Result::Failure(platform::fs::DisplayPath(job.target) +
-                                         " cannot be written.");
+        return platform::Result::Failure(platform::fs::WithReason(
+            platform::fs::DisplayPath(job.target) + " cannot be written."));
     return {};
 }
 

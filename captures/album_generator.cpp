@@ -7,7 +7,6 @@
 #include "platform/display_path.h"
 #include "platform/errors.h"
 #include "platform/fs.h"
-#include "platform/save_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -157,11 +156,10 @@ void AlbumGenerator::WriteLines(const QString& file, const QStringList& lines) c
     if (!page)
         throw platform::EInOutError("The album page " + file + " cannot be written in " + m_temp +
                                     ".");
-    const QString path = platform::fs::Resolve(*page);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
-        !platform::fs::CommitWhole(out))
-        throw platform::EInOutError("The album page " + path + " cannot be written.");
+    // The page's name as it stands: the folder is not listed again for every page.
+    if (!platform::fs::WriteFileAtomically(*page, bytes))
+        throw platform::EInOutError(platform::fs::WithReason(
+            "The album page " + platform::fs::Resolve(*page) + " cannot be written."));
 }
 
 QStringList AlbumGenerator::WriteIndexPages()
@@ -172,7 +170,8 @@ QStringList AlbumGenerator::WriteIndexPages()
     if (!platform::fs::FileExists(sheet))
         problems << platform::fs::DisplayPath(sheet) + " " + m_run.not_found;
     else if (!platform::fs::CopyFile(sheet, m_temp + "/main.css"))
-        problems << "The style sheet " + platform::fs::DisplayPath(sheet) + " cannot be copied.";
+        problems << platform::fs::WithReason("The style sheet " + platform::fs::DisplayPath(sheet) +
+                                             " cannot be copied.");
 
     const int pages = IndexPageCount(static_cast<int>(m_pages.entries.size()));
     Report(0, 1);

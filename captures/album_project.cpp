@@ -25,8 +25,8 @@ void WriteAlbumProject(const QString& path, const TAlbum& album)
     }
     catch (const platform::EInOutError&)
     {
-        throw platform::EInOutError("The album project " + platform::fs::DisplayPath(path) +
-                                    " cannot be written.");
+        throw platform::EInOutError(platform::fs::WithReason(
+            "The album project " + platform::fs::DisplayPath(path) + " cannot be written."));
     }
 }
 

@@ -64,8 +64,8 @@ platform::Result MakeAlbumView(const QString& work_dir, const ProgressReport& pr
     // view is made in a folder of its own, never in the folder the link points to.
     if ((platform::fs::IsLink(view) && !platform::fs::RemoveLink(view)) ||
         !platform::fs::MakePath(view))
-        return platform::Result::Failure("The folder " + platform::fs::Resolve(view) +
-                                         " cannot be made.");
+        return platform::Result::Failure(platform::fs::WithReason(
+            "The folder " + platform::fs::Resolve(view) + " cannot be made."));
     const QStringList old_files = platform::fs::ListFiles(view, "*.*");
     const QStringList site_files = platform::fs::ListFiles(site, "*.*");
     const int steps = static_cast<int>(old_files.size() + site_files.size());
@@ -92,8 +92,10 @@ platform::Result MakeAlbumView(const QString& work_dir, const ProgressReport& pr
             links = platform::fs::LinkFile(*from, *to);
         if (!from || !to || (!links && !platform::fs::CopyFile(*from, *to)))
         {
-            return platform::Result::Failure(ShownPath(site, name) + " cannot be copied to " +
-                                             platform::fs::DisplayPath(view) + ".");
+            return platform::Result::Failure(
+                platform::fs::WithReason(ShownPath(site, name) + " cannot be copied to " +
+                                             platform::fs::DisplayPath(view) + ".",
+                                         from && to ? platform::fs::LastError() : QString()));
         }
         step_done();
     }

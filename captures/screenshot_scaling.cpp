@@ -5,7 +5,6 @@
 #include "captures/resampler.h"
 #include "platform/display_path.h"
 #include "platform/fs.h"
-#include "platform/save_file.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -72,11 +71,9 @@ platform::Result ScaleScreenshot(const QString& src_path, const QString& dst_pat
     if (!bytes)
         return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
                                          " cannot be encoded.");
-    QSaveFile file(platform::fs::Resolve(dst_path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() ||
-        !platform::fs::CommitWhole(file))
-        return platform::Result::Failure("The picture " + platform::fs::DisplayPath(dst_path) +
-                                         " cannot be written.");
+    if (!platform::fs::WriteFileAtomically(dst_path, *bytes))
+        return platform::Result::Failure(platform::fs::WithReason(
+            "The picture " + platform::fs::DisplayPath(dst_path) + " cannot be written."));
     return {};
 }
 

@@ -71,8 +71,8 @@ void RewriteUaeConfig(const QString& winuae_dir)
     const QString tmp = winuae_dir + "Configurations\\VEZE_HDF_file.tmp";
     platform::WriteTextLines(tmp, RewriteUaeLines(platform::ReadTextLines(uae)));
     if (!platform::fs::CopyFile(tmp, uae, false))
-        throw platform::EInOutError(
-            QString("Cannot write \"%1\".").arg(platform::fs::DisplayPath(uae)));
+        throw platform::EInOutError(platform::fs::WithReason(
+            QString("Cannot write \"%1\".").arg(platform::fs::DisplayPath(uae))));
 }
 
 QString AmigaTacticsSource(const TAmigaOptions& options, const QString& launcher_dir)

@@ -125,7 +125,8 @@ void WriteConfigFile(const QString& file_name, const DosBoxConfigInput& input,
     if (native_lines.contains(kCapturesLine) && lines.size() >= kCapturesLine)
         platform::fs::MakePath(input.CaptureFolder);
     if (!platform::fs::WriteFileAtomically(path, EncodeConfig(lines, native_lines)))
-        throw platform::EInOutError("Cannot write \"" + platform::fs::DisplayPath(path) + "\".");
+        throw platform::EInOutError(
+            platform::fs::WithReason("Cannot write \"" + platform::fs::DisplayPath(path) + "\"."));
 }
 
 } // namespace

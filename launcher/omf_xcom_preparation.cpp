@@ -1,5 +1,6 @@
 #include "launcher/omf_xcom_preparation.h"
 
+#include "platform/display_path.h"
 #include "platform/fs.h"
 #include "state/set_folders.h"
 #include "state/shared_state.h"
@@ -10,20 +11,34 @@ namespace launcher {
 
 namespace {
 
-// Applies one of XCOM's switches: 0 restores the live file, anything else removes it.
-void ApplyXcomSwitch(int disabled, const QString& kept, const QString& live)
+QString Quoted(const QString& path)
+{
+    return "\"" + platform::fs::DisplayPath(path) + "\"";
+}
+
+// The message of a switch that could not be applied, as a set copy that fails tells it.
+platform::Result NotDone(const QString& what, const platform::Result& failure)
+{
+    return platform::Result::Failure(what + " " + failure.Message + " The game was not started.");
+}
+
+// Applies one of XCOM's switches: 0 restores the live file, anything else removes it. what names
+// the file for the user ("menu sound").
+platform::Result ApplyXcomSwitch(int disabled, const QString& kept, const QString& live,
+                                 const QString& what)
 {
     if (state::shared().GameIndex != 0)
-        return;
-    if (disabled == 0)
+        return {};
+    if (disabled != 0)
     {
-        if (platform::fs::FileExists(kept))
-            platform::fs::CopyFile(kept, live, false);
+        const platform::Result removed = RemoveKeepingCopy(live, kept);
+        return removed.Ok ? removed : NotDone("The " + what + " could not be turned off.", removed);
     }
-    else
-    {
-        RemoveKeepingCopy(live, kept);
-    }
+    if (!platform::fs::FileExists(kept) || platform::fs::CopyFile(kept, live, false))
+        return {};
+    return NotDone("The " + what + " could not be turned on again.",
+                   platform::Result::Failure(platform::fs::WithReason(
+                       Quoted(kept) + " could not be copied to " + Quoted(live) + ".")));
 }
 
 QString ParentFolder(const QString& path)
@@ -34,19 +49,24 @@ QString ParentFolder(const QString& path)
 
 } // namespace
 
-bool RemoveKeepingCopy(const QString& live, const QString& kept)
+platform::Result RemoveKeepingCopy(const QString& live, const QString& kept)
 {
     if (!platform::fs::FileExists(live))
-        return false;
+        return {};
     if (!platform::fs::FileExists(kept))
     {
         const QString folder = ParentFolder(kept);
-        if (!folder.isEmpty())
-            platform::fs::MakePath(folder);
+        if (!folder.isEmpty() && !platform::fs::MakePath(folder))
+            return platform::Result::Failure(platform::fs::WithReason(
+                "The folder " + Quoted(folder) + " could not be created."));
         if (!platform::fs::CopyFile(live, kept, true))
-            return false;
+            return platform::Result::Failure(platform::fs::WithReason(
+                Quoted(live) + " could not be copied to " + Quoted(kept) + "."));
     }
-    return platform::fs::DeleteFile(live);
+    if (!platform::fs::DeleteFile(live))
+        return platform::Result::Failure(
+            platform::fs::WithReason(Quoted(live) + " could not be deleted."));
+    return {};
 }
 
 platform::Result PrepareOmfFiles()
@@ -59,8 +79,12 @@ platform::Result PrepareOmfFiles()
     const QString turn_off = state.LauncherDir + "turn_off\\";
     if (state.OmfOptions.TurnOffIntro == 1)
     {
-        RemoveKeepingCopy(game + "intro.bk", turn_off + "intro.bk");
-        RemoveKeepingCopy(game + "credits.bk", turn_off + "credits.bk");
+        for (const char* screen : {"intro.bk", "credits.bk"})
+        {
+            const platform::Result removed = RemoveKeepingCopy(game + screen, turn_off + screen);
+            if (!removed.Ok)
+                return NotDone("The intro and credit screens could not be turned off.", removed);
+        }
     }
     else if (platform::Result restored =
                  state::CopySetFolder("intro and credit screens", turn_off, game);
@@ -74,18 +98,25 @@ platform::Result PrepareOmfFiles()
                                 game);
 }
 
-void PrepareXcomMenuSound()
+platform::Result PrepareXcomMenuSound()
 {
     const state::SharedState& state = state::shared();
-    ApplyXcomSwitch(state.Settings.DSound, state.LauncherDir + "TEMP_XCOM_1_SAMPLE.CAT",
-                    state.PackDir + "run\\xcom_1\\sound\\SAMPLE.CAT");
+    return ApplyXcomSwitch(state.Settings.DSound, state.LauncherDir + "TEMP_XCOM_1_SAMPLE.CAT",
+                           state.PackDir + "run\\xcom_1\\sound\\SAMPLE.CAT", "menu sound");
 }
 
-void PrepareXcomIntro()
+platform::Result PrepareXcomIntro()
 {
     const state::SharedState& state = state::shared();
-    ApplyXcomSwitch(state.Settings.DIntro, state.LauncherDir + "TEMP_XCOM_1_UFOINT.FLI",
-                    state.PackDir + "run\\xcom_1\\ufointro\\UFOINT.FLI");
+    return ApplyXcomSwitch(state.Settings.DIntro, state.LauncherDir + "TEMP_XCOM_1_UFOINT.FLI",
+                           state.PackDir + "run\\xcom_1\\ufointro\\UFOINT.FLI", "intro movie");
+}
+
+platform::Result PrepareXcomFiles()
+{
+    if (platform::Result sound = PrepareXcomMenuSound(); !sound.Ok)
+        return sound;
+    return PrepareXcomIntro();
 }
 
 } // namespace launcher

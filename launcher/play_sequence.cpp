@@ -189,10 +189,11 @@ bool TPlay::WriteConfiguration()
 
 bool TPlay::PrepareXcom()
 {
-    // Each decides by itself whether the pack and the game are the XCOM ones.
-    PrepareXcomMenuSound();
-    PrepareXcomIntro();
-    return true;
+    // Each switch decides by itself whether the pack and the game are the XCOM ones.
+    const platform::Result prepared = PrepareXcomFiles();
+    if (!prepared.Ok)
+        m_dialogs.ShowMessage(prepared.Message);
+    return prepared.Ok;
 }
 
 bool TPlay::ShowStoryNotices()
@@ -218,10 +219,14 @@ bool TPlay::CopyRunConfiguration()
     const QString target = m_state.LauncherDir + "run_game.conf";
     if (platform::fs::CopyFile(source, target))
         return true;
+    const QString copy_error = platform::fs::LastError();
     // Without it DOSBox would start with the configuration of an earlier run.
     BringLauncherBack();
     if (platform::fs::FileExists(source))
-        m_dialogs.ShowMessage("Cannot write \"" + platform::fs::DisplayPath(target) + "\".");
+    {
+        m_dialogs.ShowMessage(platform::fs::WithReason(
+            "Cannot write \"" + platform::fs::DisplayPath(target) + "\".", copy_error));
+    }
     else
         m_dialogs.ShowMessage(platform::fs::DisplayPath(source) + " " +
                               m_state.Msg[state::kNotFound]);
@@ -230,9 +235,22 @@ bool TPlay::CopyRunConfiguration()
 
 bool TPlay::BackUpHallOfFame()
 {
-    if (m_state.CheatModeActive == 1 && platform::fs::FileExists(m_state.HallOfFamePath))
-        platform::fs::CopyFile(RunDir() + "prince.hof", RunDir() + "prince.foh");
-    return true;
+    if (m_state.CheatModeActive != 1 || !platform::fs::FileExists(m_state.HallOfFamePath))
+        return true;
+    const QString hall_of_fame = RunDir() + "prince.hof";
+    const QString backup = RunDir() + "prince.foh";
+    if (platform::fs::CopyFile(hall_of_fame, backup))
+        return true;
+    // A run in cheat mode must not start without the copy of the hall of fame it could change.
+    const QString message =
+        "The hall of fame could not be backed up. " +
+        platform::fs::WithReason("\"" + platform::fs::DisplayPath(hall_of_fame) +
+                                 "\" could not be copied to \"" +
+                                 platform::fs::DisplayPath(backup) + "\".") +
+        " The game was not started.";
+    BringLauncherBack();
+    m_dialogs.ShowMessage(message);
+    return false;
 }
 
 bool TPlay::StartPlayClock()
@@ -339,15 +357,27 @@ bool TPlay::CloseDescriber()
 
 bool TPlay::BookPrinceOfPersiaRun()
 {
-    if (TitleHas("PoP1"))
-        levels::BookPrinceOfPersiaRun(m_play_clock.elapsed() / 1000);
+    if (!TitleHas("PoP1"))
+        return true;
+    // The game has run: what could not be booked is told with the launcher back, and Play goes on.
+    const platform::Result booked = levels::BookPrinceOfPersiaRun(m_play_clock.elapsed() / 1000);
+    if (!booked.Ok)
+    {
+        BringLauncherBack();
+        m_dialogs.ShowMessage(booked.Message);
+    }
     return true;
 }
 
 bool TPlay::AddToLevelSetHistory()
 {
     // After a run of a "PoP1" pack (nothing for others).
-    levels::BookLevelSetHistory(m_state.GameIndex);
+    const platform::Result booked = levels::BookLevelSetHistory(m_state.GameIndex);
+    if (!booked.Ok)
+    {
+        BringLauncherBack();
+        m_dialogs.ShowMessage(booked.Message);
+    }
     return true;
 }
 

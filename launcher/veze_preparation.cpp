@@ -234,8 +234,10 @@ TTacticsPatchResult PatchPcTactics(const QString& launcher_dir, const QString& g
     QByteArray patched = *program;
     patched.replace(TacticsOffset, TacticsBlockSize, patch);
     if (!platform::fs::WriteFileAtomically(target, patched))
-        return PatchResult(Outcome::Refused, platform::fs::DisplayPath(target) +
-                                                 " cannot be written. It was left as it was.");
+        return PatchResult(
+            Outcome::Refused,
+            platform::fs::WithReason(platform::fs::DisplayPath(target) + " cannot be written.") +
+                " It was left as it was.");
     return PatchResult(Outcome::Patched);
 }
 

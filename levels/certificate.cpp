@@ -27,8 +27,8 @@ platform::Result ConvertToPdf(const QString& folder, const QString& text, const 
     {
         // No native converter and no Wine to run the Windows one: the page is rendered here.
         if (!WriteTextPagePdf(platform::ReadTextLines(text), pdf))
-            return platform::Result::Failure("Cannot write \"" + platform::fs::DisplayPath(pdf) +
-                                             "\".");
+            return platform::Result::Failure(platform::fs::WithReason(
+                "Cannot write \"" + platform::fs::DisplayPath(pdf) + "\"."));
         return {};
     }
     platform::fs::CurrentDirGuard back(state::shared().LauncherDir);
@@ -106,22 +106,24 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
     // A PDF left by an earlier certificate must never pass for this one.
     platform::Result result;
     if (platform::fs::FileExists(pdf) && !platform::fs::DeleteFile(pdf))
-        result =
-            platform::Result::Failure("Cannot delete \"" + platform::fs::DisplayPath(pdf) + "\".");
+        result = platform::Result::Failure(
+            platform::fs::WithReason("Cannot delete \"" + platform::fs::DisplayPath(pdf) + "\"."));
     if (result.Ok)
         result = ConvertToPdf(folder, text, pdf);
 
     QStringList failures;
     const QString text_copy = CertificateTextCopyPath(options.CertPdfPath);
     if (result.Ok && options.CertWriteTxt == 1 && !platform::fs::CopyFile(text, text_copy))
-        failures << "Cannot write \"" + platform::fs::DisplayPath(text_copy) + "\".";
+        failures << platform::fs::WithReason("Cannot write \"" +
+                                             platform::fs::DisplayPath(text_copy) + "\".");
     if (!(options.CertWriteTxt == 1 && SameFile(text, text_copy)))
         platform::fs::DeleteFile(text);
     if (!result.Ok)
         return result;
 
     if (!platform::fs::CopyFile(pdf, options.CertPdfPath))
-        failures << "Cannot write \"" + platform::fs::DisplayPath(options.CertPdfPath) + "\".";
+        failures << platform::fs::WithReason(
+            "Cannot write \"" + platform::fs::DisplayPath(options.CertPdfPath) + "\".");
     else if (options.CertOpenPdf == 1)
     {
         // A document whatever its name: a certificate saved as "x.exe" is still shown, not run.

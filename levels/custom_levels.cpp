@@ -26,6 +26,7 @@ std::optional<QString> TypedLevelPath(const QString& name)
 
 bool CopyLevelFile(const std::optional<QString>& from, const std::optional<QString>& to)
 {
+    platform::fs::ClearLastError();
     return from && to && platform::fs::CopyFile(*from, *to, false);
 }
 
@@ -131,6 +132,7 @@ bool CopyLevel(const QString& old_name, const QString& new_name)
 
 bool RenameLevel(const QString& old_name, const QString& new_name)
 {
+    platform::fs::ClearLastError();
     const std::optional<QString> from = ListedLevelPath(old_name);
     const std::optional<QString> to = TypedLevelPath(new_name);
     if (!from || !to || !platform::fs::FileExists(*from))
@@ -142,6 +144,7 @@ bool RenameLevel(const QString& old_name, const QString& new_name)
 
 bool DeleteLevel(const QString& name)
 {
+    platform::fs::ClearLastError();
     const std::optional<QString> path = ListedLevelPath(name);
     return path && platform::fs::DeleteFile(*path);
 }

@@ -178,7 +178,8 @@ bool WriteDemoTournament(const QString& folder, QString* error)
         !MakeDemoLevelSet().Save(base + "levelset.template", error))
     {
         if (error && error->isEmpty())
-            *error = QStringLiteral("The folder \"%1\" cannot be created.").arg(folder);
+            *error = platform::fs::WithReason(
+                QStringLiteral("The folder \"%1\" cannot be created.").arg(folder));
         return false;
     }
     for (const TDemoPiece& piece : MakeDemoPieces())
@@ -188,7 +189,8 @@ bool WriteDemoTournament(const QString& folder, QString* error)
         if (!platform::fs::MakePath(dir) || !platform::fs::WriteFileAtomically(path, piece.Bytes))
         {
             if (error)
-                *error = QStringLiteral("The room piece \"%1\" cannot be written.").arg(path);
+                *error = platform::fs::WithReason(
+                    QStringLiteral("The room piece \"%1\" cannot be written.").arg(path));
             return false;
         }
     }

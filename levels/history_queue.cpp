@@ -1,5 +1,6 @@
 #include "levels/history_queue.h"
 
+#include "platform/errors.h"
 #include "platform/text_file.h"
 #include "state/pack_title.h"
 #include "state/shared_state.h"
@@ -59,12 +60,22 @@ void SaveHistoryQueue(const THistoryQueue& queue, const QString& launcher_dir)
     platform::WriteTextLines(launcher_dir + "hist_queue.dat", lines);
 }
 
-void BookLevelSetHistory(int game_index)
+platform::Result BookLevelSetHistory(int game_index)
 {
     if (!state::TitleHas(u"PoP1"))
-        return;
+        return {};
     HistoryQueue().AddUnique(game_index);
-    SaveHistoryQueue(HistoryQueue(), state::shared().LauncherDir);
+    try
+    {
+        SaveHistoryQueue(HistoryQueue(), state::shared().LauncherDir);
+    }
+    catch (const platform::EInOutError& error)
+    {
+        // The program's queue keeps the level set; the next run that can write the file writes it.
+        return platform::Result::Failure(error.Message() +
+                                         " The level-set history was not written.");
+    }
+    return {};
 }
 
 } // namespace levels

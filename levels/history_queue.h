@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 #include <array>
@@ -40,7 +42,8 @@ THistoryQueue& HistoryQueue();
 void SaveHistoryQueue(const THistoryQueue& queue, const QString& launcher_dir);
 
 // After a run of a "PoP1" pack (nothing for other packs): the game joins the program's queue, which
-// is then written to the launcher folder.
-void BookLevelSetHistory(int game_index);
+// is then written to the launcher folder. A file that cannot be written comes back with its
+// message, which says that the history was not written.
+platform::Result BookLevelSetHistory(int game_index);
 
 } // namespace levels

@@ -69,8 +69,8 @@ bool TLevelSetImage::Save(const QString& path, QString* error) const
     if (platform::fs::WriteFileAtomically(path, Bytes()))
         return true;
     if (error)
-        *error = QStringLiteral("The level file \"%1\" cannot be written.")
-                     .arg(platform::fs::DisplayPath(path));
+        *error = platform::fs::WithReason(QStringLiteral("The level file \"%1\" cannot be written.")
+                                              .arg(platform::fs::DisplayPath(path)));
     return false;
 }
 

@@ -35,9 +35,11 @@ platform::Result SwapFiles(const QString& run_dir, const Swaps& swaps, const QSt
         if (!platform::fs::FileExists(run_dir + from) ||
             platform::fs::CopyFile(run_dir + from, run_dir + to, false))
             continue;
-        return platform::Result::Failure("The " + what + " could not be copied into the game. \"" +
-                                         platform::fs::DisplayPath(run_dir + to) +
-                                         "\" could not be written. The game was not started.");
+        return platform::Result::Failure(
+            "The " + what + " could not be copied into the game. " +
+            platform::fs::WithReason("\"" + platform::fs::DisplayPath(run_dir + to) +
+                                     "\" could not be written.") +
+            " The game was not started.");
     }
     return {};
 }

@@ -103,16 +103,18 @@ TGenerateResult TRandomTourna::Generate(const QString& launcher_dir)
     };
     bool ok = write_log({});
     if (!ok)
-        LastError = QStringLiteral("The log file \"%1\" cannot be written.")
-                        .arg(platform::fs::DisplayPath(LogPath()));
+        LastError =
+            platform::fs::WithReason(QStringLiteral("The log file \"%1\" cannot be written.")
+                                         .arg(platform::fs::DisplayPath(LogPath())));
     ok = ok && Image.Load(NewDir() + "levelset.template", LevelFileSize, &LastError);
     ok = ok && CreateLevels();
     ok = ok && Image.Save(NewDir() + "rand_tourna_levels.dat", &LastError);
     if (!write_log(LogLines) && ok)
     {
         ok = false;
-        LastError = QStringLiteral("The log file \"%1\" cannot be written.")
-                        .arg(platform::fs::DisplayPath(LogPath()));
+        LastError =
+            platform::fs::WithReason(QStringLiteral("The log file \"%1\" cannot be written.")
+                                         .arg(platform::fs::DisplayPath(LogPath())));
     }
     result.Ok = ok;
     result.Message = ok ? QString() : LastError;

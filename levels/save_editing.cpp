@@ -96,6 +96,7 @@ bool PrepareCustomSaveFile(const QString& custom_file_name)
     if (!state::IsCustomSlot(state.GameIndex) || custom_file_name.isEmpty())
         return true;
     state.SaveFilePath = CustomLevelSavePath(custom_file_name);
+    platform::fs::ClearLastError();
     bool ok = true;
     if (platform::fs::FileExists(state.SaveFilePath))
         ok = platform::fs::CopyFile(state.SaveFilePath, state::CustomSlotSavePath(), false);

@@ -10,9 +10,9 @@ namespace {
 void CopyLevelFile(const QString& from, const QString& to)
 {
     if (!platform::fs::CopyFile(from, to))
-        throw platform::EInOutError(
+        throw platform::EInOutError(platform::fs::WithReason(
             QStringLiteral("The level file \"%1\" cannot be copied to \"%2\".")
-                .arg(platform::fs::DisplayPath(from), platform::fs::DisplayPath(to)));
+                .arg(platform::fs::DisplayPath(from), platform::fs::DisplayPath(to))));
 }
 
 } // namespace

@@ -49,7 +49,8 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
         throw platform::EInOutError(DiskImageError(disk_image_file));
     QFile disk(platform::fs::Resolve(disk_image_file));
     if (!disk.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        throw platform::EInOutError(DiskImageError(disk_image_file));
+        throw platform::EInOutError(
+            platform::fs::WithReason(DiskImageError(disk_image_file), disk.errorString()));
     if (disk.size() < MacLevelsOffset + MacLevelsSize)
         throw platform::EInOutError(
             QStringLiteral("The disk image \"%1\" is too small to hold the levels: %2 bytes.")
@@ -71,10 +72,12 @@ void TTweak::CopyDosLevelsToMacImage(const QString& dos_level_file, const QStrin
     }
 
     if (!disk.seek(MacLevelsOffset) || disk.write(records) != MacLevelsSize || !disk.flush())
-        throw platform::EInOutError(DiskImageError(disk_image_file));
+        throw platform::EInOutError(
+            platform::fs::WithReason(DiskImageError(disk_image_file), disk.errorString()));
     disk.close();
     if (disk.error() != QFileDevice::NoError)
-        throw platform::EInOutError(DiskImageError(disk_image_file));
+        throw platform::EInOutError(
+            platform::fs::WithReason(DiskImageError(disk_image_file), disk.errorString()));
 }
 
 } // namespace levels

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -83,9 +82,9 @@ void Failed(SyncSummary& summary, const QString& folder, const QString& name, bo
 {
     ++summary.failed;
     if (summary.failure.isEmpty())
-        summary.failure = "\"" + DisplayPath(folder) + u'/' + name + "\" could not be " +
-                          (reading ? "read" : "written") + ": " +
-                          QString::fromLocal8Bit(std::strerror(error));
+        summary.failure = WithReason("\"" + DisplayPath(folder) + u'/' + name + "\" could not be " +
+                                         (reading ? "read" : "written"),
+                                     ReasonText(error));
 }
 
 void Failed(SyncSummary& summary, const QFileInfo& file, bool reading, int error)

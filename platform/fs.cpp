@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include "platform/dir_index.h"
+#include "platform/last_error.h"
 #include "platform/save_file.h"
 #include "platform/wildcard.h"
 
@@ -11,7 +12,9 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,8 @@
 namespace platform::fs {
 
 namespace {
+
+thread_local QString t_last_error;
 
 // What ListedChild puts before a native path: Windows' own mark of a path taken verbatim. A pack
 // path never starts with it.
@@ -239,50 +244,63 @@ QStringList ListDirs(const QString& dir)
 
 bool CopyFile(const QString& src, const QString& dst, bool fail_if_exists)
 {
+    ClearLastError();
     const QString from = Resolve(src);
     const QString to = Resolve(dst);
     const QByteArray from_name = QFile::encodeName(from);
     struct stat from_stat;
-    if (::stat(from_name.constData(), &from_stat) != 0 || !S_ISREG(from_stat.st_mode))
-        return false;
+    if (::stat(from_name.constData(), &from_stat) != 0)
+        return Failed(errno);
+    if (!S_ISREG(from_stat.st_mode))
+        return Failed(S_ISDIR(from_stat.st_mode) ? EISDIR : 0);
     struct stat to_stat;
     const bool target_exists = ::stat(QFile::encodeName(to).constData(), &to_stat) == 0;
-    if (target_exists && (fail_if_exists || S_ISDIR(to_stat.st_mode)))
-        return false;
+    if (target_exists && S_ISDIR(to_stat.st_mode))
+        return Failed(EISDIR);
+    if (target_exists && fail_if_exists)
+        return Failed(EEXIST);
     if (target_exists && to_stat.st_dev == from_stat.st_dev && to_stat.st_ino == from_stat.st_ino)
         return true; // the same file: nothing to copy
 
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return Failed(source.errorString());
     const QFileInfo target_info(to);
     // The temporary file lives in the target folder, so the final rename cannot cross devices.
     QTemporaryFile temp(
         Join(target_info.absolutePath(),
              QStringLiteral(".") + target_info.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open())
-        return false;
+        return Failed(temp.errorString());
+    // Straight through the descriptors, so that a write that fails keeps the system's reason.
+    const int fd = temp.handle();
     char buffer[64 * 1024];
     for (;;)
     {
-        const qint64 got = source.read(buffer, sizeof buffer);
+        const ssize_t got = ::read(source.handle(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
-            return false;
+            return Failed(errno);
         if (got == 0)
             break;
-        if (temp.write(buffer, got) != got)
-            return false;
+        for (ssize_t done = 0; done < got;)
+        {
+            const ssize_t wrote = ::write(fd, buffer + done, static_cast<size_t>(got - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote < 0)
+                return Failed(errno);
+            done += wrote;
+        }
     }
-    if (!temp.flush())
-        return false;
-    const int fd = temp.handle();
     ::fchmod(fd, from_stat.st_mode & 07777);
     const struct timespec times[2] = {from_stat.st_atim, from_stat.st_mtim};
     if (::futimens(fd, times) != 0 || ::fsync(fd) != 0)
-        return false;
+        return Failed(errno);
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                     QFile::encodeName(to).constData()) != 0)
-        return false;
+        return Failed(errno);
     temp.setAutoRemove(false);
     Changed(to);
     return true;
@@ -290,22 +308,27 @@ bool CopyFile(const QString& src, const QString& dst, bool fail_if_exists)
 
 bool DeleteFile(const QString& path)
 {
+    ClearLastError();
     const QString native = Resolve(path);
     QFileInfo info(native);
-    if (info.isDir() || !(info.exists() || info.isSymLink()))
-        return false;
-    const bool removed = QFile::remove(native);
+    if (info.isDir())
+        return Failed(EISDIR);
+    if (!(info.exists() || info.isSymLink()))
+        return Failed(ENOENT);
+    const bool removed = ::unlink(QFile::encodeName(native).constData()) == 0;
+    const int error = errno;
     Changed(native);
-    return removed;
+    return removed || Failed(error);
 }
 
 bool RenameFile(const QString& from, const QString& to)
 {
+    ClearLastError();
     const QString source = Resolve(from);
     QString target = Resolve(to);
     struct stat st;
     if (::lstat(QFile::encodeName(source).constData(), &st) != 0)
-        return false;
+        return Failed(errno);
     if (target == source)
     {
         // Only the letter case changes: the target resolved to the source itself.
@@ -314,50 +337,71 @@ bool RenameFile(const QString& from, const QString& to)
                                       ? QStringList{QFileInfo(target).fileName()}
                                       : Components(to, &absolute);
         if (parts.isEmpty())
-            return false;
+            return Failed(EINVAL);
         target = Join(QFileInfo(source).absolutePath(), parts.last());
         if (target == source)
             return true;
     }
     else if (::lstat(QFile::encodeName(target).constData(), &st) == 0)
     {
-        return false; // as on Windows, a rename never replaces an existing entry
+        return Failed(EEXIST); // as on Windows, a rename never replaces an existing entry
     }
     const bool renamed = std::rename(QFile::encodeName(source).constData(),
                                      QFile::encodeName(target).constData()) == 0;
+    const int error = errno;
     Changed(source);
     Changed(target);
-    return renamed;
+    return renamed || Failed(error);
 }
 
 bool LinkFile(const QString& src, const QString& dst)
 {
+    ClearLastError();
     const QByteArray from = QFile::encodeName(Resolve(src));
     const QString to = Resolve(dst);
     struct stat st;
-    if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (::lstat(from.constData(), &st) != 0)
+        return Failed(errno);
+    if (!S_ISREG(st.st_mode))
+        return Failed(0);
     if (::link(from.constData(), QFile::encodeName(to).constData()) != 0)
-        return false;
+        return Failed(errno);
     Changed(to);
     return true;
 }
 
 bool MakePath(const QString& dir)
 {
+    ClearLastError();
     const QString native = Resolve(dir);
-    const bool made = QDir().mkpath(native);
-    for (QString folder = native; folder.size() > 1; folder = QFileInfo(folder).absolutePath())
+    // Folder by folder, so that the system's reason for the one that cannot be made is kept.
+    QStringList missing;
+    for (QString folder = native; folder.size() > 1 && !IsDir(folder);
+         folder = QFileInfo(folder).absolutePath())
+    {
+        missing.prepend(folder);
+    }
+    for (const QString& folder : missing)
+    {
+        const bool made = ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0;
+        const int error = errno;
         Changed(folder);
-    return made;
+        if (!made && !(error == EEXIST && IsDir(folder)))
+            return Failed(error == EEXIST ? ENOTDIR : error);
+    }
+    return true;
 }
 
 bool RemoveDir(const QString& dir)
 {
+    ClearLastError();
     const QString native = Resolve(dir);
-    const bool removed = IsDir(native) && QDir().rmdir(native);
+    if (!IsDir(native))
+        return Failed(ENOTDIR);
+    const bool removed = ::rmdir(QFile::encodeName(native).constData()) == 0;
+    const int error = errno;
     Changed(native);
-    return removed;
+    return removed || Failed(error);
 }
 
 bool IsLink(const QString& path)
@@ -368,14 +412,18 @@ bool IsLink(const QString& path)
 
 bool RemoveLink(const QString& path)
 {
+    ClearLastError();
     const QString native = Resolve(path);
     const QByteArray name = QFile::encodeName(native);
     struct stat st;
-    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return false;
+    if (::lstat(name.constData(), &st) != 0)
+        return Failed(errno);
+    if (!S_ISLNK(st.st_mode))
+        return Failed(EINVAL);
     const bool removed = ::unlink(name.constData()) == 0;
+    const int error = errno;
     Changed(native);
-    return removed;
+    return removed || Failed(error);
 }
 
 std::optional<QByteArray> ReadFile(const QString& path)
@@ -394,16 +442,20 @@ std::optional<QByteArray> ReadFile(const QString& path)
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    ClearLastError();
     const QString native = Resolve(path);
     if (IsDir(native))
-        return false;
+        return Failed(EISDIR);
     QSaveFile file(native);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Failed(file.errorString());
+    errno = 0;
     if (file.write(bytes) != bytes.size())
     {
+        // The write's own error number where it left one; Qt's text of it otherwise.
+        const QString reason = errno != 0 ? ReasonText(errno) : file.errorString();
         file.cancelWriting();
-        return false;
+        return Failed(reason);
     }
     const bool committed = CommitWhole(file);
     Changed(native);
@@ -423,15 +475,18 @@ std::optional<QDateTime> ModificationTime(const QString& path)
 
 bool SetModificationTime(const QString& path, const QDateTime& time)
 {
+    ClearLastError();
     if (!time.isValid())
-        return false;
+        return Failed(EINVAL);
     const qint64 ms = time.toMSecsSinceEpoch();
     struct timespec times[2];
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = static_cast<time_t>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
     times[1].tv_nsec = static_cast<long>(((ms % 1000) + 1000) % 1000) * 1000000L;
-    return ::utimensat(AT_FDCWD, QFile::encodeName(Resolve(path)).constData(), times, 0) == 0;
+    if (::utimensat(AT_FDCWD, QFile::encodeName(Resolve(path)).constData(), times, 0) != 0)
+        return Failed(errno);
+    return true;
 }
 
 qint64 FileSize(const QString& path)
@@ -453,6 +508,42 @@ QString CurrentDir()
 bool SetCurrentDir(const QString& dir)
 {
     return QDir::setCurrent(Resolve(dir));
+}
+
+void ClearLastError()
+{
+    t_last_error.clear();
+}
+
+bool Failed(int error)
+{
+    t_last_error = ReasonText(error);
+    return false;
+}
+
+bool Failed(const QString& reason)
+{
+    t_last_error = reason;
+    return false;
+}
+
+QString LastError()
+{
+    return t_last_error;
+}
+
+QString ReasonText(int error)
+{
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString WithReason(const QString& message, const QString& reason)
+{
+    if (reason.isEmpty())
+        return message;
+    if (message.endsWith(u'.'))
+        return message.chopped(1) + ": " + reason + ".";
+    return message + ": " + reason;
 }
 
 } // namespace platform::fs

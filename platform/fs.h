@@ -80,4 +80,24 @@ qint64 FileSize(const QString& path); // -1 when the file cannot be opened for r
 QString CurrentDir();                   // native absolute path, no trailing separator
 bool SetCurrentDir(const QString& dir); // resolved first
 
+// Why the last of this thread's file changes here failed, as the system tells it ("No space left
+// on device"): each of CopyFile, DeleteFile, RenameFile, LinkFile, MakePath, RemoveDir,
+// WriteFileAtomically, SetModificationTime and CommitWhole sets it, empty when it worked or its
+// failure has no system reason. Read it right after the call that failed, as errno: the next
+// change sets it anew.
+QString LastError();
+// Forgets the last reason: for a step that can fail before it changes any file, so that its
+// message never takes the reason of an older failure.
+void ClearLastError();
+
+// The system's reason for an error number (errno) as messages give it; empty for 0.
+QString ReasonText(int error);
+
+// A message about a file that could not be written, copied, made or deleted, with the system's
+// reason after what it says failed: "Cannot write "x"." gives "Cannot write "x": No space left on
+// device." (a message ending in a full stop gets the reason before it, any other at its end).
+// Without a reason the message stays as it is. Text that follows the failure ("The game was not
+// started.") is added after the call.
+QString WithReason(const QString& message, const QString& reason = LastError());
+
 } // namespace platform::fs

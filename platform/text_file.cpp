@@ -164,7 +164,8 @@ void WriteTextLines(const QString& path, const QStringList& lines, TextCharset c
                       (!FitsCp1252(text) || EncodeCp1252(text).startsWith(kUtf8Mark));
     const QByteArray bytes = utf8 ? kUtf8Mark + text.toUtf8() : EncodeCp1252(text);
     if (!fs::WriteFileAtomically(path, bytes))
-        throw EInOutError(QStringLiteral("Cannot write \"%1\".").arg(fs::Resolve(path)));
+        throw EInOutError(
+            fs::WithReason(QStringLiteral("Cannot write \"%1\".").arg(fs::Resolve(path))));
 }
 
 TextFileReader::TextFileReader(const QString& path)

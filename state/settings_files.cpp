@@ -86,7 +86,10 @@ QString StatFile(int game_index, const QString& suffix)
 
 void SaveStatValue(const QString& path, qint64 value)
 {
-    platform::fs::MakePath(shared().PackDir + "launcher\\stat");
+    // A folder that cannot be made is told with its own reason (a full disk), not as a missing one.
+    if (!platform::fs::MakePath(shared().PackDir + "launcher\\stat"))
+        throw platform::EInOutError(
+            platform::fs::WithReason("Cannot write \"" + platform::fs::DisplayPath(path) + "\"."));
     platform::WriteTextLines(path, {QString::number(value)});
 }
 
@@ -340,16 +343,24 @@ void StoreSaveRecord()
     qToLittleEndian<quint16>(state.SaveRecord.Energy, data.data() + 6);
     const QByteArray bytes(reinterpret_cast<const char*>(data.data()), 8);
     if (!platform::fs::WriteFileAtomically(state.SaveFilePath, bytes))
-        throw platform::EInOutError(
-            QString("Cannot write %1.").arg(platform::fs::DisplayPath(state.SaveFilePath)));
+        throw platform::EInOutError(platform::fs::WithReason(
+            QString("Cannot write %1.").arg(platform::fs::DisplayPath(state.SaveFilePath))));
 }
 
-void CopyCustomLevelSave()
+platform::Result CopyCustomLevelSave()
 {
     const SharedState& state = shared();
-    if (IsCustomSlot(state.GameIndex) && platform::fs::FileExists(CustomSlotSavePath()))
-        platform::fs::CopyFile(CustomSlotSavePath(), state.SaveFilePath, false);
+    platform::Result copied;
+    if (IsCustomSlot(state.GameIndex) && platform::fs::FileExists(CustomSlotSavePath()) &&
+        !platform::fs::CopyFile(CustomSlotSavePath(), state.SaveFilePath, false))
+    {
+        copied = platform::Result::Failure(
+            platform::fs::WithReason("\"" + platform::fs::DisplayPath(CustomSlotSavePath()) +
+                                     "\" could not be copied to \"" +
+                                     platform::fs::DisplayPath(state.SaveFilePath) + "\"."));
+    }
     LoadSaveRecord();
+    return copied;
 }
 
 } // namespace state

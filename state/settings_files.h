@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 #include <vector>
@@ -62,6 +64,8 @@ QString CustomSlotSavePath(); // PackDir + "run\pxx_custom\prince.sav", the file
 // The 8-byte save at shared().SaveFilePath. A file shorter than 8 bytes is no save.
 void LoadSaveRecord();
 void StoreSaveRecord();
-void CopyCustomLevelSave();
+// After a run of the custom slot, the game's save into the custom level's own save file; then
+// LoadSaveRecord. A copy that fails comes back with its message (the file, where to and why).
+platform::Result CopyCustomLevelSave();
 
 } // namespace state

@@ -50,11 +50,12 @@ void RunAmigaEmulator()
         if (!InstallAmigaTactics(AmigaOptions, state.LauncherDir, winuae))
         {
             const QString source = AmigaTacticsSource(AmigaOptions, state.LauncherDir);
-            const QString reason = platform::fs::FileExists(source)
-                                       ? "could not be copied into the game image"
-                                       : "was not found";
+            const QString what =
+                platform::fs::FileExists(source)
+                    ? platform::fs::WithReason("could not be copied into the game image")
+                    : "was not found";
             platform::dialogs::ShowMessage("The tactics file \"" +
-                                           platform::fs::DisplayPath(source) + "\" " + reason +
+                                           platform::fs::DisplayPath(source) + "\" " + what +
                                            ".\rThe game image keeps its tactics; the emulator "
                                            "was not started.");
             return;
@@ -66,7 +67,19 @@ void RunAmigaEmulator()
     {
         const QString library =
             AmigaOptions.NetplayMode == 1 ? "kailleraclient_server.dll" : "kailleraclient_p2p.dll";
-        platform::fs::CopyFile(winuae + library, winuae + "kailleraclient.dll", false);
+        // The netplay build would play the other mode with the library an earlier run left. A
+        // pack without the libraries has nothing to swap.
+        if (platform::fs::FileExists(winuae + library) &&
+            !platform::fs::CopyFile(winuae + library, winuae + "kailleraclient.dll", false))
+        {
+            platform::dialogs::ShowMessage(
+                platform::fs::WithReason("\"" + platform::fs::DisplayPath(winuae + library) +
+                                         "\" could not be copied to \"" +
+                                         platform::fs::DisplayPath(winuae + "kailleraclient.dll") +
+                                         "\".") +
+                " The emulator was not started.");
+            return;
+        }
         program = winuae + "WinUAEXP-Kaillera.exe";
     }
     else

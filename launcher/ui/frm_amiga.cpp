@@ -8,6 +8,7 @@
 #include "state/list_index.h"
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
 
@@ -89,7 +90,7 @@ void TfrmAmiga::BuildControls()
                            {"Original Computer Tactics", NewTacticsTitle()}, {8, 8, 329, 80});
     btnViewTactics =
         state::MakeButton(tabTactics, "btnViewTactics", "View Tactics", {8, 96, 120, 26});
-    PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
+    HideSoundTab();
 
     btnRun = state::MakeButton(this, "btnRun", "Okay", {104, 250, 120, 28});
     btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {236, 250, 120, 28});
@@ -113,6 +114,11 @@ void TfrmAmiga::FormActivate()
     SelectRow(lstTactics, AmigaOptions.Tactics);
     ApplyAmigaTabs();
     cmbGameTypeClick();
+    // On the shown page's list of choices; in multi play, where the lists are off, on the game
+    // type. Never on a button, where a key would start the emulator or end Play.
+    QWidget* page = PageControl1->currentWidget();
+    QListWidget* list = page ? page->findChild<QListWidget*>() : nullptr;
+    state::GiveKeyboardFocus(list && list->isEnabled() ? static_cast<QWidget*>(list) : cmbGameType);
 }
 
 void TfrmAmiga::ApplyAmigaTabs()
@@ -121,7 +127,16 @@ void TfrmAmiga::ApplyAmigaTabs()
         return;
     PageControl1->setTabVisible(PageControl1->indexOf(tabTeam), true);
     PageControl1->setTabVisible(PageControl1->indexOf(tabGfx), true);
-    PageControl1->setTabVisible(PageControl1->indexOf(tabSound), false);
+    HideSoundTab();
+}
+
+void TfrmAmiga::HideSoundTab()
+{
+    // Hidden and off: Ctrl+Tab passes over the tabs that are off only, and would otherwise show
+    // the hidden page, with no tab marked.
+    const int sound = PageControl1->indexOf(tabSound);
+    PageControl1->setTabVisible(sound, false);
+    PageControl1->setTabEnabled(sound, false);
 }
 
 void TfrmAmiga::cmbGameTypeClick()

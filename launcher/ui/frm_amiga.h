@@ -63,6 +63,9 @@ public:
 
 protected:
     void BuildControls() override;
+
+private:
+    void HideSoundTab();
 };
 
 } // namespace launcher

@@ -60,8 +60,11 @@ void TfrmMain::btnRun1Click()
     ReadSetupControls();
     SaveLauncherSettings();
     WriteCdGameDosBoxConfig();
-    PrepareXcomMenuSound();
-    PrepareXcomIntro();
+    if (const platform::Result prepared = PrepareXcomFiles(); !prepared.Ok)
+    {
+        platform::dialogs::ShowMessage(prepared.Message);
+        return;
+    }
 
     showMinimized();
     // The batch files are Windows scripts; a native program of the same base name in the current

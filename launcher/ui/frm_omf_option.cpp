@@ -6,6 +6,7 @@
 #include "state/pack_title.h"
 #include "state/settings_files.h"
 #include "state/shared_state.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
 
@@ -54,6 +55,7 @@ void TfrmOMFOption::FormActivate()
     chkTurnOff->setChecked(options.TurnOffIntro == 1);
     chkNewMusic->setChecked(options.NewMusic == 1);
     chkAdvOption->setChecked(options.AdvancedMenu == 1);
+    state::GiveKeyboardFocus(chkTurnOff);
 }
 
 void TfrmOMFOption::btnRunClick()

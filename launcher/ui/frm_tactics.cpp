@@ -6,6 +6,7 @@
 #include "platform/ui/picture_view.h"
 #include "state/formatting.h"
 #include "state/shared_state.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QGridLayout>
@@ -122,6 +123,7 @@ void TfrmTactics::FormActivate()
 {
     SelectRow(lstNormal, 0);
     SelectRow(lstNew, 0);
+    state::GiveKeyboardFocus(lstNormal);
 }
 
 void TfrmTactics::lstNormalClick()

@@ -18,6 +18,7 @@
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -206,6 +207,8 @@ void TfrmVEZEOption::FormActivate()
     SelectStored(lstTactics, options.Tactics);
     chkPlusPlus->setChecked(options.PlusPlus != 0);
     lstTeamClick();
+    // On the first page's choices: the next key moves within the list the user sees.
+    state::GiveKeyboardFocus(lstTeam);
 }
 
 void TfrmVEZEOption::lstTeamClick()

@@ -94,7 +94,8 @@ void TfrmPrinceColor::btnNewLevelClick()
         return;
     if (!CreateLevelFromTemplate(name))
     {
-        platform::dialogs::ShowMessage("'" + name + "' could not be created.");
+        platform::dialogs::ShowMessage(
+            platform::fs::WithReason("'" + name + "' could not be created."));
         return;
     }
     platform::dialogs::ShowMessage("'" + name + "' " + state::shared().Msg[state::kHasBeenCreated]);
@@ -122,8 +123,9 @@ void TfrmPrinceColor::CopyOrRenameSelected(bool rename)
         return;
     if (!(rename ? RenameLevel(old_name, name) : CopyLevel(old_name, name)))
     {
-        platform::dialogs::ShowMessage("'" + old_name + "' could not be " +
-                                       (rename ? "renamed" : "copied") + " to '" + name + "'.");
+        platform::dialogs::ShowMessage(platform::fs::WithReason("'" + old_name + "' could not be " +
+                                                                (rename ? "renamed" : "copied") +
+                                                                " to '" + name + "'."));
         // A failed rename may already have removed the file it was to replace: list the folder.
         if (rename)
             btnRefreshFolderClick();
@@ -150,7 +152,8 @@ void TfrmPrinceColor::btnDeletelevelClick()
         return;
     if (!DeleteLevel(name))
     {
-        platform::dialogs::ShowMessage("'" + name + "' could not be deleted.");
+        platform::dialogs::ShowMessage(
+            platform::fs::WithReason("'" + name + "' could not be deleted."));
         return;
     }
     const QList<QListWidgetItem*> rows = fileCustomLevel->findItems(name, Qt::MatchExactly);
@@ -187,7 +190,8 @@ void TfrmPrinceColor::btnCopyFromClick()
             }
             else
             {
-                platform::dialogs::ShowMessage(plan.target_name + " could not be created.");
+                platform::dialogs::ShowMessage(
+                    platform::fs::WithReason(plan.target_name + " could not be created."));
             }
         }
     }
@@ -228,7 +232,8 @@ void TfrmPrinceColor::btnRunRSClick()
                                        "' was not changed.");
         break;
     case RoomShakerOutcome::CopyFailed:
-        platform::dialogs::ShowMessage("'" + name + "' could not be copied.");
+        platform::dialogs::ShowMessage(
+            platform::fs::WithReason("'" + name + "' could not be copied."));
         break;
     }
 }

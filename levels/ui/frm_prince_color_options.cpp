@@ -295,13 +295,14 @@ void TfrmPrinceColor::btnRunClick()
 
     state::LoadMirrorOptions();
     const bool save_ready = PrepareCustomSaveFile();
+    const QString save_error = platform::fs::LastError();
     SaveCheatModeFlag(state.GameIndex);
     if (!save_ready)
     {
         // The level would start from another level's save; the run does not go ahead.
         state.DialogResult = "CANCEL";
-        platform::dialogs::ShowMessage("The save file of '" + state.CustomLevelName +
-                                       "' could not be prepared.");
+        platform::dialogs::ShowMessage(platform::fs::WithReason(
+            "The save file of '" + state.CustomLevelName + "' could not be prepared.", save_error));
         return;
     }
     accept();

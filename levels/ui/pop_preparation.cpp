@@ -72,8 +72,9 @@ bool GenerateRandomTournament(const GenerationProgress& progress)
     // The game must not run last time's set as if it were the new one.
     if (!platform::fs::CopyFile(generated, target, false))
     {
-        platform::dialogs::ShowMessage("Cannot copy " + platform::fs::DisplayPath(generated) +
-                                       " to " + platform::fs::DisplayPath(target) + ".");
+        platform::dialogs::ShowMessage(
+            platform::fs::WithReason("Cannot copy " + platform::fs::DisplayPath(generated) +
+                                     " to " + platform::fs::DisplayPath(target) + "."));
         return false;
     }
     return true;

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // A launcher folder with the nine style sheets and a capture folder with screenshots.
@@ -229,8 +232,9 @@ TEST_F(AlbumGeneratorTest, WhatDoesNotFitOnTheDiskIsReportedNeverLeftCutShort)
     ASSERT_EQ(problems.size(), 2) << problems.join("|").toStdString();
     for (int i = 0; i < 2; ++i)
     {
-        EXPECT_TRUE(problems[i].contains(QString("shot_%1_small.gif").arg(i)) &&
-                    problems[i].endsWith("cannot be written."))
+        EXPECT_TRUE(
+            problems[i].contains(QString("shot_%1_small.gif").arg(i)) &&
+            problems[i].endsWith(QString("cannot be written: ") + std::strerror(EFBIG) + "."))
             << problems[i].toStdString();
     }
     EXPECT_THROW(generator.WriteIndexPages(), platform::EInOutError);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -70,7 +72,8 @@ TEST(MessagePaths, AlbumMessagesShowTheNativeSpelling)
              }
              return QStringList{};
          },
-         "The album project " + dir.Native("launcher") + "/folder.album cannot be written."},
+         "The album project " + dir.Native("launcher") +
+             "/folder.album cannot be written: " + std::strerror(EISDIR) + "."},
         {"picture into a missing folder",
          [&] {
              return QStringList{captures::ScaleScreenshot(dir.Native("capture/shot_1.png"),
@@ -78,7 +81,8 @@ TEST(MessagePaths, AlbumMessagesShowTheNativeSpelling)
                                                           200, captures::AlbumPictureFormat::Png)
                                     .Message};
          },
-         "The picture " + dir.Native("launcher") + "/gone/shot.png cannot be written."},
+         "The picture " + dir.Native("launcher") +
+             "/gone/shot.png cannot be written: " + std::strerror(ENOENT) + "."},
     };
     for (const auto& c : cases)
     {

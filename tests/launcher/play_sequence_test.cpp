@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Play driven with fakes of the windows it needs, on a fixture pack whose DOSBox is a stand-in
 // script. The window and the dialogs write one log, so the order of what Play asks of them shows.
@@ -46,6 +47,8 @@ public:
     void SetHintTimer(bool enabled) override
     {
         m_log << QString("HintTimer ") + (enabled ? "on" : "off");
+        if (enabled && after_run)
+            after_run();
     }
     void RefreshCapturePages() override
     {
@@ -56,6 +59,8 @@ public:
 
     // Tells, at hiding and restoring, whether DOSBox has run.
     std::function<QString()> probe = [] { return QString(); };
+    // Runs when the hint blinks again: first right after the game's run.
+    std::function<void()> after_run;
     bool refresh_throws = false;
 
 private:
@@ -128,6 +133,7 @@ public: // the table rows arrange the fixture through a reference to it
         window.probe = [this] { return QString(DosBoxRan() ? "ran" : "not run"); };
         levels::HistoryQueue() = {};
         window.refresh_throws = false;
+        window.after_run = {};
         dialogs.omf_goes_on = true;
         dialogs.veze_ok = true;
         dialogs.prince_goes_on = true;
@@ -506,7 +512,8 @@ TEST_F(PlaySequence, FailuresAfterHidingBringTheLauncherBackBeforeTheyAreTold)
         // The configuration is there but cannot be copied (a full disk, a folder in its place).
         {"run configuration that cannot be written",
          [](PlaySequence& t) { t.m_pack->Dir().MakeDir("launcher/run_game.conf/in_the_way"); },
-         "CopyRunConfiguration", "launcher/run_game.conf\".", ""},
+         "CopyRunConfiguration",
+         QString("launcher/run_game.conf\": ") + std::strerror(EISDIR) + ".", ""},
         // A DOSBox that cannot be started, with or without wine: its interpreter does not exist.
         {"DOSBox cannot start",
          [](PlaySequence& t) {
@@ -727,6 +734,115 @@ TEST_F(PlaySequence, CheatModeKeepsACopyOfTheHallOfFame)
     state::shared().HallOfFamePath = m_pack->Native("run/alpha/prince.hof");
     EXPECT_EQ(Play({}), "");
     EXPECT_EQ(m_pack->Dir().Read("run/alpha/prince.foh"), "today's hall");
+}
+
+// A copy of the hall of fame that cannot be made (a full disk) ends Play before the game runs in
+// cheat mode, told with the launcher back; the backup of an earlier run stays as it was.
+TEST_F(PlaySequence, AHallOfFameThatCannotBeKeptEndsPlayBeforeTheRun)
+{
+    Enter();
+    m_pack->Dir().Write("run/alpha/prince.hof", QByteArray(64 * 1024, 'h'));
+    m_pack->Dir().Write("run/alpha/prince.foh", "yesterday's hall");
+    state::shared().CheatModeActive = 1;
+    state::shared().HallOfFamePath = m_pack->Native("run/alpha/prince.hof");
+    QString ended_at;
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        ended_at = Play({});
+    }
+    EXPECT_EQ(ended_at, "BackUpHallOfFame");
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"The hall of fame could not be backed up. \"" +
+                           m_pack->Native("run/alpha/prince.hof") + "\" could not be copied to \"" +
+                           m_pack->Native("run/alpha/prince.foh") + "\": " + std::strerror(EFBIG) +
+                           ". The game was not started."}));
+    ASSERT_GE(log.size(), 3);
+    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"HintTimer on", "Restore:not run", "Message"}));
+    EXPECT_FALSE(DosBoxRan());
+    EXPECT_EQ(m_pack->Dir().Read("run/alpha/prince.foh"), "yesterday's hall");
+}
+
+// XCOM's switches (the first game's menu sound and intro movie) that cannot be applied (a full
+// disk) end Play before the launcher hides: the game would run with what the user switched off,
+// or without what was switched on again. The message says which and why; the files stay.
+TEST_F(PlaySequence, AnXcomSwitchThatCannotBeAppliedEndsPlay)
+{
+    struct Case
+    {
+        int sound_off, intro_off;
+        const char* from; // too large to be copied
+        const char* to;
+        QString not_done;
+    };
+    const Case cases[] = {
+        {1, 0, "run/xcom_1/sound/SAMPLE.CAT", "launcher/TEMP_XCOM_1_SAMPLE.CAT",
+         "The menu sound could not be turned off."},
+        {0, 0, "launcher/TEMP_XCOM_1_UFOINT.FLI", "run/xcom_1/ufointro/UFOINT.FLI",
+         "The intro movie could not be turned on again."},
+    };
+    for (const Case& c : cases)
+    {
+        Enter({.version = "XCOM-Zelvatine Test",
+               .games = {{"UFO Defense", "xcom_1"}, {"Terror from the Deep", "xcom_2"}}});
+        m_pack->Dir().MakeDir("run/xcom_1/ufointro");
+        m_pack->Dir().Write(c.from, QByteArray(64 * 1024, 'x'));
+        state::shared().Settings.DSound = c.sound_off;
+        state::shared().Settings.DIntro = c.intro_off;
+        QString ended_at;
+        {
+            const testsupport::FileSizeLimit full(16 * 1024);
+            ended_at = Play({});
+        }
+        EXPECT_EQ(ended_at, "PrepareXcom") << c.from;
+        EXPECT_EQ(dialogs.messages,
+                  QStringList({c.not_done + " \"" + m_pack->Native(c.from) +
+                               "\" could not be copied to \"" + m_pack->Native(c.to) +
+                               "\": " + std::strerror(EFBIG) + ". The game was not started."}))
+            << c.from;
+        EXPECT_FALSE(log.contains("Hide:not run")) << c.from;
+        EXPECT_FALSE(DosBoxRan()) << c.from;
+        EXPECT_EQ(m_pack->Dir().Read(c.from).size(), 64 * 1024) << c.from;
+        EXPECT_FALSE(m_pack->Dir().Exists(c.to)) << c.from;
+    }
+}
+
+// A disk that filled while the game ran: each booking that cannot be written is told once the
+// launcher is back, saying what was not done, and the files keep what they held; Play goes on to
+// the captures pages.
+TEST_F(PlaySequence, ABookingThatCannotBeWrittenSaysWhatWasNotDone)
+{
+    Enter({.version = "PoP1 Test"});
+    m_pack->Dir().Write("launcher/stat/alpha.run", "4\r\n");
+    m_pack->Dir().Write("launcher/stat/alpha.tim", "600\r\n");
+    std::optional<testsupport::FileSizeLimit> full;
+    window.after_run = [&full] {
+        if (!full)
+            full.emplace(0);
+    };
+    const QString ended_at = Play({});
+    full.reset();
+
+    EXPECT_EQ(ended_at, "");
+    EXPECT_TRUE(DosBoxRan());
+    ASSERT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join('|').toStdString();
+    const QString too_large = QString(": ") + std::strerror(EFBIG) + ".";
+    const QStringList booking = dialogs.messages[0].split('\r');
+    ASSERT_EQ(booking.size(), 2) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(booking[0], "Cannot write \"" + m_pack->Native("launcher/stat/alpha.run") + "\"" +
+                              too_large + " This run was not counted.");
+    EXPECT_TRUE(booking[1].startsWith("Cannot write \"" +
+                                      m_pack->Native("launcher/stat/alpha.tim") + "\"" + too_large +
+                                      " This run's playing time (00d 00h "))
+        << booking[1].toStdString();
+    EXPECT_TRUE(booking[1].endsWith(") was not added.")) << booking[1].toStdString();
+    EXPECT_EQ(dialogs.messages[1], "Cannot write \"" + m_pack->Native("launcher/hist_queue.dat") +
+                                       "\"" + too_large +
+                                       " The level-set history was not written.");
+    EXPECT_EQ(log.indexOf("Message"), log.indexOf("Restore:ran") + 1);
+    EXPECT_TRUE(log.contains("RefreshCapturePages"));
+    EXPECT_EQ(m_pack->Dir().Read("launcher/stat/alpha.run"), "4\r\n");
+    EXPECT_EQ(m_pack->Dir().Read("launcher/stat/alpha.tim"), "600\r\n");
+    EXPECT_FALSE(m_pack->Dir().Exists("launcher/hist_queue.dat"));
 }
 
 } // namespace

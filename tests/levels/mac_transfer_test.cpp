@@ -3,11 +3,14 @@
 #include "tests/support/temp_dir.h"
 
 #include "platform/errors.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/run_tool.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -101,6 +104,29 @@ TEST(MacTransfer, MissingOrShortFilesRaiseAndChangeNothing)
     dir.Write("short.dat", QByteArray(1000, 'x'));
     EXPECT_THROW(tweak.CopyDosLevelsToMacImage(dir.Native("short.dat"), dir.Native("disk.hfv")),
                  platform::EInOutError);
+    EXPECT_EQ(dir.Read("disk.hfv"), PatternImage(LevelsEnd));
+}
+
+// An image that cannot be written (a full disk; here a file-size limit below the level area, where
+// a write fails as on a full disk) is told with the system's reason.
+TEST(MacTransfer, AnImageThatCannotBeWrittenIsToldWithTheReason)
+{
+    testsupport::TempDir dir;
+    dir.Write("levels.dat", MakeDemoLevelSet().Bytes());
+    dir.Write("disk.hfv", PatternImage(LevelsEnd));
+    TTweak tweak;
+    QString told;
+    try
+    {
+        const testsupport::FileSizeLimit full(1024 * 1024);
+        tweak.CopyDosLevelsToMacImage(dir.Native("levels.dat"), dir.Native("disk.hfv"));
+    }
+    catch (const platform::EInOutError& error)
+    {
+        told = error.Message();
+    }
+    EXPECT_EQ(told, "The disk image \"" + dir.Native("disk.hfv") +
+                        "\" cannot be read or written: " + std::strerror(EFBIG) + ".");
     EXPECT_EQ(dir.Read("disk.hfv"), PatternImage(LevelsEnd));
 }
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <sys/stat.h>
 
 using testsupport::CurrentDirGuard;
@@ -298,6 +301,76 @@ TEST(FsFiles, AWriteThatFailsOnAFullDiskKeepsTheOldFile)
     EXPECT_EQ(dir.Read("launcher_p.dat"), "old settings");
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({"launcher_p.dat", "small.dat"}))
         << "no temporary file is left behind";
+}
+
+// A change that fails leaves the system's reason for the message that tells it; the next change
+// sets it anew.
+TEST(FsFiles, AChangeThatFailsKeepsTheSystemsReason)
+{
+    TempDir dir;
+    dir.Write("big.dat", QByteArray(64 * 1024, 'b'));
+    dir.Write("small.dat", "s");
+    dir.Write("taken.dat", "t");
+    dir.Write("plain", "a file, not a folder");
+    const QString root = dir.Path() + "\\";
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> change;
+        int error;
+    };
+    const Case cases[] = {
+        {"write on a full disk",
+         [&] { return fs::WriteFileAtomically(root + "new.dat", QByteArray(8192, 'n')); }, EFBIG},
+        {"copy on a full disk", [&] { return fs::CopyFile(root + "big.dat", root + "copy.dat"); },
+         EFBIG},
+        {"copy of a missing file",
+         [&] { return fs::CopyFile(root + "gone.dat", root + "copy.dat"); }, ENOENT},
+        {"copy over a kept file",
+         [&] { return fs::CopyFile(root + "small.dat", root + "taken.dat", true); }, EEXIST},
+        {"copy into a file", [&] { return fs::CopyFile(root + "small.dat", root + "plain\\x"); },
+         ENOTDIR},
+        {"folder inside a file", [&] { return fs::MakePath(root + "plain\\sub\\deeper"); },
+         ENOTDIR},
+        {"delete of a missing file", [&] { return fs::DeleteFile(root + "gone.dat"); }, ENOENT},
+        {"rename onto a file",
+         [&] { return fs::RenameFile(root + "small.dat", root + "taken.dat"); }, EEXIST},
+        {"rename of a missing file",
+         [&] { return fs::RenameFile(root + "gone.dat", root + "new.dat"); }, ENOENT},
+    };
+    for (const Case& c : cases)
+    {
+        bool changed = true;
+        {
+            const testsupport::FileSizeLimit full_disk(4096);
+            changed = c.change();
+        }
+        EXPECT_FALSE(changed) << c.name;
+        EXPECT_EQ(fs::LastError(), QString::fromLocal8Bit(std::strerror(c.error))) << c.name;
+        ASSERT_TRUE(fs::WriteFileAtomically(root + "fits.dat", "fits"));
+        EXPECT_EQ(fs::LastError(), QString()) << "after " << c.name;
+    }
+}
+
+TEST(FsFiles, AMessageTakesTheReasonAfterWhatFailed)
+{
+    struct Case
+    {
+        QString message;
+        QString reason;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Cannot write \"/p/a.ini\".", "No space left on device",
+         "Cannot write \"/p/a.ini\": No space left on device."},
+        {"\"/p/a.ini\" could not be written", "Permission denied",
+         "\"/p/a.ini\" could not be written: Permission denied"},
+        {"Cannot write \"/p/a.ini\".", "", "Cannot write \"/p/a.ini\"."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::WithReason(c.message, c.reason), c.shown);
+    EXPECT_EQ(fs::ReasonText(ENOSPC), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(fs::ReasonText(0), QString());
 }
 
 TEST(FsFiles, ReadWriteSizeAndTimes)

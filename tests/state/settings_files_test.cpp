@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -326,10 +328,19 @@ TEST_F(SettingsFilesTest, CustomLevelSaveCopiedOnlyForTheLastGame)
     EXPECT_EQ(state::shared().SaveRecord.Level, 1) << "not the custom slot: the save stays";
 
     state::shared().GameIndex = 2;
-    state::CopyCustomLevelSave();
+    EXPECT_TRUE(state::CopyCustomLevelSave().Ok);
     EXPECT_EQ(state::shared().SaveFileFound, 1);
     EXPECT_EQ(state::shared().SaveRecord.Level, 7);
     EXPECT_EQ(Read("run\\gamma\\prince.sav"), QByteArray::fromHex("0500000007000200"));
+
+    // A copy that fails is told: the file, where it was to go, and why.
+    m_pack.Dir().Write("run\\pxx_custom\\prince.sav", QByteArray::fromHex("0600000008000200"));
+    m_pack.Dir().MakeDir("run\\gamma\\taken.sav");
+    state::shared().SaveFilePath = m_pack.Native("run\\gamma\\taken.sav");
+    const platform::Result copied = state::CopyCustomLevelSave();
+    EXPECT_EQ(copied.Message,
+              "\"" + m_pack.Native("run/pxx_custom/prince.sav") + "\" could not be copied to \"" +
+                  m_pack.Native("run/gamma/taken.sav") + "\": " + std::strerror(EISDIR) + ".");
 }
 
 } // namespace

@@ -33,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using captures::TfrmGag;
@@ -472,7 +475,8 @@ TEST_F(AlbumEditorTest, APageThatCannotBeWrittenIsToldWithTheProblemsBeforeIt)
               (QStringList{"trip " + Msg(state::kSaved),
                            pack.Native("launcher/capture/alpha/Alpha_000.PNG") + " " +
                                Msg(state::kNotFound) + "\rThe album page " +
-                               pack.Native("launcher/temp/index.html") + " cannot be written."}))
+                               pack.Native("launcher/temp/index.html") +
+                               " cannot be written: " + std::strerror(EISDIR) + "."}))
         << dialogs->Messages().join('|').toStdString();
     EXPECT_TRUE(opened.urls().isEmpty());
 }
@@ -517,7 +521,7 @@ TEST_F(AlbumEditorTest, OpensOnAnEmptyAlbumWhenItsNewProjectCannotBeWritten)
     }
     EXPECT_EQ(dialogs->Messages(),
               QStringList{"The album project " + pack.Native("launcher/new.album") +
-                          " cannot be written."});
+                          " cannot be written: " + std::strerror(EFBIG) + "."});
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.windowTitle(), "Album Generator - new.album");
     EXPECT_EQ(Rows(editor.lstAll),
@@ -568,7 +572,7 @@ TEST_F(AlbumEditorTest, ASaveThatCannotWriteKeepsTheProjectAndSaysSo)
         dialogs->input_answers = {QString("other")};
         editor.btnSaveAs->click();
     }
-    const QString cannot = " cannot be written.";
+    const QString cannot = QString(" cannot be written: ") + std::strerror(EFBIG) + ".";
     EXPECT_EQ(dialogs->Messages(),
               (QStringList{"The album project " + pack.Native("launcher/trip.album") + cannot,
                            "The album project " + pack.Native("launcher/other.album") + cannot}));

@@ -15,6 +15,7 @@
 #include "tests/support/opened_urls.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/fake_main_window.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -130,6 +131,74 @@ TEST_F(AmigaRoad, DialogLoadsItsValuesOnceEachTimeItIsShown)
     dialog.hide();
     dialog.show();
     EXPECT_EQ(testsupport::SelectedRow(dialog.lstTeam), 2);
+}
+
+// Play's dialog opens with the focus drawn on the shown page's list of choices, or on the game
+// type when multi play turns the lists off: never on a button, where a key would start the
+// emulator, nor on a control that does not draw it.
+TEST_F(AmigaRoad, OpensWithTheFocusDrawnOnTheShownChoices)
+{
+    struct Case
+    {
+        int netplay_mode;
+        const char* page;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {0, "tabTeam", "lstTeam"},
+        {0, "tabTactics", "lstTactics"},
+        {2, "tabGfx", "cmbGameType"},
+    };
+    for (const Case& c : cases)
+    {
+        dir.WriteLines("launcher/amiga_option.ini",
+                       {QString::number(c.netplay_mode), "0", "0", "0", "0", "0", "0", "0", "0"});
+        launcher::TfrmAmiga& dialog = Dialog();
+        dialog.EnsureControls();
+        dialog.PageControl1->setCurrentWidget(testsupport::Named<QWidget>(&dialog, c.page));
+        QString focused;
+        bool drawn = false;
+        OnNextModal<launcher::TfrmAmiga>([&](launcher::TfrmAmiga* shown) {
+            ASSERT_TRUE(testsupport::WaitUntilActive(shown));
+            focused =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            drawn = testsupport::DrawsKeyboardFocus(QApplication::focusWidget());
+            shown->btnDefault->click();
+        });
+        launcher::RunAmigaRoad();
+        EXPECT_EQ(focused, c.focused) << c.page;
+        EXPECT_TRUE(drawn) << c.page;
+        EXPECT_EQ(launcher::AmigaConfirmed, 0) << c.page;
+    }
+}
+
+// The page keys go round the pages the dialog shows: never to the hidden "Sound" page, which
+// would show empty with no tab marked.
+TEST_F(AmigaRoad, ThePageKeysPassOverTheHiddenSoundPage)
+{
+    launcher::TfrmAmiga& dialog = Dialog();
+    dialog.show();
+    ASSERT_TRUE(testsupport::WaitUntilActive(&dialog));
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        QStringList pages;
+    } ways[] = {
+        {Qt::ControlModifier, {"tabGfx", "tabTactics", "tabTeam"}},
+        {Qt::ControlModifier | Qt::ShiftModifier, {"tabTactics", "tabGfx", "tabTeam"}},
+    };
+    for (const auto& way : ways)
+    {
+        dialog.PageControl1->setCurrentWidget(dialog.tabTeam);
+        dialog.lstTeam->setFocus();
+        QStringList pages;
+        for (int i = 0; i < 3; ++i)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, way.modifiers);
+            pages << dialog.PageControl1->currentWidget()->objectName();
+        }
+        EXPECT_EQ(pages, way.pages);
+    }
 }
 
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
@@ -312,6 +381,24 @@ TEST_F(AmigaRoad, NetplayCopiesTheModesLibraryAndRunsTheNetplayBuild)
     main.calls.clear();
     launcher::RunAmigaEmulator();
     EXPECT_FALSE(main.calls.contains("Hide"));
+
+    // A library that cannot take the active one's place (a full disk) is told, and the netplay
+    // build does not start with the other mode's library.
+    dir.Write("winuae/kailleraclient_server.dll", QByteArray(64 * 1024, 's'));
+    QFile::remove(dir.Native("winuae/WinUAEXP-Kaillera.args"));
+    launcher::AmigaOptions.NetplayMode = 1;
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        launcher::RunAmigaEmulator();
+    }
+    EXPECT_EQ(
+        dialogs->Messages(),
+        QStringList({"\"" + dir.Native("winuae/kailleraclient_server.dll") +
+                     "\" could not be copied to \"" + dir.Native("winuae/kailleraclient.dll") +
+                     "\": " + std::strerror(EFBIG) + ". The emulator was not started."}));
+    EXPECT_EQ(dir.Read("winuae/kailleraclient.dll"), "p2p library");
+    EXPECT_FALSE(dir.Exists("winuae/WinUAEXP-Kaillera.args"));
+    EXPECT_FALSE(main.calls.contains("Hide"));
 }
 
 TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
@@ -338,7 +425,9 @@ TEST_F(AmigaRoad, MissingTacticsOrEmulatorIsReportedAndNothingRuns)
     dir.MakeDir("winuae/CUSTOM/#GAME_IMAGE/VEZE2"); // a folder in the file's place
     launcher::RunAmigaEmulator();
     ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_TRUE(dialogs->Messages()[0].contains("VEZE2-S1-T0.PACKED\" could not be copied"))
+    EXPECT_TRUE(dialogs->Messages()[0].contains(
+        QString("VEZE2-S1-T0.PACKED\" could not be copied into the game image: ") +
+        std::strerror(EISDIR) + ".\r"))
         << dialogs->Messages()[0].toStdString();
     EXPECT_FALSE(dir.Exists("winuae/winuae.args"));
     QDir(dir.Native("winuae/CUSTOM/#GAME_IMAGE/VEZE2")).removeRecursively();

@@ -7,6 +7,7 @@
 #include "state/ui/window_registry.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,51 @@ TEST_F(OmfDialog, AFileThatCannotBeCopiedEndsPlayWithTheFileAndTheReason)
         EXPECT_EQ(dir.Read(c.game_file), "the game's copy") << c.set.toStdString();
         dir.Write(c.set_file, "fits");
     }
+}
+
+// Turning the screens off on a disk with room for the option file but not for the kept copy of
+// the intro: told, and Play ends, so the game does not start with the intro after all.
+TEST_F(OmfDialog, ScreensThatCannotBeSetAsideEndPlayWithTheFileAndTheReason)
+{
+    dir.Write("run/omf/intro.bk", QByteArray(64 * 1024, 'i'));
+    OnNextModal<launcher::TfrmOMFOption>([](launcher::TfrmOMFOption* dialog) {
+        dialog->chkTurnOff->setChecked(true);
+        dialog->btnRun->click();
+    });
+    bool goes_on = true;
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        goes_on = launcher::RunOmfPreparation();
+    }
+    EXPECT_FALSE(goes_on);
+    EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "1\r\n1\r\n1\r\n");
+    EXPECT_EQ(dialogs->Messages(),
+              QStringList({"The intro and credit screens could not be turned off. \"" +
+                           dir.Native("run/omf/intro.bk") + "\" could not be copied to \"" +
+                           dir.Native("launcher/turn_off/intro.bk") +
+                           "\": " + std::strerror(EFBIG) + ". The game was not started."}));
+    EXPECT_EQ(dir.Read("run/omf/intro.bk").size(), 64 * 1024);
+    EXPECT_EQ(dir.Read("run/omf/credits.bk"), "credits");
+    EXPECT_FALSE(dir.Exists("launcher/turn_off/intro.bk"));
+}
+
+// The dialog opens with the focus drawn on its first box: the next key, Space, ticks a box the
+// user sees, which only OK stores.
+TEST_F(OmfDialog, OpensWithTheFocusDrawnOnTheFirstBox)
+{
+    bool shown = false;
+    OnNextModal<launcher::TfrmOMFOption>([&shown](launcher::TfrmOMFOption* dialog) {
+        shown = true;
+        ASSERT_TRUE(testsupport::WaitUntilActive(dialog));
+        EXPECT_EQ(QApplication::focusWidget(), dialog->chkTurnOff);
+        EXPECT_TRUE(testsupport::DrawsKeyboardFocus(dialog->chkTurnOff));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(dialog->chkTurnOff->isChecked());
+        dialog->btnDefault->click();
+    });
+    EXPECT_FALSE(launcher::RunOmfPreparation());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dir.Read("launcher/omf_option.ini"), "0\r\n1\r\n1\r\n");
 }
 
 TEST_F(OmfDialog, CancelOrTheFrameEndPlayWithoutTouchingFiles)

@@ -6,6 +6,7 @@
 #include "launcher/veze_preparation.h"
 #include "platform/fs.h"
 #include "state/shared_state.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/ui/modal_answers.h"
 
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using playtest::AnswerOk;
@@ -655,6 +658,29 @@ TEST(PlayXcomBatch, RunsTheGamesBatchFileWithTheSwitchesApplied)
     EXPECT_TRUE(pack.dialogs->Messages()[0].contains("no native program \"runxcom1\""))
         << pack.dialogs->Messages()[0].toStdString();
     EXPECT_TRUE(pack.form->isVisible());
+
+    // A switch that cannot be applied (a full disk: no room for the kept copy of the menu sound)
+    // is told, and the batch does not run with the sound the user turned off.
+    pack.dialogs->shown.clear();
+    QFile::remove(pack.Native("launcher/TEMP_XCOM_1_SAMPLE.CAT"));
+    QFile::remove(pack.Native("batch_record.txt"));
+    dir.Write("run/xcom_1/sound/SAMPLE.CAT", QByteArray(64 * 1024, 's'));
+    dir.WriteScript("launcher/runxcom1",
+                    ("echo runxcom1 >> '" + pack.Native("batch_record.txt") + "'").toLocal8Bit());
+    controls.chkDSound->setChecked(true);
+    controls.chkDIntro->setChecked(false);
+    {
+        const testsupport::FileSizeLimit full(16 * 1024);
+        pack.form->btnRun1Click();
+    }
+    EXPECT_EQ(
+        pack.dialogs->Messages(),
+        QStringList({"The menu sound could not be turned off. \"" +
+                     pack.Native("run/xcom_1/sound/SAMPLE.CAT") + "\" could not be copied to \"" +
+                     pack.Native("launcher/TEMP_XCOM_1_SAMPLE.CAT") +
+                     "\": " + std::strerror(EFBIG) + ". The game was not started."}));
+    EXPECT_EQ(dir.Read("run/xcom_1/sound/SAMPLE.CAT").size(), 64 * 1024);
+    EXPECT_FALSE(dir.Exists("batch_record.txt"));
 }
 
 // A describer the pack ships that cannot start is told; the game runs without it.

@@ -5,6 +5,7 @@
 #include "launcher/ui/frm_veze_option.h"
 #include "launcher/ui/frm_veze_process.h"
 #include "launcher/ui/frm_wait.h"
+#include "launcher/ui/play_dialogs.h"
 #include "launcher/ui/veze_play_steps.h"
 #include "launcher/veze_preparation.h"
 #include "platform/fs.h"
@@ -13,6 +14,7 @@
 #include "state/shared_state.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -225,6 +227,39 @@ TEST_F(VezeDialogTest, ChoicesSurviveTheTacticsViewerAndReloadOnTheNextShowing)
     dlg.show();
     EXPECT_EQ(testsupport::SelectedRow(dlg.lstGfx), 1);
     EXPECT_FALSE(dlg.chkPlusPlus->isChecked());
+}
+
+// Play's dialog opens with the focus drawn on the team list, where the next key moves among the
+// teams (which only Okay stores), never with nothing focused; its tactics viewer opens the same
+// way on its first list, whose keys move both pictures.
+TEST_F(VezeDialogTest, OpensWithTheFocusDrawnOnTheTeamListAndTheViewerOnItsFirstList)
+{
+    WriteOptions({"2", "0", "0", "0", "0"});
+    bool shown = false;
+    testsupport::OnNextModal<launcher::TfrmVEZEOption>([&shown](launcher::TfrmVEZEOption* dlg) {
+        shown = true;
+        ASSERT_TRUE(testsupport::WaitUntilActive(dlg));
+        EXPECT_EQ(QApplication::focusWidget(), dlg->lstTeam);
+        EXPECT_TRUE(testsupport::DrawsKeyboardFocus(dlg->lstTeam));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(testsupport::SelectedRow(dlg->lstTeam), 3);
+
+        testsupport::OnNextModal<launcher::TfrmTactics>([](launcher::TfrmTactics* viewer) {
+            ASSERT_TRUE(testsupport::WaitUntilActive(viewer));
+            EXPECT_EQ(QApplication::focusWidget(), viewer->lstNormal);
+            EXPECT_TRUE(testsupport::DrawsKeyboardFocus(viewer->lstNormal));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            EXPECT_EQ(testsupport::SelectedRow(viewer->lstNormal), 1);
+            EXPECT_EQ(testsupport::SelectedRow(viewer->lstNew), 1);
+            viewer->close();
+        });
+        dlg->btnViewTactics->click();
+        dlg->btnDefault->click();
+    });
+    launcher::TPlayDialogs dialogs(nullptr);
+    EXPECT_FALSE(dialogs.ShowVezeOptions());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(StoredOptions(), QStringList({"2", "0", "0", "0", "0"}));
 }
 
 TEST_F(VezeDialogTest, TheJoystickNoteShowsWhenAJoystickIsAttached)

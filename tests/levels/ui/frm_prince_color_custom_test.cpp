@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 
 namespace {
@@ -167,7 +170,8 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
         modal->findChild<QPushButton*>("btnSelect")->click(); // row 0 is selected on show
     });
     window->btnCopyFromClick();
-    EXPECT_EQ(dialogs->Messages(), QStringList({"COPY_first.dat could not be created."}));
+    EXPECT_EQ(dialogs->Messages(), QStringList({QString("COPY_first.dat could not be created: ") +
+                                                std::strerror(ENOENT) + "."}));
     EXPECT_FALSE(pack.Exists("custom\\COPY_first.dat"));
 
     testsupport::OnNextModal([](QWidget* modal) { modal->close(); });

@@ -222,9 +222,9 @@ TEST_F(PopRoad, APreparedFileThatCannotBeSwappedInEndsThePreparation)
         const platform::Result result = levels::PrepareGameFiles(tweak, notify);
         EXPECT_FALSE(result.Ok) << c.blocked.toStdString();
         EXPECT_TRUE(result.Message.startsWith("The " + c.set)) << result.Message.toStdString();
-        EXPECT_TRUE(result.Message.endsWith(" could not be copied into the game. \"" +
-                                            pack.Native(c.blocked) +
-                                            "\" could not be written. The game was not started."))
+        EXPECT_TRUE(result.Message.endsWith(
+            " could not be copied into the game. \"" + pack.Native(c.blocked) +
+            "\" could not be written: " + std::strerror(EISDIR) + ". The game was not started."))
             << result.Message.toStdString();
         QDir(pack.Native(c.blocked)).removeRecursively();
     }

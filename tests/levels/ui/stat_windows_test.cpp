@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 
 namespace {
@@ -213,7 +216,8 @@ TEST_F(StatWindow, AnUnwritableDoneFileAsksWhetherToCloseWithoutSaving)
 {
     pack.Dir().MakeDir("launcher\\done.dat\\kept");
     const QString question = "Cannot write \"" + pack.Native("launcher/done.dat") +
-                             "\".\r\rClose without saving the done marks?";
+                             "\": " + std::strerror(EISDIR) +
+                             ".\r\rClose without saving the done marks?";
     const struct
     {
         const char* way;
