@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "state/file_routines.h"
 #include "state/shared_state.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/window_registry.h"
 
 #include <QScopeGuard>
@@ -48,8 +49,7 @@ void TfrmMain::FocusAfterPlay()
         m_setup->FocusPlay();
         return;
     }
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    focus->setFocus(Qt::ShortcutFocusReason);
+    state::GiveKeyboardFocus(focus);
 }
 
 void TfrmMain::btnRun1Click()

@@ -13,6 +13,7 @@
 #include "platform/ui/guard.h"
 #include "state/list_index.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -349,8 +350,7 @@ bool TSetupPage::GameListHasFocus() const
 
 void TSetupPage::FocusPlay()
 {
-    window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    btnRun->setFocus(Qt::ShortcutFocusReason);
+    state::GiveKeyboardFocus(btnRun);
 }
 
 void TSetupPage::TabShow()
