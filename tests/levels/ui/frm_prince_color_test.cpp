@@ -229,6 +229,34 @@ TEST_F(PrinceColorWindow, StartAndStopAreConfirmedAndStopDeletesTheSave)
     EXPECT_TRUE(window->btnStartCheat->isEnabled());
 }
 
+// Start Cheat Mode disables itself: the focus goes to Stop Cheat Mode and is drawn there, so
+// another Space asks about stopping instead of starting the game; and back the same way.
+TEST_F(PrinceColorWindow, CheatModeButtonsHandTheFocusToEachOther)
+{
+    Open(0);
+    QApplication::setActiveWindow(window);
+    window->btnStartCheat->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), window->btnStartCheat);
+
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(state::shared().CheatModeActive, 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->btnStopCheat);
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus frame is drawn";
+
+    dialogs->yes_no_answers.push_back(Answer::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dialogs->shown.back().text.startsWith("Are you REALLY sure to STOP Cheat Mode?"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
+
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(state::shared().CheatModeActive, 0);
+    EXPECT_EQ(QApplication::focusWidget(), window->btnStartCheat);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(PrinceColorWindow, SaveFieldsShowAndWriteTheRecord)
 {
     pack.Write("run\\p01_first\\prince.sav", QByteArray("\x78\x00\x7E\x00\x05\x00\x04\x00", 8));
