@@ -304,6 +304,13 @@ void TfrmPrinceColor::BuildCustomTab()
     tshCustom = new QWidget(tabModes);
     fileCustomLevel = new QListWidget(tshCustom);
     fileCustomLevel->setObjectName("fileCustomLevel");
+    // The buttons and the save tab act on the current row: it keeps its highlight, also after
+    // Ctrl+Space or a Ctrl+click, which would take it from the one row of this list.
+    connect(fileCustomLevel, &QListWidget::itemSelectionChanged, fileCustomLevel, [this] {
+        QListWidgetItem* current = fileCustomLevel->currentItem();
+        if (current && !current->isSelected())
+            current->setSelected(true);
+    });
     panCustomPath = new TElidedPathLabel(tshCustom);
     panCustomPath->setObjectName("panCustomPath");
     panCustomPath->setTextFormat(Qt::PlainText);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,32 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
     window->btnCopyFromClick();
     EXPECT_EQ(state::shared().DialogResult, "CANCEL");
     EXPECT_TRUE(dialogs->shown.empty());
+}
+
+// The row the buttons act on keeps its highlight whatever the keys or a Ctrl+click do with the
+// selection of this one-choice list.
+TEST_F(CustomGamesTab, TheChosenLevelStaysHighlighted)
+{
+    QApplication::setActiveWindow(window);
+    window->tabModes->setCurrentWidget(window->tshCustom);
+    QListWidget* list = window->fileCustomLevel;
+    auto highlighted = [list] {
+        QStringList texts;
+        for (const QListWidgetItem* item : list->selectedItems())
+            texts << item->text();
+        return texts.join(", ").toStdString();
+    };
+    Select("b.dat");
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), "b.dat") << "after Ctrl+Space";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(highlighted(), "b.dat") << "after a Ctrl+click";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), Selected().toStdString()) << "after Ctrl+Up";
 }
 
 // The picker lists the folder as it is when Browse is pressed: a level added meanwhile ("0.dat",
