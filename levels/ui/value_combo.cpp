@@ -103,6 +103,12 @@ void TValueCombo::keyPressEvent(QKeyEvent* event)
 
 void TValueCombo::wheelEvent(QWheelEvent* event)
 {
+    // A turn over a field the user is not working in scrolls the window, never the value.
+    if (!hasFocus())
+    {
+        event->ignore();
+        return;
+    }
     const int delta = event->angleDelta().y();
     if (delta != 0 && StepFromValue(delta > 0 ? -1 : 1))
     {

@@ -378,10 +378,20 @@ TEST_F(PrinceColorWindow, SaveFieldsGoOnFromTheValueShown)
     EXPECT_EQ(window->cmbEnergy->currentIndex(), 3);
     EXPECT_EQ(window->cmbMinutes->currentText(), "33");
     EXPECT_EQ(window->cmbMinutes->currentIndex(), -1) << "no item highlighted for 33";
-
-    // Down in each field, then Update: the file gets what the fields show.
     QApplication::setActiveWindow(window);
     window->tabModes->setCurrentWidget(window->tshSaveFileEdit);
+
+    // A wheel turn over a field without the focus leaves its value.
+    window->cmbSeconds->setFocus(Qt::TabFocusReason);
+    {
+        const QPoint centre = window->cmbLevel->rect().center();
+        QWheelEvent wheel(centre, window->cmbLevel->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->cmbLevel, &wheel);
+    }
+    EXPECT_EQ(window->cmbLevel->currentText(), "5");
+
+    // Down in each field, then Update: the file gets what the fields show.
     for (QComboBox* field :
          {static_cast<QComboBox*>(window->cmbMinutes), static_cast<QComboBox*>(window->cmbLevel),
           static_cast<QComboBox*>(window->cmbEnergy)})
