@@ -5,6 +5,7 @@
 #include "levels/text_page_pdf.h"
 #include "platform/current_dir_guard.h"
 #include "platform/display_path.h"
+#include "platform/errors.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/text_file.h"
@@ -54,6 +55,12 @@ QString CertificateTextFile()
     return CertificateFolder() + "certi.txt";
 }
 
+// A step before the PDF that failed: its message and what was not done.
+platform::Result NoCertificate(const QString& message)
+{
+    return platform::Result::Failure(message + "\rNo certificate was made.");
+}
+
 // The page goes to the converter as Windows-1252 text: a line it cannot hold (a name in Greek)
 // is refused with the text, never printed as question marks.
 platform::Result CheckPageCharset(const QStringList& page, const QString& text_file)
@@ -96,12 +103,28 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
     const QString folder = CertificateFolder();
     const QString text = CertificateTextFile();
     const QString pdf = folder + "certi.pdf";
-    const QStringList page =
-        CertificatePage(BuildCertiItems(), options.CertName, options.CertUpperCase == 1, today);
+    QStringList page;
+    try
+    {
+        // The statistics files of a game never run are made here; that can fail as well.
+        page =
+            CertificatePage(BuildCertiItems(), options.CertName, options.CertUpperCase == 1, today);
+    }
+    catch (const platform::EInOutError& error)
+    {
+        return NoCertificate(error.Message());
+    }
     if (const platform::Result fits = CheckPageCharset(page, text); !fits.Ok)
         return fits;
-    platform::fs::MakePath(folder);
-    platform::WriteTextLines(text, page);
+    try
+    {
+        platform::fs::MakePath(folder);
+        platform::WriteTextLines(text, page);
+    }
+    catch (const platform::EInOutError& error)
+    {
+        return NoCertificate(error.Message());
+    }
 
     // A PDF left by an earlier certificate must never pass for this one.
     platform::Result result;
@@ -119,7 +142,7 @@ platform::Result CreateCertificate(const TCertificateOptions& options, const QDa
     if (!(options.CertWriteTxt == 1 && SameFile(text, text_copy)))
         platform::fs::DeleteFile(text);
     if (!result.Ok)
-        return result;
+        return NoCertificate(result.Message);
 
     if (!platform::fs::CopyFile(pdf, options.CertPdfPath))
         failures << platform::fs::WithReason(

@@ -32,8 +32,9 @@ QString CertificateTextCopyPath(const QString& pdf_path);
 // the PDF to CertPdfPath and opens it when asked. When the converter could not start or made no
 // PDF, nothing is copied or opened and CertPdfPath stays as it was (the failure's message comes
 // back). A page with text that Windows-1252 cannot hold (the converter's code page) is refused
-// before anything is written, with a message naming the text. The text file raises EInOutError
-// when it cannot be written.
+// before anything is written, with a message naming the text. A statistics file or the text page
+// that cannot be written fails the same way. Each failure that leaves no new PDF says that no
+// certificate was made.
 platform::Result CreateCertificate(const TCertificateOptions& options,
                                    const QDate& today = QDate::currentDate());
 

@@ -163,13 +163,13 @@ CopyFromPlan CopyFromPlanFor(int game_index)
     return plan;
 }
 
-QStringList CopyFromItems()
+QStringList CopyFromGames()
 {
     const state::TLIni& ini = state::shared().LIni;
-    QStringList items;
+    QStringList names;
     for (int n = 1; n <= ini.GameCount - 1 && n <= static_cast<int>(ini.GameName.size()); ++n)
-        items << QString::number(n) + "; " + ini.GameName[static_cast<size_t>(n - 1)];
-    return items;
+        names << ini.GameName[static_cast<size_t>(n - 1)];
+    return names;
 }
 
 QStringList NumberedItems(const QStringList& names)

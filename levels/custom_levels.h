@@ -52,8 +52,8 @@ struct CopyFromPlan
     QString target_name;
 };
 CopyFromPlan CopyFromPlanFor(int game_index);
-// "n; GameName[n-1]" for every game but the custom slot.
-QStringList CopyFromItems();
+// The names of every game but the custom slot, in game order.
+QStringList CopyFromGames();
 // "n; name", n counting from 1.
 QStringList NumberedItems(const QStringList& names);
 

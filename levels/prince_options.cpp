@@ -1,5 +1,6 @@
 #include "levels/prince_options.h"
 
+#include "levels/tweak_options.h"
 #include "platform/fs.h"
 #include "platform/text_file.h"
 #include "state/formatting.h"
@@ -182,6 +183,14 @@ int ReadCustomLevelIndex()
 void WriteCustomLevelIndex(int index)
 {
     WriteOptionFile(CustomLevelIndexPath(), {index});
+}
+
+void WriteMissingOptionFilesAtQuit()
+{
+    if (!platform::fs::FileExists(CustomLevelIndexPath()))
+        WriteCustomLevelIndex(princeOptions().CustomLevelIndex);
+    if (!platform::fs::FileExists(TweakOptionsPath()))
+        WriteTweakOptionsFile();
 }
 
 const ModGraphicsRow* FindModGraphicsRow(int game_number)

@@ -50,6 +50,12 @@ void WriteCheatModeFlag(int game_index, int active);
 int ReadCustomLevelIndex();
 void WriteCustomLevelIndex(int index);
 
+// custom.ini and tweak.ini are read (and made when missing) as the program starts, and written
+// when the options window closes. One that is still missing at Quit (a full disk kept the start
+// from writing its defaults, and no window wrote it since) is written then with the values in
+// use, as the launcher's settings are. Raises EInOutError when one still cannot be written.
+void WriteMissingOptionFilesAtQuit();
+
 // The mod sets a game's levels were made for; -1 is "any" (neither checked nor changed).
 struct ModGraphicsRow
 {

@@ -1,5 +1,6 @@
 #include "kit/controls/kit_custom_list_box.h"
 
+#include "kit/controls/kit_scroll_bars.h"
 #include "kit/controls/kit_theme_mode.h"
 #include "kit/core/kit_ansi.h"
 #include "kit/paint/kit_draw_text.h"
@@ -19,6 +20,7 @@ TKitCustomListBox::TKitCustomListBox(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    KitUsePlatformScrollBars(this);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);

@@ -1,5 +1,6 @@
 #include "kit/controls/kit_custom_scroll_box.h"
 
+#include "kit/controls/kit_scroll_bars.h"
 #include "kit/controls/kit_theme_mode.h"
 #include "kit/core/kit_color.h"
 #include "kit/core/kit_message_event.h"
@@ -32,6 +33,7 @@ TKitCustomScrollBox::TKitCustomScrollBox(QWidget* parent)
 {
     setViewport(new TKitScrollBoxViewport(this));
     setFrameStyle(QFrame::NoFrame);
+    KitUsePlatformScrollBars(this);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     m_bevel->OnChange = [this](QObject* sender) { SubObjectChanged(sender); };

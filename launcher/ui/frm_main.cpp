@@ -11,6 +11,7 @@
 #include "launcher/ui/update_flow.h"
 #include "launcher/ui/user_bar.h"
 #include "levels/level_engines.h"
+#include "levels/prince_options.h"
 #include "platform/random.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -276,6 +277,7 @@ bool TfrmMain::Quit(bool save_amiga_options)
         SaveLauncherSettings();
         if (save_amiga_options)
             SaveAmigaOptions();
+        levels::WriteMissingOptionFilesAtQuit();
     });
     // A settings file that cannot be written must not keep the user in the program.
     if (error && platform::dialogs::AskYesNo(platform::dialogs::ApplicationTitle(),

@@ -5,9 +5,7 @@
 namespace levels {
 
 TfrmCopyFrom::TfrmCopyFrom(QWidget* parent)
-    : TListPicker(
-          {"frmCopyFrom", "Copy from ...", "lstList", Rule::SelectOrCancel, CopyFromItems, "Game"},
-          parent),
+    : TListPicker({"frmCopyFrom", "Copy from ...", "lstList", CopyFromGames, "Game"}, parent),
       lstList(list)
 {
 }

@@ -4,8 +4,8 @@
 
 namespace levels {
 
-// "Copy from ...": picks the game whose level set is copied into the custom folder. "Select" (or a
-// double click) on a row answers "SELECT" with DialogIndex; every other close answers "CANCEL".
+// "Copy from ...": picks the game whose level set is copied into the custom folder; it starts on
+// the first game. The picked row is the game's index in DialogIndex.
 class TfrmCopyFrom : public TListPicker
 {
     Q_OBJECT

@@ -5,8 +5,7 @@
 namespace levels {
 
 TfrmCustomList::TfrmCustomList(QWidget* parent)
-    : TListPicker({"frmCustomList", "Browse Custom Games", "fileCustomLevel",
-                   Rule::SelectionOnEveryClose, [] { return NumberedItems(ListCustomLevels()); },
+    : TListPicker({"frmCustomList", "Browse Custom Games", "fileCustomLevel", ListCustomLevels,
                    "Custom Level"},
                   parent),
       fileCustomLevel(list)

@@ -4,8 +4,9 @@
 
 namespace levels {
 
-// "Browse Custom Games": the custom level files numbered from 1. However it is closed, it returns
-// its selection in DialogIndex.
+// "Browse Custom Games": the custom level files numbered from 1, as the folder holds them when the
+// picker is shown. It starts on the file SetStartName names and returns the picked file by its
+// name: the folder may have changed since the caller listed it.
 class TfrmCustomList : public TListPicker
 {
     Q_OBJECT

@@ -28,18 +28,6 @@ namespace levels {
 
 namespace {
 
-QComboBox* MakeEditableCombo(const char* name, int from, int to, int step, const QString& initial,
-                             QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    for (int value = from; value <= to; value += step)
-        combo->addItem(QString::number(value));
-    combo->setCurrentText(initial);
-    return combo;
-}
-
 // A folder caption that keeps its full text but shows it shortened in the middle when the row is
 // too narrow (a deep pack folder), with the whole path as its tool tip; it never widens the window.
 class TElidedPathLabel : public QLabel
@@ -278,12 +266,12 @@ void TfrmPrinceColor::BuildCheatsTab()
 void TfrmPrinceColor::BuildSaveTab()
 {
     tshSaveFileEdit = new QWidget(tabModes);
-    cmbMinutes = MakeEditableCombo("cmbMinutes", 10, 250, 10, "60", tshSaveFileEdit);
-    cmbSeconds = MakeEditableCombo("cmbSeconds", 0, 50, 10, "0", tshSaveFileEdit);
-    cmbLevel = MakeEditableCombo("cmbLevel", 1, 12, 1, "1", tshSaveFileEdit);
-    cmbEnergy = MakeEditableCombo("cmbEnergy", 1, 10, 1, "3", tshSaveFileEdit);
+    cmbMinutes = new TValueCombo("cmbMinutes", 10, 250, 10, "60", tshSaveFileEdit);
+    cmbSeconds = new TValueCombo("cmbSeconds", 0, 50, 10, "0", tshSaveFileEdit);
+    cmbLevel = new TValueCombo("cmbLevel", 1, 12, 1, "1", tshSaveFileEdit);
+    cmbEnergy = new TValueCombo("cmbEnergy", 1, 10, 1, "3", tshSaveFileEdit);
     // Enter in these combos ends the typing; the window plays only on Enter of its own.
-    for (QComboBox* combo : {cmbMinutes, cmbSeconds, cmbLevel, cmbEnergy})
+    for (TValueCombo* combo : {cmbMinutes, cmbSeconds, cmbLevel, cmbEnergy})
         combo->setInsertPolicy(QComboBox::NoInsert);
     panSaveStatus = new QLabel(tshSaveFileEdit);
     panSaveStatus->setObjectName("panSaveStatus");
@@ -316,6 +304,13 @@ void TfrmPrinceColor::BuildCustomTab()
     tshCustom = new QWidget(tabModes);
     fileCustomLevel = new QListWidget(tshCustom);
     fileCustomLevel->setObjectName("fileCustomLevel");
+    // The buttons and the save tab act on the current row: it keeps its highlight, also after
+    // Ctrl+Space or a Ctrl+click, which would take it from the one row of this list.
+    connect(fileCustomLevel, &QListWidget::itemSelectionChanged, fileCustomLevel, [this] {
+        QListWidgetItem* current = fileCustomLevel->currentItem();
+        if (current && !current->isSelected())
+            current->setSelected(true);
+    });
     panCustomPath = new TElidedPathLabel(tshCustom);
     panCustomPath->setObjectName("panCustomPath");
     panCustomPath->setTextFormat(Qt::PlainText);

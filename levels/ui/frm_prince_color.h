@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/prince_options.h"
+#include "levels/ui/value_combo.h"
 
 #include "state/ui/activated_dialog.h"
 #include "state/ui/choice_at_press.h"
@@ -61,10 +62,10 @@ public:
     QComboBox* cmbCheatLevel;
     QPlainTextEdit* memCheatKeys;
 
-    QComboBox* cmbMinutes;
-    QComboBox* cmbSeconds;
-    QComboBox* cmbLevel;
-    QComboBox* cmbEnergy;
+    TValueCombo* cmbMinutes; // editable: the text shown is the value
+    TValueCombo* cmbSeconds;
+    TValueCombo* cmbLevel;
+    TValueCombo* cmbEnergy;
     QLabel* panSaveStatus;
     QPushButton* btnSaveUpdate;
     QPushButton* btnSaveDelete;

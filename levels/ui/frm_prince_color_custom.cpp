@@ -63,14 +63,13 @@ void TfrmPrinceColor::btnRefreshFolderClick()
 
 void TfrmPrinceColor::SelectCustomLevel(const QString& name)
 {
-    const int index = IndexOfLevelName(
-        [this] {
-            QStringList names;
-            for (int i = 0; i < fileCustomLevel->count(); ++i)
-                names << fileCustomLevel->item(i)->text();
-            return names;
-        }(),
-        name);
+    QStringList names;
+    for (int i = 0; i < fileCustomLevel->count(); ++i)
+        names << fileCustomLevel->item(i)->text();
+    // The file of exactly that name first: a folder may hold names that differ in case alone.
+    int index = static_cast<int>(names.indexOf(name));
+    if (index < 0)
+        index = IndexOfLevelName(names, name);
     if (index >= 0)
         fileCustomLevel->setCurrentRow(index);
 }
@@ -200,11 +199,18 @@ void TfrmPrinceColor::btnCopyFromClick()
 
 void TfrmPrinceColor::btnBrowseClick()
 {
-    if (fileCustomLevel->currentRow() < 0 && fileCustomLevel->count() > 0)
-        fileCustomLevel->setCurrentRow(0);
-    state::shared().DialogIndex = fileCustomLevel->currentRow();
-    state::windows().frmCustomList->exec();
-    fileCustomLevel->setCurrentRow(state::shared().DialogIndex);
+    // The picker lists the folder afresh, which may hold other files than this list (a level
+    // added or removed since): it starts on the chosen file and returns the picked one by name.
+    TfrmCustomList* picker = state::windows().frmCustomList;
+    picker->SetStartName(SelectedCustomLevel());
+    state::shared().DialogResult = "CANCEL";
+    picker->exec();
+    if (state::shared().DialogResult != "SELECT")
+        return;
+    const QString name = picker->PickedName();
+    if (fileCustomLevel->findItems(name, Qt::MatchExactly).isEmpty())
+        btnRefreshFolderClick();
+    SelectCustomLevel(name);
 }
 
 void TfrmPrinceColor::btnOpenFolderClick()

@@ -186,8 +186,20 @@ void TfrmPrinceColor::ShowCheatState()
               state::shared()
                   .Msg[active ? state::kHallOfFameCannotBeUpdated : state::kHallOfFameCanBeUpdated],
               !active);
-    btnStartCheat->setEnabled(!active);
-    btnStopCheat->setEnabled(active);
+    QPushButton* now_on = active ? btnStopCheat : btnStartCheat;
+    QPushButton* now_off = active ? btnStartCheat : btnStopCheat;
+    // A focused button that is disabled hands the focus on to the next control, which is Play:
+    // another Space would start the game. The focus goes to the other button of the pair, which
+    // only asks, and is drawn there.
+    const bool had_focus = now_off->hasFocus();
+    now_on->setEnabled(true);
+    if (had_focus)
+    {
+        now_on->setFocus(Qt::OtherFocusReason);
+        // Drawn as a focus moved by the keyboard is, also after a click on the first button.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    now_off->setEnabled(false);
 }
 
 void TfrmPrinceColor::SetStatus(QLabel* panel, const QString& text, bool ok)

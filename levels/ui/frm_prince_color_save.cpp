@@ -37,10 +37,10 @@ void TfrmPrinceColor::ResetSaveFileFields()
 
 void TfrmPrinceColor::ShowSaveFields(const SaveFields& fields)
 {
-    cmbMinutes->setCurrentText(fields.minutes);
-    cmbSeconds->setCurrentText(fields.seconds);
-    cmbLevel->setCurrentText(fields.level);
-    cmbEnergy->setCurrentText(fields.energy);
+    cmbMinutes->ShowValue(fields.minutes);
+    cmbSeconds->ShowValue(fields.seconds);
+    cmbLevel->ShowValue(fields.level);
+    cmbEnergy->ShowValue(fields.energy);
 }
 
 void TfrmPrinceColor::btnSaveUpdateClick()

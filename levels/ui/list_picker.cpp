@@ -1,8 +1,10 @@
 #include "levels/ui/list_picker.h"
 
+#include "levels/custom_levels.h"
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/enter_key.h"
 #include "state/ui/widget_factory.h"
 
 #include <QPushButton>
@@ -19,8 +21,14 @@ TListPicker::TListPicker(Setup setup, QWidget* parent)
 void TListPicker::BuildControls()
 {
     list = state::MakeKitListBox(this, m_setup.list_name, {{"No", 40}, {m_setup.name_column, 480}});
-    // Select or a double click on a row picks.
+    // Select, a double click or Enter on a row picks it.
     list->OnDblClick = [this](QObject*) { platform::Guarded([this] { btnSelectClick(); }); };
+    list->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (!state::IsEnterKey(key))
+            return;
+        key = 0;
+        platform::Guarded([this] { btnSelectClick(); });
+    };
     list->loaded();
     btnSelect = state::MakeButton(this, "btnSelect", "Select");
     btnCancel = state::MakeButton(this, "btnCancel", "Cancel");
@@ -35,24 +43,25 @@ void TListPicker::BuildControls()
 
 void TListPicker::FormActivate()
 {
-    list->Items()->SetQStringList(m_setup.rows());
-    if (m_setup.rule == Rule::SelectionOnEveryClose)
-        list->SetItemIndex(state::shared().DialogIndex);
-    else if (list->Items()->Count() > 0)
+    m_picked_name.clear();
+    m_names = m_setup.names();
+    list->Items()->SetQStringList(NumberedItems(m_names));
+    const int start = static_cast<int>(m_names.indexOf(m_start_name));
+    if (start >= 0)
+        list->SetItemIndex(start);
+    else if (!m_names.isEmpty())
         list->SetItemIndex(0);
 }
 
 void TListPicker::btnSelectClick()
 {
-    if (m_setup.rule == Rule::SelectOrCancel)
-    {
-        // Only a real row names a game; an empty list has nothing to select.
-        const int row = list->ItemIndex();
-        if (row < 0 || row >= list->Items()->Count())
-            return;
-        state::shared().DialogResult = "SELECT";
-        state::shared().DialogIndex = row;
-    }
+    // Only a real row names something; an empty list has nothing to select.
+    const int row = list->ItemIndex();
+    if (row < 0 || row >= m_names.size())
+        return;
+    state::shared().DialogResult = "SELECT";
+    state::shared().DialogIndex = row;
+    m_picked_name = m_names[row];
     accept();
 }
 
@@ -63,10 +72,11 @@ void TListPicker::btnCancelClick()
 
 void TListPicker::done(int result)
 {
-    if (m_setup.rule == Rule::SelectionOnEveryClose)
-        state::shared().DialogIndex = list->ItemIndex();
-    else if (result != Accepted)
+    if (result != Accepted)
+    {
         state::shared().DialogResult = "CANCEL";
+        m_picked_name.clear();
+    }
     QDialog::done(result);
 }
 

@@ -153,7 +153,8 @@ TEST_F(Certificate, NoNewPdfCopiesAndOpensNothing)
         pack.Write("out\\my.txt", "my text");
         const platform::Result result = levels::CreateCertificate(options, kDate);
         EXPECT_FALSE(result.Ok) << c.what;
-        EXPECT_TRUE(result.Message.startsWith(c.message))
+        EXPECT_TRUE(result.Message.startsWith(c.message) &&
+                    result.Message.endsWith("\rNo certificate was made."))
             << c.what << ": " << result.Message.toStdString();
         EXPECT_EQ(pack.Read("out\\my.pdf"), "mine") << c.what;
         EXPECT_EQ(pack.Read("out\\my.txt"), "my text") << c.what;

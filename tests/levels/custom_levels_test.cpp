@@ -124,7 +124,7 @@ TEST(CustomLevelFiles, CopyFromUsesTheUntweakedFileAndTheShortName)
     pack.Write("run\\p05_abcd\\levels.org", "pristine");
     plan = levels::CopyFromPlanFor(0);
     EXPECT_EQ(plan.source, state::shared().PackDir + "run\\p05_abcd\\levels.org");
-    EXPECT_EQ(levels::CopyFromItems(), QStringList({"1; Abcd"}));
+    EXPECT_EQ(levels::NumberedItems(levels::CopyFromGames()), QStringList({"1; Abcd"}));
 }
 
 TEST(CustomLevelFiles, RoomShakerThatCannotStartCopiesNothingBack)

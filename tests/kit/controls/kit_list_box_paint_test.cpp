@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace controlstest;
 
@@ -262,4 +266,92 @@ TEST(KitListBoxPaint, TransparentListBoxShowsThePanelUnderItsRows)
     list->SetTransparent(false);
     EXPECT_FALSE(list->List()->Transparent());
     EXPECT_EQ(Rgb(Grab(list), below_the_rows.x(), below_the_rows.y()), kWindow);
+}
+
+namespace {
+
+constexpr QRgb kButtonFace = 0xD4D0C8;
+
+// The scroll bar's thumb as the user sees it: the rows of the track between the arrow buttons (in
+// the bar's coordinates; square buttons) where three pixels across its middle are the button
+// face, as a raised block is and the dotted track is not. {-1, -1} when there is none.
+std::pair<int, int> ThumbRows(QScrollBar* bar)
+{
+    const QImage picture = Grab(bar);
+    const int middle = picture.width() / 2;
+    int first = -1;
+    int last = -1;
+    for (int y = picture.width(); y < picture.height() - picture.width(); ++y)
+    {
+        bool face = true;
+        for (int x = middle - 1; x <= middle + 1; ++x)
+            face = face && Rgb(picture, x, y) == kButtonFace;
+        if (!face)
+            continue;
+        if (first < 0)
+            first = y;
+        last = y;
+    }
+    return {first, last};
+}
+
+} // namespace
+
+// The Dungeon list of the Prince of Persia options: 17 sets, about 12 of them in view. The thumb
+// sits at the top of its track while the first rows show and at the bottom at the end, and
+// dragging it moves the rows the same way; so in every kit list box (each list and header of
+// the kit takes its scroll bars from the same place).
+TEST(KitListBoxPaint, ScrollBarThumbSitsAndMovesWithTheRows)
+{
+    QWidget form;
+    form.resize(300, 240);
+    TKitListBox list(&form);
+    QStringList rows;
+    for (int i = 0; i < 17; ++i)
+        rows << QString("set %1").arg(i);
+    MakeHotkeyList(list, rows);
+    list.setGeometry(0, 0, 220, 2 + 17 + 12 * 16 + 8);
+    form.show();
+    QApplication::processEvents();
+    TKitMyListBox* inner = list.List();
+    QScrollBar* bar = inner->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    SaveForLooking(Grab(&form), "scroll_bar_at_the_top");
+
+    const int track_top = bar->width();                    // below the up arrow
+    const int track_bottom = bar->height() - bar->width(); // above the down arrow
+    const auto [top_first, top_last] = ThumbRows(bar);
+    ASSERT_GE(top_first, 0) << "a raised thumb in the button face";
+    EXPECT_LE(top_first, track_top + 2) << "the first rows show: the thumb at the top";
+    EXPECT_LT(top_last, track_bottom - 8) << "the track's rest lies below it";
+
+    // Dragged down to the end of its track, the thumb takes the rows to the last one.
+    const QPoint grip(bar->width() / 2, (top_first + top_last) / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, grip + QPoint(0, track_bottom - top_last));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, track_bottom - top_last));
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(inner->TopIndex(), bar->maximum());
+    EXPECT_LE(inner->ItemRect(16).bottom, inner->viewport()->height()) << "the last row in view";
+    const auto [end_first, end_last] = ThumbRows(bar);
+    SaveForLooking(Grab(&form), "scroll_bar_at_the_end");
+    EXPECT_GE(end_last, track_bottom - 3) << "the last rows show: the thumb at the bottom";
+    EXPECT_GT(end_first, track_top + 8) << "the track's rest lies above it";
+
+    // Dragged up, back to the first row.
+    const QPoint end_grip(bar->width() / 2, (end_first + end_last) / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, end_grip);
+    QTest::mouseMove(bar, end_grip - QPoint(0, end_first - track_top));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, end_grip - QPoint(0, end_first - track_top));
+    EXPECT_EQ(inner->TopIndex(), 0);
+    EXPECT_EQ(ThumbRows(bar).first, top_first);
+
+    // The list box's own horizontal bar (a scroll box wider than its rows) looks the same.
+    list.SetVirtualWidth(400);
+    QApplication::processEvents();
+    QScrollBar* horizontal = list.horizontalScrollBar();
+    ASSERT_TRUE(horizontal->isVisible());
+    const QImage across = Grab(horizontal);
+    EXPECT_EQ(Rgb(across, horizontal->height() + 4, horizontal->height() / 2), kButtonFace)
+        << "the thumb starts right of the left arrow";
 }

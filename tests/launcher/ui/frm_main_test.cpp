@@ -263,23 +263,33 @@ TEST_F(MainWindowTest, AFirstStartOnAFullDiskIsToldAndGoesOnWithTheDefaults)
     ASSERT_TRUE(m_created);
     const QByteArray defaults = Settings();
     const QByteArray amiga = m_pack->Dir().Read("launcher\\amiga_option.ini");
+    const QByteArray custom = m_pack->Dir().Read("launcher\\custom.ini");
+    const QByteArray tweak = m_pack->Dir().Read("launcher\\tweak.ini");
     QFile::remove(m_pack->Native("launcher/launcher_p.dat"));
     QFile::remove(m_pack->Native("launcher/amiga_option.ini"));
+    // The Prince of Persia options window's files, read as the program starts.
+    QFile::remove(m_pack->Native("launcher/custom.ini"));
+    QFile::remove(m_pack->Native("launcher/tweak.ini"));
     m_dialogs->shown.clear();
     bool started = false;
     {
-        const testsupport::FileSizeLimit full_disk(4);
+        const testsupport::FileSizeLimit full_disk(2); // not even custom.ini's "0" CR LF
         started = Restart();
     }
     ASSERT_TRUE(started);
     const QStringList told = m_dialogs->Messages();
-    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    ASSERT_EQ(told.size(), 4) << told.join('|').toStdString();
     EXPECT_TRUE(told[0].startsWith("Cannot write") && told[0].contains("launcher_p.dat") &&
                 told[0].contains("The launcher starts with the default settings"))
         << told[0].toStdString();
-    EXPECT_TRUE(told[1].startsWith("Cannot write") && told[1].contains("amiga_option.ini") &&
-                told[1].contains("Its default values are used"))
-        << told[1].toStdString();
+    const char* option_files[] = {"amiga_option.ini", "custom.ini", "tweak.ini"};
+    for (int i = 1; i < 4; ++i)
+    {
+        EXPECT_TRUE(told[i].startsWith("Cannot write") && told[i].contains(option_files[i - 1]) &&
+                    told[i].contains("Its default values are used; they are saved when the file "
+                                     "can be written."))
+            << told[i].toStdString();
+    }
     EXPECT_TRUE(C().chkWideScreen->isChecked());
     EXPECT_FALSE(m_pack->Dir().Exists("launcher/launcher_p.dat"));
 
@@ -287,6 +297,8 @@ TEST_F(MainWindowTest, AFirstStartOnAFullDiskIsToldAndGoesOnWithTheDefaults)
     EXPECT_TRUE(m_window->Ended());
     EXPECT_EQ(Settings(), defaults);
     EXPECT_EQ(m_pack->Dir().Read("launcher\\amiga_option.ini"), amiga);
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\custom.ini"), custom);
+    EXPECT_EQ(m_pack->Dir().Read("launcher\\tweak.ini"), tweak);
 }
 
 TEST_F(MainWindowTest, StoredSettingsAreKeptAndTheEnvironmentSelected)

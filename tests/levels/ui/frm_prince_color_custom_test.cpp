@@ -8,9 +8,13 @@
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -181,19 +185,116 @@ TEST_F(CustomGamesTab, CopyFromTakesTheChosenGamesLevelSet)
     EXPECT_TRUE(dialogs->shown.empty());
 }
 
-TEST_F(CustomGamesTab, BrowseSelectsWhatThePickerReturns)
+// The row the buttons act on keeps its highlight whatever the keys or a Ctrl+click do with the
+// selection of this one-choice list.
+TEST_F(CustomGamesTab, TheChosenLevelStaysHighlighted)
 {
-    testsupport::OnNextModal([](QWidget* modal) {
-        auto* picker = qobject_cast<levels::TfrmCustomList*>(modal);
-        ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(testsupport::RowText(picker->fileCustomLevel, 0), "1; a.dat");
-        EXPECT_EQ(testsupport::SelectedRow(picker->fileCustomLevel), 0);
-        testsupport::SelectRow(picker->fileCustomLevel, 1);
-        picker->close(); // every way of closing returns the selection
-    });
-    testsupport::SelectRow(window->fileCustomLevel, -1);
-    window->btnBrowseClick();
-    EXPECT_EQ(Selected(), "b.dat");
+    QApplication::setActiveWindow(window);
+    window->tabModes->setCurrentWidget(window->tshCustom);
+    QListWidget* list = window->fileCustomLevel;
+    auto highlighted = [list] {
+        QStringList texts;
+        for (const QListWidgetItem* item : list->selectedItems())
+            texts << item->text();
+        return texts.join(", ").toStdString();
+    };
+    Select("b.dat");
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), "b.dat") << "after Ctrl+Space";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(highlighted(), "b.dat") << "after a Ctrl+click";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(highlighted(), Selected().toStdString()) << "after Ctrl+Up";
+}
+
+// The picker lists the folder as it is when Browse is pressed: a level added meanwhile ("0.dat",
+// listed first) moves every row down from the tab's. The tab takes the file the user picked, by
+// its name, and what the window then acts on and keeps in custom.ini is that file; every way of
+// leaving the picker but picking leaves the tab's choice as it was.
+TEST_F(CustomGamesTab, BrowseTakesThePickedFileWhenTheFolderChangedMeanwhile)
+{
+    enum class Leave
+    {
+        SelectButton,
+        EnterOnTheRow,
+        DoubleClick,
+        CancelButton,
+        Escape,
+        CloseBox,
+    };
+    struct Case
+    {
+        const char* name;
+        Leave leave;
+        int picked_row; // in the picker: 0.dat, a.dat, b.dat
+        const char* chosen_after;
+        const char* custom_ini; // the row Play keeps, in the tab's list afterwards
+    } cases[] = {
+        {"Select on a.dat", Leave::SelectButton, 1, "a.dat", "0\r\n"},
+        {"Enter on a.dat", Leave::EnterOnTheRow, 1, "a.dat", "0\r\n"},
+        {"double click on a.dat", Leave::DoubleClick, 1, "a.dat", "0\r\n"},
+        {"Select on the new 0.dat", Leave::SelectButton, 0, "0.dat", "0\r\n"},
+        {"Enter on b.dat", Leave::EnterOnTheRow, 2, "b.dat", "1\r\n"},
+        {"Cancel on a.dat", Leave::CancelButton, 1, "b.dat", "1\r\n"},
+        {"Esc on a.dat", Leave::Escape, 1, "b.dat", "1\r\n"},
+        {"close box on a.dat", Leave::CloseBox, 1, "b.dat", "1\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pack.Native("custom\\0.dat"));
+        Open();
+        Select("b.dat");
+        pack.WriteCustomLevel("0.dat"); // while the window is open
+        QString started_on;
+        testsupport::OnNextModal<levels::TfrmCustomList>([&](levels::TfrmCustomList* picker) {
+            QApplication::setActiveWindow(picker);
+            TKitListBox* list = picker->fileCustomLevel;
+            started_on = testsupport::SelectedText(list);
+            list->SetFocus();
+            // Home, then Down to the row, as the user walks the list.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            for (int i = 0; i < c.picked_row; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            switch (c.leave)
+            {
+            case Leave::SelectButton:
+                picker->btnSelect->click();
+                break;
+            case Leave::EnterOnTheRow:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            case Leave::DoubleClick:
+                testsupport::DoubleClickRow(list, c.picked_row);
+                break;
+            case Leave::CancelButton:
+                picker->btnCancel->click();
+                break;
+            case Leave::Escape:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                break;
+            case Leave::CloseBox:
+                picker->close();
+                break;
+            }
+            EXPECT_FALSE(picker->isVisible());
+            if (picker->isVisible())
+                picker->reject();
+        });
+        window->btnBrowse->click();
+        EXPECT_EQ(started_on.toStdString(), "3; b.dat") << "the picker starts on the tab's file";
+        EXPECT_EQ(Selected().toStdString(), c.chosen_after);
+        // Play takes the file the tab shows and keeps its row in custom.ini.
+        window->btnRun->click();
+        EXPECT_EQ(state::shared().CustomLevelName.toStdString(), c.chosen_after);
+        const QByteArray kept = pack.Read("launcher\\custom.ini");
+        EXPECT_EQ(kept.toStdString(), c.custom_ini);
+        EXPECT_EQ(Items().value(kept.trimmed().toInt()).toStdString(), c.chosen_after);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,34 @@ TEST_F(PrinceColorWindow, StartAndStopAreConfirmedAndStopDeletesTheSave)
     EXPECT_TRUE(window->btnStartCheat->isEnabled());
 }
 
+// Start Cheat Mode disables itself: the focus goes to Stop Cheat Mode and is drawn there, so
+// another Space asks about stopping instead of starting the game; and back the same way.
+TEST_F(PrinceColorWindow, CheatModeButtonsHandTheFocusToEachOther)
+{
+    Open(0);
+    QApplication::setActiveWindow(window);
+    window->btnStartCheat->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), window->btnStartCheat);
+
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(state::shared().CheatModeActive, 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->btnStopCheat);
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus frame is drawn";
+
+    dialogs->yes_no_answers.push_back(Answer::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dialogs->shown.back().text.startsWith("Are you REALLY sure to STOP Cheat Mode?"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state::shared().DialogResult, "CANCEL");
+
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(state::shared().CheatModeActive, 0);
+    EXPECT_EQ(QApplication::focusWidget(), window->btnStartCheat);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(PrinceColorWindow, SaveFieldsShowAndWriteTheRecord)
 {
     pack.Write("run\\p01_first\\prince.sav", QByteArray("\x78\x00\x7E\x00\x05\x00\x04\x00", 8));
@@ -272,6 +302,107 @@ TEST_F(PrinceColorWindow, SaveFieldsShowAndWriteTheRecord)
               "Are you sure to delete save file?\r" + pack.Native("run/p01_first/prince.sav"));
     EXPECT_FALSE(pack.Exists("run\\p01_first\\prince.sav"));
     EXPECT_EQ(window->cmbMinutes->currentText(), "60");
+}
+
+// The save's fields show its values, also one between the list's items (33 minutes): each key or
+// wheel turn goes on from the value shown, or from the one typed, and Update writes what the
+// fields show.
+TEST_F(PrinceColorWindow, SaveFieldsGoOnFromTheValueShown)
+{
+    const QByteArray save("\x21\x00\x00\x00\x05\x00\x04\x00", 8); // 33 min, level 5, energy 4
+    enum class Step
+    {
+        Key,
+        WheelTowardsTheUser,
+        TypeThenKey,
+    };
+    struct Case
+    {
+        const char* field;
+        Step step;
+        QString typed;
+        Qt::Key key;
+        const char* shown_after;
+    } cases[] = {
+        {"cmbLevel", Step::Key, {}, Qt::Key_Down, "6"},
+        {"cmbLevel", Step::Key, {}, Qt::Key_Up, "4"},
+        {"cmbLevel", Step::Key, {}, Qt::Key_PageDown, "6"},
+        {"cmbEnergy", Step::Key, {}, Qt::Key_Down, "5"},
+        {"cmbMinutes", Step::Key, {}, Qt::Key_Down, "40"},
+        {"cmbMinutes", Step::Key, {}, Qt::Key_Up, "30"},
+        {"cmbMinutes", Step::Key, {}, Qt::Key_PageUp, "30"},
+        {"cmbMinutes", Step::WheelTowardsTheUser, {}, Qt::Key_unknown, "40"},
+        {"cmbLevel", Step::TypeThenKey, "9", Qt::Key_Down, "10"},
+        {"cmbMinutes", Step::TypeThenKey, "35", Qt::Key_Up, "30"},
+        {"cmbMinutes", Step::TypeThenKey, "260", Qt::Key_Down, "260"},
+        {"cmbSeconds", Step::TypeThenKey, "25", Qt::Key_Down, "30"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed.toStdString() + " " +
+                     std::to_string(c.key));
+        pack.Write("run\\p01_first\\prince.sav", save);
+        pack.Write("launcher\\cmodec\\p01_first.cmc", "1\r\n");
+        Open(0);
+        QApplication::setActiveWindow(window);
+        window->tabModes->setCurrentWidget(window->tshSaveFileEdit);
+        auto* field = testsupport::Named<QComboBox>(window, c.field);
+        field->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        switch (c.step)
+        {
+        case Step::Key:
+            QTest::keyClick(focused, c.key);
+            break;
+        case Step::WheelTowardsTheUser: {
+            const QPoint centre = field->rect().center();
+            QWheelEvent wheel(centre, field->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(field, &wheel);
+            break;
+        }
+        case Step::TypeThenKey:
+            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focused, c.typed);
+            QTest::keyClick(focused, c.key);
+            break;
+        }
+        EXPECT_EQ(field->currentText().toStdString(), c.shown_after);
+    }
+
+    // The values shown as they came: an item is the current one, a value between none.
+    pack.Write("run\\p01_first\\prince.sav", save);
+    Open(0);
+    EXPECT_EQ(window->cmbLevel->currentIndex(), 4);
+    EXPECT_EQ(window->cmbEnergy->currentIndex(), 3);
+    EXPECT_EQ(window->cmbMinutes->currentText(), "33");
+    EXPECT_EQ(window->cmbMinutes->currentIndex(), -1) << "no item highlighted for 33";
+    QApplication::setActiveWindow(window);
+    window->tabModes->setCurrentWidget(window->tshSaveFileEdit);
+
+    // A wheel turn over a field without the focus leaves its value.
+    window->cmbSeconds->setFocus(Qt::TabFocusReason);
+    {
+        const QPoint centre = window->cmbLevel->rect().center();
+        QWheelEvent wheel(centre, window->cmbLevel->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->cmbLevel, &wheel);
+    }
+    EXPECT_EQ(window->cmbLevel->currentText(), "5");
+
+    // Down in each field, then Update: the file gets what the fields show.
+    for (QComboBox* field :
+         {static_cast<QComboBox*>(window->cmbMinutes), static_cast<QComboBox*>(window->cmbLevel),
+          static_cast<QComboBox*>(window->cmbEnergy)})
+    {
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    dialogs->yes_no_answers.push_back(Answer::Yes);
+    window->btnSaveUpdate->click();
+    EXPECT_EQ(pack.Read("run\\p01_first\\prince.sav"),
+              QByteArray("\x28\x00\x00\x00\x06\x00\x05\x00", 8));
 }
 
 TEST_F(PrinceColorWindow, CustomSlotWithoutALevelHasNoSaveAndCannotPlay)

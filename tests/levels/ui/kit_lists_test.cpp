@@ -106,7 +106,10 @@ TEST_F(LevelToolLists, BrowseReturnsTheRowTheKeysChose)
         QTest::keyClick(rows, Qt::Key_End);
         QTest::keyClick(rows, Qt::Key_Up);
         EXPECT_EQ(testsupport::SelectedText(picker->fileCustomLevel), "2; b.dat");
-        QTest::keyClick(rows, Qt::Key_Escape); // closing returns the selection all the same
+        QTest::keyClick(rows, Qt::Key_Return); // Enter on the row picks it, as Select does
+        EXPECT_FALSE(picker->isVisible());
+        if (picker->isVisible())
+            picker->reject();
     });
     window->btnBrowseClick();
     EXPECT_EQ(window->SelectedCustomLevel(), "b.dat");

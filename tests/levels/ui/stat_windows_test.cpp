@@ -8,11 +8,14 @@
 #include "tests/levels/hall_of_fame_fixture.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/levels/ui/windows_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/opened_urls.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -413,6 +416,48 @@ TEST_F(CertiDialog, ANameTheConverterCannotPrintIsRefusedBeforeTheSaveDialog)
         EXPECT_TRUE(certi->isVisible()) << c.name;
         EXPECT_EQ(certi->edtName->text(), c.typed) << c.name;
         EXPECT_FALSE(pack.Exists("launcher\\certi\\certi.txt")) << c.name;
+    }
+}
+
+// On a full disk a game never run has no statistics file yet, and making it fails; so may the
+// text page. Either way the message names the file and says that no certificate was made, and
+// the dialog closes as after any other failure.
+TEST_F(CertiDialog, AFileThatCannotBeWrittenSaysNoCertificateWasMade)
+{
+    const struct
+    {
+        const char* name;
+        const char* removed;   // before the certificate is asked for
+        rlim_t largest_file;   // bytes
+        const char* unwritten; // named in the message
+    } cases[] = {
+        {"a game never run", "launcher\\stat\\p07_ara.run", 2, "p07_ara.run"},
+        {"the text page", nullptr, 1000, "certi.txt"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.removed)
+            QFile::remove(pack.Native(c.removed));
+        dialogs->shown.clear();
+        dialogs->save_answers = {pack.Native("out/ada.pdf")};
+        certi->show();
+        QApplication::setActiveWindow(certi);
+        certi->edtName->setFocus();
+        {
+            const testsupport::FileSizeLimit full_disk(c.largest_file);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        const QStringList told = dialogs->Messages();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith("Cannot write") && told[0].contains(c.unwritten) &&
+                    told[0].endsWith("\rNo certificate was made."))
+            << told[0].toStdString();
+        EXPECT_FALSE(pack.Exists("out\\ada.pdf"));
+        EXPECT_FALSE(certi->isVisible());
+        EXPECT_EQ(platform::fs::CurrentDir().toStdString(), pack.Native("launcher").toStdString());
+        if (c.removed)
+            pack.Write(c.removed, "1\r\n");
     }
 }
 
