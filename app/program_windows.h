@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/ui/keyboard_rules.h"
+#include "state/ui/platform_scroll_bars.h"
 #include "state/ui/window_registry.h"
 
 #include <QStringList>
@@ -45,6 +46,7 @@ private:
     template <typename Form> void Create(Form*& slot);
 
     state::KeyboardRules m_keyboard_rules; // first made, last gone
+    state::PlatformScrollBars m_scroll_bars;
     state::WindowRegistry m_registry;
     std::vector<std::unique_ptr<QWidget>> m_created; // in creation order
     int m_exit_code = 0;

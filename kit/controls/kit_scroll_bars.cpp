@@ -26,15 +26,17 @@ QStyle* PlatformScrollBarStyle()
 
 } // namespace
 
-void KitUsePlatformScrollBars(QAbstractScrollArea* area)
+void KitUsePlatformScrollBar(QScrollBar* bar)
 {
     QStyle* style = PlatformScrollBarStyle();
-    if (!style)
+    if (!style || bar->style() == style)
         return; // a Qt built without it keeps the application's scroll bars
-    const QPalette palette = platform::SystemColorsPalette();
-    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
-    {
-        bar->setStyle(style);
-        bar->setPalette(palette);
-    }
+    bar->setStyle(style);
+    bar->setPalette(platform::SystemColorsPalette());
+}
+
+void KitUsePlatformScrollBars(QAbstractScrollArea* area)
+{
+    KitUsePlatformScrollBar(area->verticalScrollBar());
+    KitUsePlatformScrollBar(area->horizontalScrollBar());
 }

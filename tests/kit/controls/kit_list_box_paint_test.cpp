@@ -4,6 +4,7 @@
 #include "kit/core/kit_brush.h"
 #include "kit/paint/kit_fill_object.h"
 #include "tests/kit/controls/kit_controls_fixture.h"
+#include "tests/support/ui/widgets.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -272,29 +273,6 @@ namespace {
 
 constexpr QRgb kButtonFace = 0xD4D0C8;
 
-// The scroll bar's thumb as the user sees it: the rows of the track between the arrow buttons (in
-// the bar's coordinates; square buttons) where three pixels across its middle are the button
-// face, as a raised block is and the dotted track is not. {-1, -1} when there is none.
-std::pair<int, int> ThumbRows(QScrollBar* bar)
-{
-    const QImage picture = Grab(bar);
-    const int middle = picture.width() / 2;
-    int first = -1;
-    int last = -1;
-    for (int y = picture.width(); y < picture.height() - picture.width(); ++y)
-    {
-        bool face = true;
-        for (int x = middle - 1; x <= middle + 1; ++x)
-            face = face && Rgb(picture, x, y) == kButtonFace;
-        if (!face)
-            continue;
-        if (first < 0)
-            first = y;
-        last = y;
-    }
-    return {first, last};
-}
-
 } // namespace
 
 // The Dungeon list of the Prince of Persia options: 17 sets, about 12 of them in view. The thumb
@@ -320,7 +298,7 @@ TEST(KitListBoxPaint, ScrollBarThumbSitsAndMovesWithTheRows)
 
     const int track_top = bar->width();                    // below the up arrow
     const int track_bottom = bar->height() - bar->width(); // above the down arrow
-    const auto [top_first, top_last] = ThumbRows(bar);
+    const auto [top_first, top_last] = testsupport::ScrollBarThumb(bar);
     ASSERT_GE(top_first, 0) << "a raised thumb in the button face";
     EXPECT_LE(top_first, track_top + 2) << "the first rows show: the thumb at the top";
     EXPECT_LT(top_last, track_bottom - 8) << "the track's rest lies below it";
@@ -333,7 +311,7 @@ TEST(KitListBoxPaint, ScrollBarThumbSitsAndMovesWithTheRows)
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(inner->TopIndex(), bar->maximum());
     EXPECT_LE(inner->ItemRect(16).bottom, inner->viewport()->height()) << "the last row in view";
-    const auto [end_first, end_last] = ThumbRows(bar);
+    const auto [end_first, end_last] = testsupport::ScrollBarThumb(bar);
     SaveForLooking(Grab(&form), "scroll_bar_at_the_end");
     EXPECT_GE(end_last, track_bottom - 3) << "the last rows show: the thumb at the bottom";
     EXPECT_GT(end_first, track_top + 8) << "the track's rest lies above it";
@@ -344,7 +322,7 @@ TEST(KitListBoxPaint, ScrollBarThumbSitsAndMovesWithTheRows)
     QTest::mouseMove(bar, end_grip - QPoint(0, end_first - track_top));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, end_grip - QPoint(0, end_first - track_top));
     EXPECT_EQ(inner->TopIndex(), 0);
-    EXPECT_EQ(ThumbRows(bar).first, top_first);
+    EXPECT_EQ(testsupport::ScrollBarThumb(bar).first, top_first);
 
     // The list box's own horizontal bar (a scroll box wider than its rows) looks the same.
     list.SetVirtualWidth(400);

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,36 @@ TEST(DemoPack, MainWindowStartsOnIt)
     EXPECT_EQ(ui.cmbName->count(), 3);
     EXPECT_EQ(ui.cmbName->itemText(0), "Alpha Caverns");
     EXPECT_EQ(ui.btnRun->cursor().shape(), Qt::BitmapCursor) << "the pack's hand cursor";
+}
+
+// The S'Shots list of the first game: 11 screenshots, 7 of them in view. Every scroll bar of the
+// windows shows its thumb where the rows in view are, at the top of the track for the first rows
+// and at the bottom for the last ones, as the kit's lists do.
+TEST(DemoPack, AListsScrollBarShowsItsThumbWhereTheRowsInViewAre)
+{
+    StartedOnCopy demo(kDemo);
+    ASSERT_TRUE(demo.started) << demo.dialogs->Messages().join('|').toStdString();
+    launcher::TfrmMain& window = demo.Window();
+    const mainwindowtest::Controls ui(&window);
+    window.show();
+    ui.PageControl1->setCurrentWidget(ui.tabScreenshot);
+    auto* list = ui.tabScreenshot->findChild<QListWidget*>("fileList");
+    ASSERT_NE(list, nullptr);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "more screenshots than the list shows";
+    const int track_top = bar->width();
+    const int track_bottom = bar->height() - bar->width();
+
+    list->scrollToTop();
+    const auto [top_first, top_last] = testsupport::ScrollBarThumb(bar);
+    ASSERT_GE(top_first, 0) << "a raised thumb in the button face";
+    EXPECT_LE(top_first, track_top + 2) << "the first rows show: the thumb at the top";
+    EXPECT_LT(top_last, track_bottom - 8) << "the track's rest lies below it";
+
+    list->scrollToBottom();
+    const auto [end_first, end_last] = testsupport::ScrollBarThumb(bar);
+    EXPECT_GE(end_last, track_bottom - 3) << "the last rows show: the thumb at the bottom";
+    EXPECT_GT(end_first, track_top + 8) << "the track's rest lies above it";
 }
 
 TEST(DemoPack, EveryTacticHasItsPictures)

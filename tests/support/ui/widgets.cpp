@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,28 @@ void TurnWheel(QWidget* target, QPoint pos, int notches)
     // moves the focus.
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::instance()->notify(window->windowHandle(), &wheel);
+}
+
+std::pair<int, int> ScrollBarThumb(QScrollBar* bar)
+{
+    constexpr QRgb kButtonFace = 0xD4D0C8;
+    const QImage picture = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int middle = picture.width() / 2;
+    int first = -1;
+    int last = -1;
+    // Square arrow buttons at both ends.
+    for (int y = picture.width(); y < picture.height() - picture.width(); ++y)
+    {
+        bool face = true;
+        for (int x = middle - 1; x <= middle + 1; ++x)
+            face = face && (picture.pixel(x, y) & 0xFFFFFF) == kButtonFace;
+        if (!face)
+            continue;
+        if (first < 0)
+            first = y;
+        last = y;
+    }
+    return {first, last};
 }
 
 QStringList ColumnTitles(const QWidget* list)

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QComboBox;
+class QScrollBar;
 class QObject;
 class QTimer;
 class QWidget;
@@ -37,6 +40,11 @@ void DoubleClickAt(QWidget* target, QPoint pos);
 // pointer, gives that control the focus when it takes the focus from the wheel, and lets the
 // parents have a turn the control leaves. The window must be shown.
 void TurnWheel(QWidget* target, QPoint pos, int notches);
+// A vertical scroll bar's thumb as the user sees it: the first and last pixel rows of the track
+// between the arrow buttons where three pixels across the bar's middle are the button face, as
+// the raised thumb of the platform's look is and its dotted track is not. {-1, -1} when there is
+// none.
+std::pair<int, int> ScrollBarThumb(QScrollBar* bar);
 // The column titles of a list with a header, and a column's width in pixels.
 QStringList ColumnTitles(const QWidget* list);
 int ColumnWidth(const QWidget* list, int column);
