@@ -1,7 +1,9 @@
 #include "levels/ui/frm_prince_color.h"
 #include "platform/ui/dialogs.h"
+#include "state/shared_state.h"
 #include "tests/levels/pop_pack_fixture.h"
 #include "tests/levels/ui/windows_fixture.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/widgets.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -53,8 +56,57 @@ TEST(PrinceColorWheel, TheSpikesChangeByTheWheelOnlyWithTheFocus)
     }
 }
 
-// The page keys turn the page control around the focus; with the focus on the window itself, as
-// it opens, or on a button below the pages, the upper pages turn.
+// The window opens with the focus drawn where the next key does no harm: on the graphics sets the
+// upper pages show, where Enter plays as the window's own Enter does and the keys move among the
+// sets the user sees; on a page without a list (Tweak, the only upper page in Mac mode), on the
+// upper tab bar, where the keys turn pages and change no choice. The program keeps one window for
+// every run; each showing puts the focus there again, wherever the last one left it.
+TEST(PrinceColorKeys, OpensWithTheFocusDrawnOnTheShownSetsElseOnTheUpperTabBar)
+{
+    poptest::PopPack pack;
+    platform::dialogs::ScriptedDialogsScope dialogs;
+    poptest::WindowsOnPack windows;
+    levels::TfrmPrinceColor* window = windows.Make().frmPrinceColor;
+    window->EnsureControls();
+    struct Run
+    {
+        const char* name;
+        int environment;
+        QWidget* upper_page; // the upper page the last run left
+        QWidget* focus;
+        bool enter_plays;
+    };
+    const Run runs[] = {
+        {"Dungeon", 0, window->tshDungeon, window->lstDungeon->focusProxy(), true},
+        {"Character", 0, window->tshCharacter, window->lstCharacter->focusProxy(), true},
+        {"Tweak", 0, window->tshTweak, window->tabGraphics->tabBar(), false},
+        {"Mac mode", 3, window->tshDungeon, window->tabGraphics->tabBar(), false},
+    };
+    for (const Run& run : runs)
+    {
+        SCOPED_TRACE(run.name);
+        state::shared().Settings.EnvironmentIndex = static_cast<std::uint8_t>(run.environment);
+        state::shared().GameIndex = 0;
+        state::shared().DialogResult = "CANCEL";
+        window->tabGraphics->setCurrentWidget(run.upper_page);
+        // The focus the last showing left on Play.
+        window->btnRun->setFocus(Qt::TabFocusReason);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(testsupport::WaitUntilActive(window));
+        EXPECT_EQ(QApplication::focusWidget(), run.focus);
+        EXPECT_TRUE(testsupport::DrawsKeyboardFocus(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window->isVisible(), !run.enter_plays);
+        EXPECT_EQ(state::shared().DialogResult, run.enter_plays ? "OK" : "CANCEL");
+        if (window->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+// The page keys turn the page control around the focus; with the focus on the window itself or on
+// a button below the pages, the upper pages turn.
 TEST(PrinceColorKeys, PageKeysTurnThePagesAroundTheFocusElseTheUpperOnes)
 {
     poptest::PopPack pack;
