@@ -9,6 +9,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@
 
 namespace levels {
 
-TfrmCerti::TfrmCerti(QWidget* parent) : state::LazyDialog(parent)
+TfrmCerti::TfrmCerti(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmCerti");
     setWindowTitle("Cerificate your level completion");
@@ -57,6 +58,14 @@ void TfrmCerti::BuildControls()
             platform::GuardedSlot(this, &TfrmCerti::btnCertiClick));
     connect(btnCancel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmCerti::btnCancelClick));
+}
+
+void TfrmCerti::FormActivate()
+{
+    // On the name, also when the user left the dialog from one of its buttons the last time,
+    // where the next key would have acted: now it types over the name, selected as the Tab key
+    // selects it.
+    state::GiveKeyboardFocus(edtName);
 }
 
 void TfrmCerti::btnCertiClick()

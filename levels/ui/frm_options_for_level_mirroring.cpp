@@ -4,6 +4,7 @@
 #include "state/settings_files.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QButtonGroup>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -100,6 +102,8 @@ void TfrmOptionsForLevelMirroring::FormActivate()
     (options.Level4 != 0 ? radLevel4Enable1 : radLevel4Disable)->setChecked(true);
     (options.Level8 != 0 ? radLevel8Enable1 : radLevel8Disable)->setChecked(true);
     (options.Level12 != 0 ? radLevel12Enable1 : radLevel12Disable)->setChecked(true);
+    // On the tab bar, where the arrows go from level to level and change no choice.
+    state::GiveKeyboardFocus(pgcLevels->tabBar());
 }
 
 void TfrmOptionsForLevelMirroring::btnRunClick()

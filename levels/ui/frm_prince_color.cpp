@@ -6,6 +6,7 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -304,13 +305,9 @@ void TfrmPrinceColor::BuildCustomTab()
     tshCustom = new QWidget(tabModes);
     fileCustomLevel = new QListWidget(tshCustom);
     fileCustomLevel->setObjectName("fileCustomLevel");
-    // The buttons and the save tab act on the current row: it keeps its highlight, also after
-    // Ctrl+Space or a Ctrl+click, which would take it from the one row of this list.
-    connect(fileCustomLevel, &QListWidget::itemSelectionChanged, fileCustomLevel, [this] {
-        QListWidgetItem* current = fileCustomLevel->currentItem();
-        if (current && !current->isSelected())
-            current->setSelected(true);
-    });
+    // The buttons and the save tab act on the current row: it is always the highlighted one, also
+    // after Ctrl+Space or a Ctrl+click, and when Tab into a list with no choice makes one current.
+    state::KeepCurrentRowSelected(fileCustomLevel);
     panCustomPath = new TElidedPathLabel(tshCustom);
     panCustomPath->setObjectName("panCustomPath");
     panCustomPath->setTextFormat(Qt::PlainText);

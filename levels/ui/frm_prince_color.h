@@ -153,6 +153,8 @@ private:
     TKitListBox* ListOf(GfxList list) const;
     QLabel* PreviewOf(GfxList list) const;
     TGfxSelection ListSelection() const;
+    // Where the focus goes as the window opens.
+    QWidget* OpeningFocus() const;
     void ShowCheatState();
     void ShowSaveFields(const SaveFields& fields);
     void SelectCustomLevel(const QString& name);

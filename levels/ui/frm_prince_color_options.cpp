@@ -13,6 +13,7 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/window_registry.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace levels {
@@ -48,7 +50,6 @@ void TfrmPrinceColor::FormActivate()
 {
     state::SharedState& state = state::shared();
     activateWindow();
-    setFocus();
 
     const bool custom_slot = state.GameIndex == state.LIni.GameCount - 1;
     tabModes->setTabVisible(tabModes->indexOf(tshCustom), custom_slot);
@@ -71,6 +72,22 @@ void TfrmPrinceColor::FormActivate()
     LoadCheatModeFlag(state.GameIndex);
     ShowCheatState();
     UpdateCheatControls();
+    state::GiveKeyboardFocus(OpeningFocus());
+}
+
+QWidget* TfrmPrinceColor::OpeningFocus() const
+{
+    // The graphics sets the upper pages show: Enter plays there as on the window itself, and the
+    // keys move among the sets the user sees. A page without a list (Tweak, the only one in Mac
+    // mode) leaves the focus on the tab bar, where the keys turn pages and change no choice. The
+    // window itself, with the focus, draws nothing: the next key would act unseen.
+    const QWidget* page = tabGraphics->currentWidget();
+    for (const GfxList list : {GfxList::Dungeon, GfxList::Palace, GfxList::Character})
+    {
+        if (ListOf(list)->parentWidget() == page)
+            return ListOf(list);
+    }
+    return tabGraphics->tabBar();
 }
 
 void TfrmPrinceColor::LoadGfxSelection(int game_index)

@@ -7,6 +7,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -60,6 +61,8 @@ void TfrmRandomness::FormActivate()
     edtRandomSeed->setText(QString::number(options.Seed));
     chkRandomSeed->setChecked(options.Randomize == 0);
     chkRandomSeedClick();
+    // On the box, whose Space the user sees; OK alone stores it.
+    state::GiveKeyboardFocus(chkRandomSeed);
 }
 
 void TfrmRandomness::chkRandomSeedClick()

@@ -12,6 +12,7 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/kit_controls.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
@@ -156,6 +157,9 @@ void TfrmStat::FormActivate()
     LoadDoneMarks();
     ShowScreenshots();
     ShowHallOfFame();
+    // On the list, also when the user left the window from Play Now the last time: the next
+    // Space would have started the game.
+    state::GiveKeyboardFocus(lvwStat);
 }
 
 void TfrmStat::LoadDoneMarks()

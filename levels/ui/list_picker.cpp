@@ -5,6 +5,7 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/enter_key.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QPushButton>
@@ -51,6 +52,9 @@ void TListPicker::FormActivate()
         list->SetItemIndex(start);
     else if (!m_names.isEmpty())
         list->SetItemIndex(0);
+    // On the list, also when the user left the picker from Select the last time: the next key
+    // moves among the rows and picks nothing.
+    state::GiveKeyboardFocus(list);
 }
 
 void TListPicker::btnSelectClick()

@@ -103,12 +103,8 @@ void TValueCombo::keyPressEvent(QKeyEvent* event)
 
 void TValueCombo::wheelEvent(QWheelEvent* event)
 {
-    // A turn over a field the user is not working in scrolls the window, never the value.
-    if (!hasFocus())
-    {
-        event->ignore();
-        return;
-    }
+    // Only a field with the focus gets here: the program's wheel rule (state::KeyboardRules)
+    // hands a turn over any other to the window.
     const int delta = event->angleDelta().y();
     if (delta != 0 && StepFromValue(delta > 0 ? -1 : 1))
     {

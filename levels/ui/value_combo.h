@@ -7,8 +7,8 @@ namespace levels {
 // An editable drop-down list of numbers whose shown text is its value (the save file's fields).
 // A value that is one of the items makes that item the current one, so the keys, the wheel and the
 // opened list go on from it; a value between the items (typed, or read from a save) stays as it is
-// with no item highlighted, and the keys and the wheel go to the next item above or below it. The
-// wheel changes the value only while the field has the focus.
+// with no item highlighted, and the keys and the wheel go to the next item above or below it. As
+// every drop-down list, it takes the wheel only with the focus (state::KeyboardRules).
 // QComboBox alone leaves its current item where it was while its text changes, so a key went on
 // from an item the user no longer saw.
 class TValueCombo : public QComboBox

@@ -211,6 +211,27 @@ TEST_F(CustomGamesTab, TheChosenLevelStaysHighlighted)
     EXPECT_EQ(highlighted(), Selected().toStdString()) << "after Ctrl+Up";
 }
 
+// With no level remembered (custom.ini holds -1) the list opens with none chosen. Tab into it
+// gives it a current row, which the save tab and the buttons take: that row is highlighted as the
+// chosen one, as the keys that move the choice highlight it.
+TEST_F(CustomGamesTab, TabIntoAListWithoutAChoiceHighlightsTheRowItTakes)
+{
+    pack.Write("launcher\\custom.ini", "-1\r\n");
+    Open();
+    QListWidget* list = window->fileCustomLevel;
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->tabModes->setCurrentWidget(window->tshCustom);
+    window->tabModes->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    EXPECT_EQ(Selected(), "a.dat");
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().first()->text(), "a.dat");
+}
+
 // The picker lists the folder as it is when Browse is pressed: a level added meanwhile ("0.dat",
 // listed first) moves every row down from the tab's. The tab takes the file the user picked, by
 // its name, and what the window then acts on and keeps in custom.ini is that file; every way of

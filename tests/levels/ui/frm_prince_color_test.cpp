@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +331,7 @@ TEST_F(PrinceColorWindow, SaveFieldsGoOnFromTheValueShown)
         {"cmbMinutes", Step::Key, {}, Qt::Key_Up, "30"},
         {"cmbMinutes", Step::Key, {}, Qt::Key_PageUp, "30"},
         {"cmbMinutes", Step::WheelTowardsTheUser, {}, Qt::Key_unknown, "40"},
+        {"cmbLevel", Step::WheelTowardsTheUser, {}, Qt::Key_unknown, "6"},
         {"cmbLevel", Step::TypeThenKey, "9", Qt::Key_Down, "10"},
         {"cmbMinutes", Step::TypeThenKey, "35", Qt::Key_Up, "30"},
         {"cmbMinutes", Step::TypeThenKey, "260", Qt::Key_Down, "260"},
@@ -355,13 +355,11 @@ TEST_F(PrinceColorWindow, SaveFieldsGoOnFromTheValueShown)
         case Step::Key:
             QTest::keyClick(focused, c.key);
             break;
-        case Step::WheelTowardsTheUser: {
-            const QPoint centre = field->rect().center();
-            QWheelEvent wheel(centre, field->mapToGlobal(centre), QPoint(), QPoint(0, -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(field, &wheel);
+        case Step::WheelTowardsTheUser:
+            // One notch, one item: the field's text box under the pointer and the field do not
+            // both step.
+            testsupport::TurnWheel(field, field->rect().center(), -1);
             break;
-        }
         case Step::TypeThenKey:
             QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(focused, c.typed);
@@ -381,15 +379,11 @@ TEST_F(PrinceColorWindow, SaveFieldsGoOnFromTheValueShown)
     QApplication::setActiveWindow(window);
     window->tabModes->setCurrentWidget(window->tshSaveFileEdit);
 
-    // A wheel turn over a field without the focus leaves its value.
+    // A wheel turn over a field without the focus leaves its value, and the focus where it was.
     window->cmbSeconds->setFocus(Qt::TabFocusReason);
-    {
-        const QPoint centre = window->cmbLevel->rect().center();
-        QWheelEvent wheel(centre, window->cmbLevel->mapToGlobal(centre), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(window->cmbLevel, &wheel);
-    }
+    testsupport::TurnWheel(window->cmbLevel, window->cmbLevel->rect().center(), -1);
     EXPECT_EQ(window->cmbLevel->currentText(), "5");
+    EXPECT_EQ(QApplication::focusWidget(), window->cmbSeconds);
 
     // Down in each field, then Update: the file gets what the fields show.
     for (QComboBox* field :
