@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 
@@ -102,6 +103,8 @@ TfrmAlbumColor::TfrmAlbumColor(QWidget* parent) : QDialog(parent)
             platform::GuardedSlot(this, &TfrmAlbumColor::btnOkClick));
     connect(btnCancel, &QPushButton::clicked, this,
             platform::GuardedSlot(this, &TfrmAlbumColor::btnCancelClick));
+    // The dialog opens on the styles, the focus drawn: the next key moves to another style.
+    state::GiveKeyboardFocus(lstColor);
 }
 
 void TfrmAlbumColor::lstColorClick()

@@ -6,6 +6,7 @@
 #include "platform/ui/guard.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/widget_factory.h"
 
 #include <QEvent>
@@ -109,6 +110,9 @@ void TfrmBrowser::FormActivate()
     LoadFileList();
     m_current = m_pages;
     ShowPage(m_current);
+    // The paging buttons are the window's only controls: the first keeps the focus the window
+    // gives it, drawn, and a key there only turns the page.
+    state::GiveKeyboardFocus(btnTop);
 }
 
 void TfrmBrowser::LoadFileList()
@@ -166,6 +170,9 @@ void TfrmBrowser::btnBottomClick()
 {
     m_current = m_pages;
     ShowPage(m_current);
+    // The paging buttons are the window's only controls: the first keeps the focus the window
+    // gives it, drawn, and a key there only turns the page.
+    state::GiveKeyboardFocus(btnTop);
 }
 
 void TfrmBrowser::ImageClick(int cell)

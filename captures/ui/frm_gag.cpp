@@ -16,6 +16,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
@@ -181,6 +182,8 @@ void TfrmGag::InitEditor()
     lstAllClick();
     if (!m_shown_list)
         ShowShot({});
+    // On the shots: the next key moves to another shot and shows it, as a click does.
+    state::GiveKeyboardFocus(lstAll);
 }
 
 void TfrmGag::UpdateAlbumCaption()

@@ -9,6 +9,7 @@
 #include "state/messages.h"
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/list_choice.h"
 #include "state/ui/list_rows.h"
 #include "state/ui/widget_factory.h"
@@ -52,6 +53,8 @@ void TfrmOpenProject::FormActivate()
 {
     fileAlbums->clear();
     fileAlbums->addItems(platform::fs::ListFiles(AlbumWorkDir, "*.album"));
+    // On the projects: the next key moves among them.
+    state::GiveKeyboardFocus(fileAlbums);
 }
 
 void TfrmOpenProject::btnOkClick()

@@ -9,6 +9,7 @@
 #include "state/shared_state.h"
 #include "state/ui/hand_cursor.h"
 #include "state/ui/keyboard_focus.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 #include "state/ui/window_registry.h"
 
@@ -91,6 +92,9 @@ void TfrmAmiga::BuildControls()
     btnViewTactics =
         state::MakeButton(tabTactics, "btnViewTactics", "View Tactics", {8, 96, 120, 26});
     HideSoundTab();
+    // Okay stores each list's current row: no key or Ctrl+click leaves it without its highlight.
+    for (QListWidget* list : {lstTeam, lstGfx, lstSound, lstTactics})
+        state::KeepCurrentRowSelected(list);
 
     btnRun = state::MakeButton(this, "btnRun", "Okay", {104, 250, 120, 28});
     btnDefault = state::MakeButton(this, "btnDefault", "Cancel", {236, 250, 120, 28});

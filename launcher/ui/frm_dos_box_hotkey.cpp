@@ -1,6 +1,7 @@
 #include "launcher/ui/frm_dos_box_hotkey.h"
 
 #include "platform/ui/guard.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/kit_controls.h"
 #include "state/ui/widget_factory.h"
 
@@ -55,7 +56,7 @@ const QStringList& TfrmDOSBoxHotkey::MemoLines()
     return lines;
 }
 
-TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : state::LazyDialog(parent)
+TfrmDOSBoxHotkey::TfrmDOSBoxHotkey(QWidget* parent) : state::ActivatedDialog(parent)
 {
     setObjectName("frmDOSBoxHotkey");
     setWindowTitle("DOSBox Hotkeys");
@@ -98,6 +99,14 @@ void TfrmDOSBoxHotkey::BuildControls()
     layout->addWidget(Memo1, 2);
     layout->addLayout(buttons);
     resize(620, 600);
+}
+
+void TfrmDOSBoxHotkey::FormActivate()
+{
+    // The kit's list frames the focus on its current row only: with none, the focus it has does
+    // not show.
+    lstList->SetItemIndex(0);
+    state::GiveKeyboardFocus(lstList);
 }
 
 void TfrmDOSBoxHotkey::btnRunClick()

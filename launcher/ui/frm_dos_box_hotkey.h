@@ -2,7 +2,7 @@
 
 #include "kit/controls/kit_list_box.h"
 #include "kit/controls/kit_panel_fill.h"
-#include "state/ui/lazy_dialog.h"
+#include "state/ui/activated_dialog.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -12,8 +12,8 @@ namespace launcher {
 
 // "DOSBox Hotkeys": DOSBox's default keys as a two-column table under the title bar "DOSBox Hotkey
 // List", with notes under "Additional Information". Opened from the Setup page's "See all DOSBox
-// Hotkeys".
-class TfrmDOSBoxHotkey : public state::LazyDialog
+// Hotkeys". It opens with the focus drawn on the first key: the next key moves among the keys.
+class TfrmDOSBoxHotkey : public state::ActivatedDialog
 {
     Q_OBJECT
 
@@ -30,6 +30,8 @@ public:
     // The rows as the list stores them: " HOTKEY; Description".
     static const QStringList& ListItems();
     static const QStringList& MemoLines();
+
+    void FormActivate() override;
 
 protected:
     void BuildControls() override;

@@ -7,6 +7,7 @@
 #include "state/formatting.h"
 #include "state/shared_state.h"
 #include "state/ui/keyboard_focus.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 
 #include <QGridLayout>
@@ -116,6 +117,9 @@ void TfrmTactics::BuildControls()
             list == lstNormal ? &TfrmTactics::lstNormalClick : &TfrmTactics::lstNewClick;
         connect(list, &QListWidget::currentRowChanged, this, platform::GuardedSlot(this, handler));
         connect(list, &QListWidget::itemClicked, this, platform::GuardedSlot(this, handler));
+        // The pictures show the current rows: no key or Ctrl+click leaves one without its
+        // highlight.
+        state::KeepCurrentRowSelected(list);
     }
 }
 

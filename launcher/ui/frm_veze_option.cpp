@@ -19,6 +19,7 @@
 #include "state/shared_state.h"
 #include "state/ui/dialog_frame.h"
 #include "state/ui/keyboard_focus.h"
+#include "state/ui/list_choice.h"
 #include "state/ui/widget_factory.h"
 
 #include <QCheckBox>
@@ -179,6 +180,9 @@ void TfrmVEZEOption::BuildControls()
             platform::GuardedSlot(this, &TfrmVEZEOption::btnDBFinderClick));
     connect(lstTeam, &QListWidget::currentRowChanged, this,
             platform::GuardedSlot(this, &TfrmVEZEOption::lstTeamClick));
+    // Okay stores each list's current row: no key or Ctrl+click leaves it without its highlight.
+    for (QListWidget* list : {lstTeam, lstGfx, lstSound, lstTactics})
+        state::KeepCurrentRowSelected(list);
 }
 
 void TfrmVEZEOption::FormActivate()

@@ -339,7 +339,9 @@ void TSetupPage::SetHintBlinking(bool blinking)
 
 void TSetupPage::FocusGameList()
 {
-    cmbName->setFocus();
+    // Drawn from the start: the window comes up with the game list taking the arrow keys and the
+    // wheel, which the user must see.
+    state::GiveKeyboardFocus(cmbName);
 }
 
 bool TSetupPage::GameListHasFocus() const

@@ -60,6 +60,7 @@ public:
     void FinishStartUp(bool hint_blinks);
     // Timer2: the "Alt+F5" hint alternates blue and black once a second while it runs.
     void SetHintBlinking(bool blinking);
+    // The game list takes the focus, drawn.
     void FocusGameList();
     bool GameListHasFocus() const;
     // Play takes the focus, drawn.

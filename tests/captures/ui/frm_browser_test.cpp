@@ -1,7 +1,9 @@
 #include "captures/ui/frm_browser.h"
 #include "state/shared_state.h"
 #include "tests/captures/ui/pages_fixture.h"
+#include "tests/support/ui/keyboard_focus.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +91,18 @@ TEST_F(BrowserTest, PagesThroughTheScreenshots)
         }
         browser.hide();
     }
+}
+
+// The browser opens with the focus drawn on its first paging button, its only controls: the next
+// key turns the page the user sees it will.
+TEST_F(BrowserTest, OpensWithTheFocusDrawnOnAPagingButton)
+{
+    Open(10);
+    browser.activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntilActive(&browser));
+    EXPECT_TRUE(testsupport::DrawsKeyboardFocus(browser.btnTop));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(browser.windowTitle(), "Screenshot Browser (1 of 2)");
 }
 
 TEST_F(BrowserTest, AFileGoneOrGarbledIsABlankCell)

@@ -9,6 +9,7 @@
 #include "tests/captures/ui/pages_fixture.h"
 #include "tests/platform/qt_printers.h"
 #include "tests/support/fixture_pack.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -313,6 +314,45 @@ TEST_F(AlbumEditorKeysTest, EnterOnAProjectOrAStyleDoesWhatItsDoubleClickDoes)
         EXPECT_EQ(pack.Dir().Read("launcher/temp/main.css"), "5") << "the Ocean style's sheet";
         EXPECT_EQ(opened.urls().size(), 1);
     });
+}
+
+// The editor and its dialogs open with the focus drawn on their list of choices, where the next
+// key moves among the shots, the projects or the styles: the focus was there, not drawn, and the
+// user could not see that a key would move the shot.
+TEST_F(AlbumEditorKeysTest, TheEditorAndItsDialogsOpenWithTheFocusDrawnOnTheirList)
+{
+    pack.Dir().WriteLines("launcher/trip.album", {"alpha", "1", "lake.png", "Trip", "0"});
+    WithEditor([&](TfrmGag* editor) {
+        ASSERT_TRUE(testsupport::WaitUntilActive(editor));
+        EXPECT_TRUE(testsupport::DrawsKeyboardFocus(editor->lstAll));
+        Press(editor->lstAll, Qt::Key_Up);
+        ExpectShows(editor, 3);
+
+        testsupport::OnNextModal<captures::TfrmOpenProject>([](captures::TfrmOpenProject* open) {
+            ASSERT_TRUE(testsupport::WaitUntilActive(open));
+            EXPECT_TRUE(testsupport::DrawsKeyboardFocus(open->fileAlbums));
+            Press(open->fileAlbums, Qt::Key_Down);
+            Press(open->fileAlbums, Qt::Key_Return);
+            if (open->isVisible())
+                open->reject();
+        });
+        QTest::mouseClick(editor->btnOpen, Qt::LeftButton);
+        ASSERT_EQ(editor->ProjectName, "trip.album");
+
+        bool styles_shown = false;
+        testsupport::OnNextModal<captures::TfrmAlbumColor>(
+            [&styles_shown](captures::TfrmAlbumColor* settings) {
+                styles_shown = true;
+                ASSERT_TRUE(testsupport::WaitUntilActive(settings));
+                EXPECT_TRUE(testsupport::DrawsKeyboardFocus(settings->lstColor));
+                Press(settings->lstColor, Qt::Key_Down);
+                EXPECT_EQ(settings->lstColor->currentItem()->text(), "Ocean");
+                settings->reject();
+            });
+        QTest::mouseClick(editor->btnGenerate, Qt::LeftButton);
+        EXPECT_TRUE(styles_shown);
+    });
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << dialogs->Messages().join('|').toStdString();
 }
 
 } // namespace

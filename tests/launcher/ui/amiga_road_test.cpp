@@ -201,6 +201,45 @@ TEST_F(AmigaRoad, ThePageKeysPassOverTheHiddenSoundPage)
     }
 }
 
+// Okay stores the row each list highlights: a key or a Ctrl+click never leaves a list's current
+// row without its highlight (Ctrl+Space took it away, and Okay stored a row shown as not chosen);
+// the page keys turn the page without moving a list, and the wheel over the game type while a
+// list has the focus leaves single play.
+TEST_F(AmigaRoad, OkayStoresTheRowsTheListsHighlight)
+{
+    launcher::TfrmAmiga& dialog = Dialog();
+    QList<int> highlighted;
+    OnNextModal<launcher::TfrmAmiga>([&highlighted](launcher::TfrmAmiga* shown) {
+        ASSERT_TRUE(testsupport::WaitUntilActive(shown));
+        for (QListWidget* list : {shown->lstTeam, shown->lstGfx, shown->lstTactics})
+        {
+            SCOPED_TRACE(list->objectName().toStdString());
+            shown->PageControl1->setCurrentWidget(list->parentWidget());
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->currentItem()).center());
+            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
+            testsupport::TurnWheel(shown->cmbGameType, shown->cmbGameType->rect().center(), -1);
+            EXPECT_EQ(shown->cmbGameType->currentIndex(), 0);
+            EXPECT_TRUE(list->isEnabled());
+            QTest::keyClick(list, Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_NE(shown->PageControl1->currentWidget(), list->parentWidget());
+            EXPECT_EQ(list->currentRow(), 1);
+            highlighted << testsupport::SelectedRow(list);
+        }
+        shown->btnRun->click();
+    });
+    dialog.exec();
+    EXPECT_EQ(highlighted, (QList<int>{1, 1, 1}));
+    EXPECT_EQ((QList<int>{launcher::AmigaOptions.TeamSet, launcher::AmigaOptions.GfxSet,
+                          launcher::AmigaOptions.Tactics}),
+              highlighted);
+    EXPECT_EQ(launcher::AmigaConfirmed, 1);
+}
+
 TEST_F(AmigaRoad, MultiPlayDisablesTheListsButKeepsTheirValues)
 {
     launcher::AmigaOptions.TeamSet = 3;

@@ -15,6 +15,7 @@
 #include "tests/launcher/ui/play_fixture.h"
 #include "tests/support/fixture_pack.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui/keyboard_focus.h"
 #include "tests/support/ui/modal_answers.h"
 #include "tests/support/ui/widgets.h"
 
@@ -342,6 +343,35 @@ TEST_F(MainWindowKeys, EnterOnTheHotkeysButtonOpensTheHotkeysAndTabLeavesTheirNo
             EXPECT_NE(QApplication::focusWidget(), notes);
             EXPECT_EQ(notes->toPlainText(), text);
             static_cast<QDialog*>(modal)->reject();
+        },
+        "frmDOSBoxHotkey");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(shown);
+}
+
+// The window comes up with the focus drawn on the game list, which takes the arrow keys and the
+// wheel; the hotkeys open from their button with it drawn on their first key (the kit's list frames
+// the focus on its current row only), where the next key moves among the keys.
+TEST_F(MainWindowKeys, TheWindowAndItsHotkeysOpenWithTheFocusDrawn)
+{
+    StartOnFixture();
+    EXPECT_EQ(QApplication::focusWidget(), C().cmbName) << FocusName().toStdString();
+    EXPECT_TRUE(FocusDrawn(C().cmbName));
+
+    Focus(C().btnDOSBoxHotkey);
+    bool shown = false;
+    testsupport::OnNextModalWidget(
+        [&shown](QWidget* modal) {
+            shown = true;
+            auto* hotkeys = static_cast<launcher::TfrmDOSBoxHotkey*>(modal);
+            ASSERT_TRUE(testsupport::WaitUntilActive(hotkeys));
+            EXPECT_EQ(QApplication::focusWidget(), hotkeys->lstList->List())
+                << FocusName().toStdString();
+            EXPECT_TRUE(FocusDrawn(hotkeys->lstList->List()));
+            EXPECT_EQ(hotkeys->lstList->ItemIndex(), 0);
+            Press(Qt::Key_Down);
+            EXPECT_EQ(hotkeys->lstList->ItemIndex(), 1);
+            hotkeys->reject();
         },
         "frmDOSBoxHotkey");
     Press(Qt::Key_Return);

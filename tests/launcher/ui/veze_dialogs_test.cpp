@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "state/messages.h"
 #include "state/shared_state.h"
+#include "state/ui/keyboard_rules.h"
 #include "tests/support/dosbox_runner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui/keyboard_focus.h"
@@ -260,6 +261,58 @@ TEST_F(VezeDialogTest, OpensWithTheFocusDrawnOnTheTeamListAndTheViewerOnItsFirst
     EXPECT_FALSE(dialogs.ShowVezeOptions());
     EXPECT_TRUE(shown);
     EXPECT_EQ(StoredOptions(), QStringList({"2", "0", "0", "0", "0"}));
+}
+
+// Okay stores the row each list highlights: a key or a Ctrl+click never leaves a list's current
+// row without its highlight (Ctrl+Space took it away, and Okay stored a row shown as not chosen),
+// and the page keys turn the page without moving a list. The tactics viewer's pictures keep to
+// their highlighted rows the same way.
+TEST_F(VezeDialogTest, OkayStoresTheRowsTheListsHighlight)
+{
+    const state::KeyboardRules rules;
+    WriteOptions({"0", "0", "0", "0", "0"});
+    QStringList highlighted;
+    testsupport::OnNextModal<launcher::TfrmVEZEOption>([&highlighted](
+                                                           launcher::TfrmVEZEOption* dlg) {
+        ASSERT_TRUE(testsupport::WaitUntilActive(dlg));
+        for (QListWidget* list : {dlg->lstTeam, dlg->lstGfx, dlg->lstSound, dlg->lstTactics})
+        {
+            SCOPED_TRACE(list->objectName().toStdString());
+            dlg->PageControl1->setCurrentWidget(list->parentWidget());
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->currentItem()).center());
+            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
+            QTest::keyClick(list, Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_NE(dlg->PageControl1->currentWidget(), list->parentWidget());
+            EXPECT_EQ(list->currentRow(), 1);
+        }
+
+        testsupport::OnNextModal<launcher::TfrmTactics>([](launcher::TfrmTactics* viewer) {
+            ASSERT_TRUE(testsupport::WaitUntilActive(viewer));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+            for (const QListWidget* list : {viewer->lstNormal, viewer->lstNew})
+            {
+                EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow())
+                    << list->objectName().toStdString();
+            }
+            viewer->close();
+        });
+        dlg->btnViewTactics->click();
+
+        for (const QListWidget* list : {dlg->lstTeam, dlg->lstGfx, dlg->lstSound, dlg->lstTactics})
+            highlighted << QString::number(testsupport::SelectedRow(list));
+        dlg->btnRun->click();
+    });
+    launcher::TPlayDialogs dialogs(nullptr);
+    EXPECT_TRUE(dialogs.ShowVezeOptions());
+    EXPECT_EQ(highlighted, QStringList({"1", "1", "1", "1"}));
+    // Team, graphics, sound, the VEZE++ patch, tactics.
+    EXPECT_EQ(StoredOptions(), QStringList({"1", "1", "1", "0", "1"}));
 }
 
 TEST_F(VezeDialogTest, TheJoystickNoteShowsWhenAJoystickIsAttached)

@@ -2,14 +2,18 @@
 #include "platform/ui/dialogs.h"
 #include "state/ui/activated_dialog.h"
 #include "state/ui/hidden_application_window.h"
+#include "state/ui/keyboard_focus.h"
 #include "state/ui/shown_while_in_scope.h"
 #include "state/ui/widget_factory.h"
 #include "tests/support/ui/fake_main_window.h"
+#include "tests/support/ui/keyboard_focus.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -99,6 +103,21 @@ TEST(ActivatedDialog, ActivatesOncePerShowingInsideTheGuard)
     EXPECT_EQ(dialog.activations, 2);
     EXPECT_EQ(dialogs->Messages(), QStringList{"activation failed"});
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// A dialog given its focus before it shows (one that makes its controls in its constructor) opens
+// with the focus drawn: Qt clears the window's mark of a keyboard focus change as it shows it.
+TEST(KeyboardFocus, ADialogGivenItsFocusBeforeItShowsOpensWithItDrawn)
+{
+    QDialog dialog;
+    QListWidget* choices = state::MakeListBox(&dialog, "choices", {"a", "b"}, {0, 0, 100, 60});
+    state::MakeButton(&dialog, "btnOk", "OK", {0, 70, 80, 26});
+    state::GiveKeyboardFocus(choices);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntilActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), choices);
+    EXPECT_TRUE(testsupport::DrawsKeyboardFocus(choices));
 }
 
 // Makes one label as its controls and counts how often it made them.
