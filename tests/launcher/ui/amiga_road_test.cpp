@@ -215,13 +215,7 @@ TEST_F(AmigaRoad, OkayStoresTheRowsTheListsHighlight)
         {
             SCOPED_TRACE(list->objectName().toStdString());
             shown->PageControl1->setCurrentWidget(list->parentWidget());
-            list->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
-            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              list->visualItemRect(list->currentItem()).center());
-            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
+            testsupport::ExpectTheCurrentRowToStayHighlighted(list);
             testsupport::TurnWheel(shown->cmbGameType, shown->cmbGameType->rect().center(), -1);
             EXPECT_EQ(shown->cmbGameType->currentIndex(), 0);
             EXPECT_TRUE(list->isEnabled());

@@ -279,13 +279,7 @@ TEST_F(VezeDialogTest, OkayStoresTheRowsTheListsHighlight)
         {
             SCOPED_TRACE(list->objectName().toStdString());
             dlg->PageControl1->setCurrentWidget(list->parentWidget());
-            list->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
-            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              list->visualItemRect(list->currentItem()).center());
-            EXPECT_EQ(testsupport::SelectedRow(list), list->currentRow());
+            testsupport::ExpectTheCurrentRowToStayHighlighted(list);
             QTest::keyClick(list, Qt::Key_PageDown, Qt::ControlModifier);
             EXPECT_NE(dlg->PageControl1->currentWidget(), list->parentWidget());
             EXPECT_EQ(list->currentRow(), 1);

@@ -197,6 +197,17 @@ void TurnWheel(QWidget* target, QPoint pos, int notches)
     QApplication::instance()->notify(window->windowHandle(), &wheel);
 }
 
+void ExpectTheCurrentRowToStayHighlighted(QListWidget* list)
+{
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(SelectedRow(list), list->currentRow()) << "after Ctrl+Space";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->currentItem()).center());
+    EXPECT_EQ(SelectedRow(list), list->currentRow()) << "after a Ctrl+click";
+}
+
 std::pair<int, int> ScrollBarThumb(QScrollBar* bar)
 {
     constexpr QRgb kButtonFace = 0xD4D0C8;

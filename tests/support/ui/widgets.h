@@ -7,6 +7,7 @@
 #include <utility>
 
 class QComboBox;
+class QListWidget;
 class QScrollBar;
 class QObject;
 class QTimer;
@@ -40,6 +41,10 @@ void DoubleClickAt(QWidget* target, QPoint pos);
 // pointer, gives that control the focus when it takes the focus from the wheel, and lets the
 // parents have a turn the control leaves. The window must be shown.
 void TurnWheel(QWidget* target, QPoint pos, int notches);
+// Gives list the focus, moves its current row down one with the keyboard, then tries what takes
+// the highlight off a current row (Ctrl+Space, a Ctrl+click on it) and expects the row to stay
+// highlighted after each, as a list of single choice keeps it.
+void ExpectTheCurrentRowToStayHighlighted(QListWidget* list);
 // A vertical scroll bar's thumb as the user sees it: the first and last pixel rows of the track
 // between the arrow buttons where three pixels across the bar's middle are the button face, as
 // the raised thumb of the platform's look is and its dotted track is not. {-1, -1} when there is
