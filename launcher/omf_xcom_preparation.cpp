@@ -37,8 +37,7 @@ platform::Result ApplyXcomSwitch(int disabled, const QString& kept, const QStrin
     if (!platform::fs::FileExists(kept) || platform::fs::CopyFile(kept, live, false))
         return {};
     return NotDone("The " + what + " could not be turned on again.",
-                   platform::Result::Failure(platform::fs::WithReason(
-                       Quoted(kept) + " could not be copied to " + Quoted(live) + ".")));
+                   platform::Result::Failure(platform::fs::CopyFailedText(kept, live)));
 }
 
 QString ParentFolder(const QString& path)
@@ -60,8 +59,7 @@ platform::Result RemoveKeepingCopy(const QString& live, const QString& kept)
             return platform::Result::Failure(platform::fs::WithReason(
                 "The folder " + Quoted(folder) + " could not be created."));
         if (!platform::fs::CopyFile(live, kept, true))
-            return platform::Result::Failure(platform::fs::WithReason(
-                Quoted(live) + " could not be copied to " + Quoted(kept) + "."));
+            return platform::Result::Failure(platform::fs::CopyFailedText(live, kept));
     }
     if (!platform::fs::DeleteFile(live))
         return platform::Result::Failure(

@@ -242,12 +242,9 @@ bool TPlay::BackUpHallOfFame()
     if (platform::fs::CopyFile(hall_of_fame, backup))
         return true;
     // A run in cheat mode must not start without the copy of the hall of fame it could change.
-    const QString message =
-        "The hall of fame could not be backed up. " +
-        platform::fs::WithReason("\"" + platform::fs::DisplayPath(hall_of_fame) +
-                                 "\" could not be copied to \"" +
-                                 platform::fs::DisplayPath(backup) + "\".") +
-        " The game was not started.";
+    const QString message = "The hall of fame could not be backed up. " +
+                            platform::fs::CopyFailedText(hall_of_fame, backup) +
+                            " The game was not started.";
     BringLauncherBack();
     m_dialogs.ShowMessage(message);
     return false;

@@ -82,6 +82,9 @@ QStringList RefreshCustomLevelList()
 
 int IndexOfLevelName(const QStringList& list, const QString& name)
 {
+    // The file of exactly that name first: a folder may hold names that differ in case alone.
+    if (const qsizetype exact = list.indexOf(name); exact >= 0)
+        return static_cast<int>(exact);
     for (qsizetype i = 0; i < list.size(); ++i)
     {
         if (list[i].compare(name, Qt::CaseInsensitive) == 0)

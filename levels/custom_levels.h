@@ -21,7 +21,8 @@ bool RestoreDefaultLevel();
 // The list the tab shows: the qualifying names, or "Default.dat" (restored) when there are none.
 QStringList RefreshCustomLevelList();
 
-// The index of name in list, ignoring case; -1 when absent.
+// The index of name in list: the entry spelt exactly so, else the first that differs from it in
+// letter case alone; -1 when absent.
 int IndexOfLevelName(const QStringList& list, const QString& name);
 
 enum class LevelNameCheck

@@ -11,4 +11,13 @@ QString DisplayPath(const QString& path)
     return QDir::toNativeSeparators(Resolve(path));
 }
 
+QString CopyFailedText(const QString& from, const QString& to)
+{
+    // Taken before anything else can set it anew.
+    const QString reason = LastError();
+    return WithReason("\"" + DisplayPath(from) + "\" could not be copied to \"" + DisplayPath(to) +
+                          "\".",
+                      reason);
+}
+
 } // namespace platform::fs

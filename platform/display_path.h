@@ -11,4 +11,8 @@ namespace platform::fs {
 // them.
 QString DisplayPath(const QString& path);
 
+// The message of a copy that failed, with the system's reason of the failure just before it
+// (LastError(), fs.h): ""/a/x" could not be copied to "/b/y": No space left on device."
+QString CopyFailedText(const QString& from, const QString& to);
+
 } // namespace platform::fs

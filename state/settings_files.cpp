@@ -355,9 +355,7 @@ platform::Result CopyCustomLevelSave()
         !platform::fs::CopyFile(CustomSlotSavePath(), state.SaveFilePath, false))
     {
         copied = platform::Result::Failure(
-            platform::fs::WithReason("\"" + platform::fs::DisplayPath(CustomSlotSavePath()) +
-                                     "\" could not be copied to \"" +
-                                     platform::fs::DisplayPath(state.SaveFilePath) + "\"."));
+            platform::fs::CopyFailedText(CustomSlotSavePath(), state.SaveFilePath));
     }
     LoadSaveRecord();
     return copied;

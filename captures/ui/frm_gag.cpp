@@ -450,7 +450,6 @@ void TfrmGag::LoadScreenshotDesc()
         memDesc->setPlainText(
             platform::ReadTextLines(*path, platform::TextCharset::Cp1252OrUtf8).join(u'\n'));
     m_loaded_desc = memDesc->toPlainText();
-    memDesc->document()->setModified(false);
 }
 
 void TfrmGag::SaveScreenshotDesc()
@@ -478,7 +477,6 @@ void TfrmGag::SaveScreenshotDesc()
         throw;
     }
     m_loaded_desc = memDesc->toPlainText();
-    memDesc->document()->setModified(false);
 }
 
 void TfrmGag::ClearAlbumTemp()

@@ -73,10 +73,7 @@ void RunAmigaEmulator()
             !platform::fs::CopyFile(winuae + library, winuae + "kailleraclient.dll", false))
         {
             platform::dialogs::ShowMessage(
-                platform::fs::WithReason("\"" + platform::fs::DisplayPath(winuae + library) +
-                                         "\" could not be copied to \"" +
-                                         platform::fs::DisplayPath(winuae + "kailleraclient.dll") +
-                                         "\".") +
+                platform::fs::CopyFailedText(winuae + library, winuae + "kailleraclient.dll") +
                 " The emulator was not started.");
             return;
         }

@@ -66,11 +66,7 @@ void TfrmPrinceColor::SelectCustomLevel(const QString& name)
     QStringList names;
     for (int i = 0; i < fileCustomLevel->count(); ++i)
         names << fileCustomLevel->item(i)->text();
-    // The file of exactly that name first: a folder may hold names that differ in case alone.
-    int index = static_cast<int>(names.indexOf(name));
-    if (index < 0)
-        index = IndexOfLevelName(names, name);
-    if (index >= 0)
+    if (const int index = IndexOfLevelName(names, name); index >= 0)
         fileCustomLevel->setCurrentRow(index);
 }
 

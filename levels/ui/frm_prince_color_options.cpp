@@ -210,12 +210,9 @@ void TfrmPrinceColor::ShowCheatState()
     // only asks, and is drawn there.
     const bool had_focus = now_off->hasFocus();
     now_on->setEnabled(true);
+    // Drawn as a focus moved by the keyboard is, also after a click on the first button.
     if (had_focus)
-    {
-        now_on->setFocus(Qt::OtherFocusReason);
-        // Drawn as a focus moved by the keyboard is, also after a click on the first button.
-        setAttribute(Qt::WA_KeyboardFocusChange);
-    }
+        state::GiveKeyboardFocus(now_on);
     now_off->setEnabled(false);
 }
 
