@@ -170,9 +170,6 @@ void TfrmBrowser::btnBottomClick()
 {
     m_current = m_pages;
     ShowPage(m_current);
-    // The paging buttons are the window's only controls: the first keeps the focus the window
-    // gives it, drawn, and a key there only turns the page.
-    state::GiveKeyboardFocus(btnTop);
 }
 
 void TfrmBrowser::ImageClick(int cell)

@@ -105,6 +105,24 @@ TEST_F(BrowserTest, OpensWithTheFocusDrawnOnAPagingButton)
     EXPECT_EQ(browser.windowTitle(), "Screenshot Browser (1 of 2)");
 }
 
+// A paging button keeps the focus it was pressed with: Space on Bottom, then Space again, stays on
+// the last page (the focus once went on to Top, whose Space turned back to the first).
+TEST_F(BrowserTest, APagingButtonKeepsTheFocusItWasPressedWith)
+{
+    Open(19);
+    browser.activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntilActive(&browser));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Top: the first page
+    ASSERT_EQ(browser.windowTitle(), "Screenshot Browser (1 of 3)");
+    browser.btnBottom->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 2; ++press)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), browser.btnBottom) << press;
+        EXPECT_EQ(browser.windowTitle(), "Screenshot Browser (3 of 3)") << press;
+    }
+}
+
 TEST_F(BrowserTest, AFileGoneOrGarbledIsABlankCell)
 {
     Open(0);
