@@ -1,36 +1,10 @@
 #include "state/ui/keyboard_focus.h"
 
-#include <QEvent>
+#include "state/ui/next_show.h"
+
 #include <QWidget>
 
 namespace state {
-
-namespace {
-
-// Marks a window that is not shown yet as its focus drawn when it shows: Qt clears the mark as it
-// shows a window, so one set before would be gone by then.
-class DrawFocusWhenShown : public QObject
-{
-public:
-    explicit DrawFocusWhenShown(QWidget* window) : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent() && event->type() == QEvent::Show)
-        {
-            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void GiveKeyboardFocus(QWidget* control)
 {
@@ -40,8 +14,8 @@ void GiveKeyboardFocus(QWidget* control)
     QWidget* window = control->window();
     if (window->isVisible())
         window->setAttribute(Qt::WA_KeyboardFocusChange);
-    else
-        new DrawFocusWhenShown(window);
+    else // Qt clears the mark as it shows a window: one set now would be gone by then.
+        OnNextShow(window, [window] { window->setAttribute(Qt::WA_KeyboardFocusChange); });
     control->setFocus(Qt::TabFocusReason);
 }
 

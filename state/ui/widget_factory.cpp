@@ -1,9 +1,10 @@
 #include "state/ui/widget_factory.h"
 
+#include "state/ui/next_show.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -15,32 +16,6 @@
 namespace state {
 
 namespace {
-
-// Sets the icon on the button's first show, then goes.
-class StandardIconOnShow : public QObject
-{
-public:
-    StandardIconOnShow(QAbstractButton* button, QStyle::StandardPixmap icon)
-        : QObject(button), m_icon(icon)
-    {
-        button->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-        {
-            auto* button = static_cast<QAbstractButton*>(watched);
-            button->removeEventFilter(this);
-            button->setIcon(button->style()->standardIcon(m_icon));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QStyle::StandardPixmap m_icon;
-};
 
 template <typename Control>
 Control* Placed(Control* control, const char* name, const QRect& geometry)
@@ -143,7 +118,7 @@ QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
 
 void SetStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon)
 {
-    new StandardIconOnShow(button, icon);
+    OnNextShow(button, [button, icon] { button->setIcon(button->style()->standardIcon(icon)); });
 }
 
 } // namespace state
